@@ -1,0 +1,18 @@
+#pragma once
+// Number texts: lenient readers, the locale writer and the two-digit integer text.
+
+#include <string>
+#include <string_view>
+
+namespace pexal {
+
+// Reads the longest readable beginning of a number ("," or "." as decimal mark); never fails.
+double TextoParaReal(std::string_view texto);
+// Keeps digits, the locale's first decimal separator, one sign and one exponent; throws ErroConversao.
+double LeNumero(std::string_view texto);
+// Fixed decimals with the locale's separators, optionally grouping thousands.
+std::string NumeroParaTexto(int casas, bool comMilhar, double valor);
+// At least two characters, a leading zero for one digit.
+std::string DoisDigitos(int valor);
+
+} // namespace pexal

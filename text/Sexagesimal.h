@@ -1,0 +1,22 @@
+#pragma once
+// Angles as packed sexagesimal values (ggg.mmss...) and as display text
+// ("ggg°mm'ss,ss"). Decimal degrees everywhere else, north and east positive.
+
+#include <string>
+#include <string_view>
+
+namespace pexal {
+
+// The degree sign as the program writes it (UTF-8).
+inline constexpr std::string_view SinalGrau = "\xC2\xB0";
+
+// Packed sexagesimal value to decimal degrees.
+double GmsParaGraus(double gms);
+// Decimal degrees to packed sexagesimal value.
+double GrausParaGms(double graus);
+// Display text with n decimals (2 to 12) of the packed value; degree sign at character 5.
+std::string FormataGms(int casas, double graus);
+// File text such as "-29°35'44,28" to the packed value; throws ErroConversao.
+double GmsTextoParaReal(std::string_view texto);
+
+} // namespace pexal
