@@ -1,0 +1,321 @@
+// The main window driven as a user drives it: typing into boxes, Enter and
+// the arrow keys, clicks, the combo boxes, the date box and the calendar.
+
+#include "app/TForm1.h"
+#include "text/FormatoRegional.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyleOptionButton>
+#include <QTabWidget>
+#include <QtTest>
+#include <chrono>
+#include <memory>
+
+using namespace std::chrono;
+
+class TesteTForm1 : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+    QStringList erros;
+
+    template <class T> T* Controle(const char* nome) {
+        T* controle = form->findChild<T*>(QString::fromLatin1(nome));
+        if (!controle)
+            qFatal("no control %s", nome);
+        return controle;
+    }
+    QLineEdit* Caixa(const char* nome) { return Controle<QLineEdit>(nome); }
+
+    // Clicks into a box (which selects its text) and types over it.
+    void Digita(QLineEdit* caixa, const QString& texto) {
+        QTest::mouseClick(caixa, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), caixa);
+        QCOMPARE(caixa->selectedText(), caixa->text());
+        if (texto.isEmpty())
+            QTest::keyClick(caixa, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(caixa, texto);
+    }
+
+    void DigitaEnter(QLineEdit* caixa, const QString& texto) {
+        Digita(caixa, texto);
+        QTest::keyClick(caixa, Qt::Key_Return);
+    }
+
+    // Chooses an item of a combo box from the keyboard, as the user does with
+    // the arrow keys (which also move the focus on).
+    void Escolhe(QComboBox* caixa, int indice) {
+        caixa->setFocus(Qt::MouseFocusReason);
+        while (caixa->currentIndex() != indice) {
+            const bool desce = caixa->currentIndex() < indice;
+            caixa->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(caixa, desce ? Qt::Key_Down : Qt::Key_Up);
+        }
+    }
+
+private slots:
+    void initTestCase() { pexal::DefineFormato({",", ".", "/"}); }
+
+    void init() {
+        form = std::make_unique<TForm1>();
+        erros.clear();
+        form->RelataErro = [this](const QString& mensagem) { erros << mensagem; };
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void CriacaoDeixaOsValoresIniciais() {
+        const auto hoje = QDate::currentDate();
+        QCOMPARE(Caixa("MaskEdit1")->text(), hoje.toString(QStringLiteral("dd/MM/yyyy")));
+        QCOMPARE(form->Estado().DataCalculo,
+                 year{hoje.year()} / month{static_cast<unsigned>(hoje.month())} /
+                     day{static_cast<unsigned>(hoje.day())});
+        QCOMPARE(form->Estado().MeridianoCentral, -51.0);
+        QCOMPARE(Controle<QComboBox>("ComboBox4")->currentText(), QStringLiteral("SUL"));
+        QVERIFY(Controle<QCheckBox>("CheckBox1")->isChecked());
+        QVERIFY(!Controle<QCalendarWidget>("MonthCalendar1")->isVisible());
+        QVERIFY(!Caixa("Edit1")->isVisible());
+        QVERIFY(erros.isEmpty());
+    }
+
+    void LatitudeDigitadaViraCampoETextoDeExibicao() {
+        QLineEdit* edit2 = Caixa("Edit2");
+        DigitaEnter(edit2, QStringLiteral("-27,3015"));
+        QCOMPARE(QApplication::focusWidget(), Caixa("Edit3"));
+        QVERIFY(qAbs(form->Estado().Latitude - -27.504166666667) < 1e-12);
+        QCOMPARE(edit2->text(), QStringLiteral(" -27°30'15,0000"));
+
+        QTest::mouseClick(edit2, Qt::LeftButton);
+        QCOMPARE(edit2->text(), QStringLiteral("-27,30150000"));
+        QCOMPARE(edit2->selectedText(), edit2->text());
+        QVERIFY(erros.isEmpty());
+    }
+
+    void CaixaGeodesicaEsvaziadaGuardaZero() {
+        DigitaEnter(Caixa("Edit3"), QStringLiteral("-50,3612"));
+        QVERIFY(form->Estado().Longitude < -50);
+        DigitaEnter(Caixa("Edit3"), QString());
+        QCOMPARE(form->Estado().Longitude, 0.0);
+        QCOMPARE(Caixa("Edit3")->text(), QStringLiteral("   0°00'00,0000"));
+        QVERIFY(erros.isEmpty());
+    }
+
+    void TipoDeCoordenadaTrocaRotulosCaixasEMeridiano() {
+        auto* combo = Controle<QComboBox>("ComboBox2");
+        Escolhe(combo, 1); // UTM
+        QCOMPARE(Controle<QLabel>("Label13")->text(), QStringLiteral("Norte (Y):"));
+        QCOMPARE(Controle<QLabel>("Label14")->text(), QStringLiteral("Este  (X):"));
+        for (const char* nome : {"Label10", "Edit1", "Label4", "ComboBox4"})
+            QVERIFY2(form->findChild<QWidget*>(QString::fromLatin1(nome))->isVisible(), nome);
+        QCOMPARE(form->Estado().MeridianoCentral, -51.0);
+        QCOMPARE(Caixa("Edit2")->text(), QStringLiteral("0,0000"));
+
+        Escolhe(combo, 2); // LTM: a zone of 1 degree around the box's -51
+        QCOMPARE(form->Estado().MeridianoCentral, -51.5);
+        QCOMPARE(Caixa("Edit1")->text(), QStringLiteral("-51"));
+        QTest::mouseClick(Caixa("Edit1"), Qt::LeftButton);
+        QCOMPARE(Caixa("Edit1")->text(), QStringLiteral("-51,30"));
+        QTest::keyClick(Caixa("Edit1"), Qt::Key_Return);
+        QCOMPARE(Caixa("Edit1")->text(), QStringLiteral(" -51°30'"));
+        QCOMPARE(form->Estado().MeridianoCentral, -51.5);
+
+        Escolhe(combo, 0);
+        QCOMPARE(Controle<QLabel>("Label13")->text(), QStringLiteral("Latitude :"));
+        QVERIFY(!Caixa("Edit1")->isVisible());
+        QVERIFY(!Controle<QComboBox>("ComboBox4")->isVisible());
+        QCOMPARE(Caixa("Edit2")->text(), QStringLiteral("   0°00'00,0000"));
+        QVERIFY(erros.isEmpty());
+    }
+
+    void CoordenadasPlanasComSeparadores() {
+        Escolhe(Controle<QComboBox>("ComboBox2"), 1);
+        DigitaEnter(Caixa("Edit2"), QStringLiteral("7000000"));
+        QCOMPARE(form->Estado().Norte, 7000000.0);
+        QCOMPARE(Caixa("Edit2")->text(), QStringLiteral("7.000.000,0000"));
+        QTest::mouseClick(Caixa("Edit2"), Qt::LeftButton);
+        QCOMPARE(Caixa("Edit2")->text(), QStringLiteral("7000000,0000"));
+    }
+
+    void TextoSemNumeroNaAltitudeMostraErroEGuardaOValor() {
+        DigitaEnter(Caixa("Edit4"), QStringLiteral("303,259"));
+        QCOMPARE(form->Estado().Altitude, 303.259);
+        QCOMPARE(Caixa("Edit4")->text(), QStringLiteral("303,2590"));
+
+        DigitaEnter(Caixa("Edit4"), QStringLiteral("abc"));
+        QCOMPARE(erros, QStringList{QStringLiteral("'' is not a valid floating point value")});
+        QCOMPARE(form->Estado().Altitude, 303.259);
+        QCOMPARE(Caixa("Edit4")->text(), QStringLiteral("abc"));
+    }
+
+    void EnterEFlechasPercorremAsParadasDaPagina_data() {
+        QTest::addColumn<int>("pagina");
+        QTest::addColumn<QString>("inicio");
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<QStringList>("caminho");
+        const QStringList manual{"Edit3", "Edit4", "Button1", "Edit2"};
+        QTest::newRow("Manual, Enter") << 0 << "Edit2" << int(Qt::Key_Return) << manual;
+        QTest::newRow("Manual, Down") << 0 << "Edit2" << int(Qt::Key_Down) << manual;
+        QTest::newRow("Manual, Up") << 0 << "Edit3" << int(Qt::Key_Up) << QStringList{"Edit2", "Button1"};
+        QTest::newRow("Arquivo, Enter")
+            << 1 << "Edit18" << int(Qt::Key_Return)
+            << QStringList{"Edit19", "ComboBox3", "CheckBox1"};
+        QTest::newRow("no stop: date box") << 0 << "MaskEdit1" << int(Qt::Key_Down) << QStringList{"Edit2"};
+        QTest::newRow("no stop: result box") << 0 << "Edit7" << int(Qt::Key_Up) << QStringList{"Edit4"};
+    }
+
+    // Each key goes to the control that has the focus; the path stops at a
+    // control without the key handler (a button, the check box).
+    void EnterEFlechasPercorremAsParadasDaPagina() {
+        QFETCH(int, pagina);
+        QFETCH(QString, inicio);
+        QFETCH(int, tecla);
+        QFETCH(QStringList, caminho);
+        Controle<QTabWidget>("PageControl1")->setCurrentIndex(pagina);
+        auto* atual = form->findChild<QWidget*>(inicio);
+        atual->setFocus(Qt::MouseFocusReason);
+        for (const QString& proximo : caminho) {
+            QTest::keyClick(atual, static_cast<Qt::Key>(tecla));
+            atual = QApplication::focusWidget();
+            QVERIFY(atual);
+            QCOMPARE(atual->objectName(), proximo);
+            if (!atual->inherits("QLineEdit") && !atual->inherits("QComboBox"))
+                break;
+        }
+    }
+
+    void ComboBoxMudaDeItemEPassaOFoco() {
+        auto* combo = Controle<QComboBox>("ComboBox1");
+        combo->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(combo->currentText(), QStringLiteral("CÓRREGO ALEGRE"));
+        QCOMPARE(form->Estado().SemiEixoA, 6378388.0);
+        QCOMPARE(QApplication::focusWidget(), Caixa("Edit2"));
+    }
+
+    void TextoDigitadoNoComboNaoEscolheItem() {
+        auto* combo = Controle<QComboBox>("ComboBox1");
+        QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), QStringLiteral("WGS-84"));
+        QCOMPARE(form->Estado().SemiEixoA, 6378137.0);
+        QTest::keyClicks(combo->lineEdit(), QStringLiteral("x"));
+        QCOMPARE(form->Estado().SemiEixoA, 6378160.0); // no item: SAD-69
+    }
+
+    void DataInvalidaMostraErroEGuardaAData() {
+        QLineEdit* data = Caixa("MaskEdit1");
+        DigitaEnter(data, QStringLiteral("08032006"));
+        QCOMPARE(form->Estado().DataCalculo, 2006y / March / 8);
+        QCOMPARE(data->text(), QStringLiteral("08/03/2006"));
+        QVERIFY(!erros.isEmpty()); // the partly typed texts were complained about
+        QCOMPARE(erros.first(), QStringLiteral("'0 /  /    ' is not a valid date"));
+
+        erros.clear();
+        Digita(data, QStringLiteral("31022006"));
+        QCOMPARE(erros.last(), QStringLiteral("'31/02/2006' is not a valid date"));
+        QCOMPARE(form->Estado().DataCalculo, 2006y / March / 8);
+    }
+
+    void DataIncompletaRetemOFocoEEscapeDesfaz() {
+        QLineEdit* data = Caixa("MaskEdit1");
+        const QString original = data->text();
+        Digita(data, QStringLiteral("1"));
+        erros.clear();
+        QTest::keyClick(data, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), data);
+        QCOMPARE(erros, QStringList{QStringLiteral("Invalid input value.  Use escape key to abandon changes")});
+
+        QTest::keyClick(data, Qt::Key_Escape);
+        QCOMPARE(data->text(), original);
+        QTest::keyClick(data, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Caixa("Edit2"));
+    }
+
+    void CalendarioAbreComADataEFechaEscrevendoA() {
+        auto* botao = Controle<QPushButton>("BtCalendar");
+        auto* calendario = Controle<QCalendarWidget>("MonthCalendar1");
+        DigitaEnter(Caixa("MaskEdit1"), QStringLiteral("08032006"));
+        erros.clear();
+
+        QTest::mouseClick(botao, Qt::LeftButton);
+        QCOMPARE(botao->text(), QStringLiteral("<<"));
+        QCOMPARE(botao->toolTip(), QStringLiteral("Um clique no Botão << desativa o calendário"));
+        QVERIFY(calendario->isVisible());
+        QCOMPARE(calendario->selectedDate(), QDate(2006, 3, 8));
+
+        calendario->setSelectedDate(QDate(2007, 4, 9));
+        emit calendario->clicked(QDate(2007, 4, 9));
+        QCOMPARE(Caixa("MaskEdit1")->text(), QStringLiteral("09/04/2007"));
+        QCOMPARE(form->Estado().DataCalculo, 2007y / April / 9);
+
+        calendario->setSelectedDate(QDate(2008, 5, 10));
+        QTest::mouseClick(botao, Qt::LeftButton);
+        QCOMPARE(botao->text(), QStringLiteral(">>"));
+        QCOMPARE(botao->statusTip(), QStringLiteral("Um clique no botão >> Ativa o Calendário."));
+        QVERIFY(!calendario->isVisible());
+        QCOMPARE(Caixa("MaskEdit1")->text(), QStringLiteral("10/05/2008"));
+        QCOMPARE(form->Estado().DataCalculo, 2008y / May / 10);
+        QVERIFY(erros.isEmpty());
+    }
+
+    void CalendarioComDataInvalidaFicaFechado() {
+        auto* botao = Controle<QPushButton>("BtCalendar");
+        Digita(Caixa("MaskEdit1"), QStringLiteral("31022006"));
+        erros.clear();
+        QTest::mouseClick(botao, Qt::LeftButton);
+        QCOMPARE(erros.last(), QStringLiteral("'31/02/2006' is not a valid date"));
+        QCOMPARE(botao->text(), QStringLiteral("<<"));
+        QVERIFY(!Controle<QCalendarWidget>("MonthCalendar1")->isVisible());
+    }
+
+    void DicaApareceNaBarraDeStatus() {
+        QTest::mouseMove(Controle<QPushButton>("Button1"));
+        QTRY_COMPARE(form->statusBar()->currentMessage(), QStringLiteral("Processa os cálculos"));
+    }
+
+    // Every caption fits its control at the designed size and fonts.
+    void NenhumTextoCortado() {
+        for (const QLabel* rotulo : form->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Label")))) {
+            QVERIFY2(rotulo->fontMetrics().horizontalAdvance(rotulo->text()) <= rotulo->contentsRect().width(),
+                     qPrintable(rotulo->objectName()));
+        }
+        const QRegularExpression nossos(QStringLiteral("^(Button|BtCalendar|CheckBox)"));
+        for (const QAbstractButton* botao : form->findChildren<QAbstractButton*>(nossos)) {
+            QStyleOptionButton opcao;
+            opcao.initFrom(botao);
+            opcao.text = botao->text();
+            const QRect conteudo = botao->style()->subElementRect(
+                botao->inherits("QCheckBox") ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents,
+                &opcao, botao);
+            QVERIFY2(botao->fontMetrics().horizontalAdvance(botao->text()) <= conteudo.width(),
+                     qPrintable(botao->objectName()));
+        }
+        for (const QComboBox* combo : form->findChildren<QComboBox*>(QRegularExpression(QStringLiteral("^ComboBox"))))
+            for (int i = 0; i < combo->count(); ++i)
+                QVERIFY2(combo->fontMetrics().horizontalAdvance(combo->itemText(i)) <=
+                             combo->lineEdit()->width(),
+                         qPrintable(combo->itemText(i)));
+        for (const QWidget* pagina : {Controle<QWidget>("Manual"), Controle<QWidget>("Arquivo")})
+            for (const QWidget* filho : pagina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                QVERIFY2(pagina->rect().contains(filho->geometry()), qPrintable(filho->objectName()));
+    }
+
+    void FecharTerminaAJanela() {
+        QTest::mouseClick(Controle<QPushButton>("Button5"), Qt::LeftButton);
+        QVERIFY(!form->isVisible());
+    }
+};
+
+QTEST_MAIN(TesteTForm1)
+#include "test_tform1.moc"
