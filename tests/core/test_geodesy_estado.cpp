@@ -10,6 +10,7 @@ namespace pexal {
 
 // Readable failure messages for whole-state comparisons; static, so other files may have theirs.
 static void PrintTo(const EstadoCalculo& e, std::ostream* os) {
+    os->precision(17);
     *os << "{A " << e.SemiEixoA << " B " << e.SemiEixoB << " k0 " << e.FatorEscala << " FN "
         << e.FalsoNorte << " FE " << e.FalsoEste << " largura " << e.LarguraFuso << " desloc "
         << e.DeslocFuso << " data " << static_cast<int>(e.DataCalculo.year()) << '-'
