@@ -94,7 +94,8 @@ std::string FormataGms(int casas, double graus) {
     AlgarismosDecimais numero = std::fabs(v) < 1 ? CorteFixo(v, 17) : CorteSignificativo(v, 18);
     ArredondaAfastandoDoZero(numero, n);
 
-    // Degrees, with room for a carry into one digit more.
+    // Degrees (at most 361 once reduced modulo 360), with room for a carry into
+    // one digit more.
     char grausTexto[AlgarismosDecimais::Capacidade + 2];
     const int digitosGraus = std::max(numero.Ponto, 1);
     grausTexto[0] = '0';
