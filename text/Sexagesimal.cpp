@@ -15,17 +15,17 @@ double Frac(double x) {
     return x - std::trunc(x);
 }
 
-// Adds one to a run of decimal digits; false when it overflows (all nines).
-bool SomaUm(char* inicio, char* fim) {
+// Adds one to a run of decimal digits; the caller leaves a leading '0' where
+// a carry out of the run must land.
+void SomaUm(char* inicio, char* fim) {
     while (fim != inicio) {
         --fim;
         if (*fim != '9') {
             ++*fim;
-            return true;
+            return;
         }
         *fim = '0';
     }
-    return false;
 }
 
 int DoisAlgarismos(const char* p) {
