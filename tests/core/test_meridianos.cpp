@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <ostream>
-#include <string>
-
 #include "text/Numeros.h"
 #include "text/Sexagesimal.h"
 #include "windows/Meridianos.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 
 namespace pexal {
 
