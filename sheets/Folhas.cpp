@@ -69,7 +69,7 @@ std::optional<DadosFolha> IniciaFolha(double latitude, double longitude) {
     folha.LongitudeAbsoluta = longitudeAbsoluta;
     folha.Norte = latitude >= 0;
     folha.Leste = longitude > 0;
-    folha.Nome = folha.Norte ? "N" : "S";
+    folha.Nome.assign(1, folha.Norte ? 'N' : 'S');
     return folha;
 }
 
