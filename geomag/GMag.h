@@ -71,7 +71,9 @@ public:
     // Declination in degrees (-180..180, east positive) at a geodetic point on the
     // ellipsoid with semi-axes in metres, for a decimal year. Asks `confirma`
     // on the first call after a load if the year is outside the model's span;
-    // Cancel gives no value. An empty `confirma` counts as OK.
+    // Cancel gives no value. An empty `confirma` counts as OK. Work for inputs
+    // equal to those of the last call is reused; the ellipsoid is not compared,
+    // so a change of it takes effect after the next load.
     std::optional<double> CalculaDeclinacao(double altitudeMetros, double latitude,
                                             double longitude, double ano, double semiEixoA,
                                             double semiEixoB, const ConfirmaAviso& confirma);
