@@ -1,7 +1,6 @@
 #include "geomag/GMag.h"
 
 #include <benchmark/benchmark.h>
-
 #include <random>
 #include <vector>
 
