@@ -1,10 +1,9 @@
 #include "windows/TForm5.h"
 
 #include "ui_TForm5.h"
+#include "windows/GuiComportamentoVcl.h"
 #include "windows/GuiFontesVcl.h"
 #include "windows/GuiTextoSobre.h"
-
-#include <QKeyEvent>
 
 TForm5::TForm5(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm5>()) {
     ui->setupUi(this);
@@ -14,22 +13,11 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     ui->Button1->setFont(FonteMsSansSerifVcl(16));
     ui->Memo1->setPlainText(LinhasDoSobre().join(u'\n'));
     ui->Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // No cancel button and no default button: Esc and Enter do nothing here.
+    new GuiComportamentoVcl(this, nullptr, nullptr);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
 }
 
 TForm5::~TForm5() = default;
 
 void TForm5::Button1Click() { close(); }
-
-// The window has no cancel or default button: Esc and Enter do nothing here.
-void TForm5::keyPressEvent(QKeyEvent* evento) {
-    switch (evento->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        evento->accept();
-        return;
-    default:
-        QDialog::keyPressEvent(evento);
-    }
-}

@@ -18,9 +18,6 @@ public:
 public slots:
     void Button1Click();
 
-protected:
-    void keyPressEvent(QKeyEvent* evento) override;
-
 private:
     std::unique_ptr<Ui::TForm5> ui;
 };
