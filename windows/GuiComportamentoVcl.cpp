@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
@@ -33,24 +34,36 @@ bool GuiComportamentoVcl::eventFilter(QObject* objeto, QEvent* evento) {
     return QObject::eventFilter(objeto, evento);
 }
 
-EventoDeEdit TraduzEventoDeEdit(const QObject* caixa, const QEvent* evento) {
+GuiEventosDeEdit::GuiEventosDeEdit(QLineEdit* caixa) : caixa_(caixa) {
+    caixa_->installEventFilter(this);
+}
+
+GuiEventosDeEdit::~GuiEventosDeEdit() { caixa_->removeEventFilter(this); }
+
+bool GuiEventosDeEdit::eventFilter(QObject* objeto, QEvent* evento) {
     switch (evento->type()) {
     case QEvent::FocusIn:
+        if (static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason && !ativa_) {
+            ativa_ = true;
+            emit Entrada();
+        }
+        break;
     case QEvent::FocusOut: {
-        const auto* foco = static_cast<const QFocusEvent*>(evento);
-        if (foco->reason() == Qt::PopupFocusReason)
-            return EventoDeEdit::Nenhum;
-        return evento->type() == QEvent::FocusIn ? EventoDeEdit::Entrada : EventoDeEdit::Saida;
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+        if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason && ativa_) {
+            ativa_ = false;
+            emit Saida();
+        }
+        break;
     }
     case QEvent::MouseButtonRelease: {
-        const auto* mouse = static_cast<const QMouseEvent*>(evento);
-        const auto* widget = qobject_cast<const QWidget*>(caixa);
-        if (mouse->button() == Qt::LeftButton && widget != nullptr &&
-            widget->rect().contains(mouse->position().toPoint()))
-            return EventoDeEdit::Clique;
-        return EventoDeEdit::Nenhum;
+        const auto* mouse = static_cast<QMouseEvent*>(evento);
+        if (mouse->button() == Qt::LeftButton && caixa_->rect().contains(mouse->position().toPoint()))
+            emit Clique();
+        break;
     }
     default:
-        return EventoDeEdit::Nenhum;
+        break;
     }
+    return QObject::eventFilter(objeto, evento);
 }

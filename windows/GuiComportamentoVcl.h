@@ -7,6 +7,7 @@
 
 class QDialog;
 class QEvent;
+class QLineEdit;
 class QPushButton;
 class QStatusBar;
 
@@ -24,8 +25,25 @@ private:
     QPushButton* cancelar_;
 };
 
-enum class EventoDeEdit { Nenhum, Entrada, Saida, Clique };
+// The enter, exit and click events of an edit box. Focus moves between
+// windows (another window activated, this one hidden or shown again) and
+// popup menus are no enter or exit: the box stays the window's active control.
+// A click is the left button released over the box.
+class GuiEventosDeEdit : public QObject {
+    Q_OBJECT
+public:
+    explicit GuiEventosDeEdit(QLineEdit* caixa);
+    ~GuiEventosDeEdit() override;
 
-// Focus changes made for a popup menu are no enter or exit; a click is the
-// left button released over the box.
-EventoDeEdit TraduzEventoDeEdit(const QObject* caixa, const QEvent* evento);
+signals:
+    void Entrada();
+    void Saida();
+    void Clique();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    QLineEdit* caixa_;
+    bool ativa_ = false;
+};
