@@ -1,5 +1,6 @@
 #include "windows/GuiFontesVcl.h"
 
+#include <QLabel>
 #include <QStringList>
 
 namespace {
@@ -13,9 +14,17 @@ QFont Fonte(const QStringList& familias, int pixels) {
 } // namespace
 
 QFont FonteMsSansSerifVcl(int pixels) {
-    return Fonte({QStringLiteral("MS Sans Serif"), QStringLiteral("Sans Serif")}, pixels);
+    return Fonte({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}, pixels);
 }
 
 QFont FonteArialVcl(int pixels) {
     return Fonte({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, pixels);
+}
+
+void AlargaRotulos(QWidget* janela) {
+    for (QLabel* rotulo : janela->findChildren<QLabel*>()) {
+        const int largura = rotulo->sizeHint().width();
+        if (largura > rotulo->width())
+            rotulo->resize(largura, rotulo->height());
+    }
 }
