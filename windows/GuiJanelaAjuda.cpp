@@ -35,7 +35,7 @@ GuiJanelaAjuda::GuiJanelaAjuda(std::unique_ptr<GuiArquivoChm> arquivo, QWidget* 
     divisor->addWidget(sumario_);
     divisor->addWidget(navegador_);
     divisor->setStretchFactor(1, 1);
-    divisor->setSizes({230, 630});
+    divisor->setSizes({280, 580});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
