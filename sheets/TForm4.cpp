@@ -73,8 +73,10 @@ void TForm4::RecebePonto(const QString& edit1, const QString& edit2, const QStri
 }
 
 void TForm4::IdentificaCarta() {
-    const double latitude = pexal::GmsParaGraus(pexal::TextoParaReal(ui->Edit10->text().toStdString()));
-    const double longitude = pexal::GmsParaGraus(pexal::TextoParaReal(ui->Edit11->text().toStdString()));
+    const double latitude =
+        pexal::GmsParaGraus(pexal::TextoParaReal(ui->Edit10->text().toStdString()));
+    const double longitude =
+        pexal::GmsParaGraus(pexal::TextoParaReal(ui->Edit11->text().toStdString()));
     const auto nomes = pexal::NomesDasFolhas(latitude, longitude);
     const QList<QLineEdit*> caixas = CaixasDosNomes();
     for (qsizetype i = 0; i < caixas.size(); ++i)
@@ -94,12 +96,24 @@ void TForm4::SaiDaCoordenada(QLineEdit* caixa, QLineEdit* bruta) {
     caixa->setText(QString::fromStdString(pexal::FormataGms(6, graus)));
 }
 
-void TForm4::Edit1Enter() { EntraNaCoordenada(ui->Edit1, ui->Edit10); }
-void TForm4::Edit1Click() { EntraNaCoordenada(ui->Edit1, ui->Edit10); }
-void TForm4::Edit1Exit() { SaiDaCoordenada(ui->Edit1, ui->Edit10); }
-void TForm4::Edit2Enter() { EntraNaCoordenada(ui->Edit2, ui->Edit11); }
-void TForm4::Edit2Click() { EntraNaCoordenada(ui->Edit2, ui->Edit11); }
-void TForm4::Edit2Exit() { SaiDaCoordenada(ui->Edit2, ui->Edit11); }
+void TForm4::Edit1Enter() {
+    EntraNaCoordenada(ui->Edit1, ui->Edit10);
+}
+void TForm4::Edit1Click() {
+    EntraNaCoordenada(ui->Edit1, ui->Edit10);
+}
+void TForm4::Edit1Exit() {
+    SaiDaCoordenada(ui->Edit1, ui->Edit10);
+}
+void TForm4::Edit2Enter() {
+    EntraNaCoordenada(ui->Edit2, ui->Edit11);
+}
+void TForm4::Edit2Click() {
+    EntraNaCoordenada(ui->Edit2, ui->Edit11);
+}
+void TForm4::Edit2Exit() {
+    SaiDaCoordenada(ui->Edit2, ui->Edit11);
+}
 
 void TForm4::ApagaNomes() {
     if (ui->Edit3->text().isEmpty())
@@ -108,8 +122,12 @@ void TForm4::ApagaNomes() {
         caixa->clear();
 }
 
-void TForm4::Edit1Change() { ApagaNomes(); }
-void TForm4::Edit2Change() { ApagaNomes(); }
+void TForm4::Edit1Change() {
+    ApagaNomes();
+}
+void TForm4::Edit2Change() {
+    ApagaNomes();
+}
 
 // The focus moves first, so the box being left stores its text before the calculation.
 bool TForm4::ObjDown(int Key, Qt::KeyboardModifiers /*Shift*/) {
@@ -131,9 +149,15 @@ bool TForm4::ObjDown(int Key, Qt::KeyboardModifiers /*Shift*/) {
     }
 }
 
-void TForm4::Button1Click() { IdentificaCarta(); }
-void TForm4::Button2Click() { close(); }
-void TForm4::Button3Click() { close(); }
+void TForm4::Button1Click() {
+    IdentificaCarta();
+}
+void TForm4::Button2Click() {
+    close();
+}
+void TForm4::Button3Click() {
+    close();
+}
 
 bool TForm4::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::KeyPress) {

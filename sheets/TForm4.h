@@ -3,7 +3,6 @@
 // at the seven scales from 1:1,000,000 to 1:10,000.
 
 #include <QDialog>
-
 #include <memory>
 
 class GuiEventosDeEdit;

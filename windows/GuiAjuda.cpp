@@ -33,9 +33,9 @@ GuiJanelaAjuda* JanelaExistente(QWidget* pai, const QString& caminho) {
 } // namespace
 
 void AbreAjuda(QWidget* pai) {
-    AbreArquivoDeAjuda(QDir(QCoreApplication::applicationDirPath())
-                           .filePath(QStringLiteral("Pexal_2010.chm")),
-                       pai);
+    AbreArquivoDeAjuda(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Pexal_2010.chm")),
+        pai);
 }
 
 void AbreArquivoDeAjuda(const QString& caminho, QWidget* pai) {

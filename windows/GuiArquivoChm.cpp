@@ -1,7 +1,6 @@
 #include "windows/GuiArquivoChm.h"
 
 #include <QFile>
-
 #include <chm_lib.h>
 
 namespace {
@@ -40,7 +39,9 @@ std::unique_ptr<GuiArquivoChm> GuiArquivoChm::Abre(const QString& caminho) {
 
 GuiArquivoChm::GuiArquivoChm(chmFile* arquivo) : arquivo_(arquivo) {}
 
-GuiArquivoChm::~GuiArquivoChm() { chm_close(arquivo_); }
+GuiArquivoChm::~GuiArquivoChm() {
+    chm_close(arquivo_);
+}
 
 std::optional<QByteArray> GuiArquivoChm::Le(const QString& caminhoInterno) const {
     const QByteArray caminho = CaminhoAbsoluto(caminhoInterno).toUtf8();
@@ -52,9 +53,9 @@ std::optional<QByteArray> GuiArquivoChm::Le(const QString& caminhoInterno) const
     QByteArray dados(static_cast<qsizetype>(info.length), Qt::Uninitialized);
     if (dados.isEmpty())
         return dados;
-    const LONGINT64 lidos = chm_retrieve_object(
-        arquivo_, &info, reinterpret_cast<unsigned char*>(dados.data()), 0,
-        static_cast<LONGINT64>(info.length));
+    const LONGINT64 lidos =
+        chm_retrieve_object(arquivo_, &info, reinterpret_cast<unsigned char*>(dados.data()), 0,
+                            static_cast<LONGINT64>(info.length));
     if (lidos != static_cast<LONGINT64>(info.length))
         return std::nullopt;
     return dados;

@@ -38,7 +38,9 @@ GuiEventosDeEdit::GuiEventosDeEdit(QLineEdit* caixa) : caixa_(caixa) {
     caixa_->installEventFilter(this);
 }
 
-GuiEventosDeEdit::~GuiEventosDeEdit() { caixa_->removeEventFilter(this); }
+GuiEventosDeEdit::~GuiEventosDeEdit() {
+    caixa_->removeEventFilter(this);
+}
 
 bool GuiEventosDeEdit::eventFilter(QObject* objeto, QEvent* evento) {
     switch (evento->type()) {
@@ -58,7 +60,8 @@ bool GuiEventosDeEdit::eventFilter(QObject* objeto, QEvent* evento) {
     }
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(evento);
-        if (mouse->button() == Qt::LeftButton && caixa_->rect().contains(mouse->position().toPoint()))
+        if (mouse->button() == Qt::LeftButton &&
+            caixa_->rect().contains(mouse->position().toPoint()))
             emit Clique();
         break;
     }

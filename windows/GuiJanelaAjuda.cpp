@@ -15,10 +15,8 @@ const QString PaginaPadrao = QStringLiteral("index.html");
 }
 
 GuiJanelaAjuda::GuiJanelaAjuda(std::unique_ptr<GuiArquivoChm> arquivo, QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      arquivo_(std::move(arquivo)),
-      navegador_(new GuiNavegadorAjuda(arquivo_)),
-      sumario_(new QTreeWidget) {
+    : QWidget(parent, Qt::Window), arquivo_(std::move(arquivo)),
+      navegador_(new GuiNavegadorAjuda(arquivo_)), sumario_(new QTreeWidget) {
     setObjectName(QStringLiteral("JanelaAjuda"));
     resize(860, 620);
 
@@ -62,9 +60,11 @@ void GuiJanelaAjuda::AbreItemDoSumario(QTreeWidgetItem* item) {
 }
 
 void GuiJanelaAjuda::AtualizaTitulo() {
-    const QString titulo = arquivo_->Titulo().isEmpty() ? QStringLiteral("Ajuda") : arquivo_->Titulo();
+    const QString titulo =
+        arquivo_->Titulo().isEmpty() ? QStringLiteral("Ajuda") : arquivo_->Titulo();
     const QString pagina = navegador_->documentTitle();
-    setWindowTitle(pagina.isEmpty() || pagina == titulo ? titulo : titulo + QStringLiteral(" - ") + pagina);
+    setWindowTitle(pagina.isEmpty() || pagina == titulo ? titulo
+                                                        : titulo + QStringLiteral(" - ") + pagina);
 }
 
 // Items hang under the last item of the level above.
@@ -77,8 +77,8 @@ void GuiJanelaAjuda::MontaSumario() {
     QList<QTreeWidgetItem*> ultimos;
     for (const GuiItemSumario& item : LeSumarioAjuda(*dados)) {
         const int nivel = qMin<int>(item.Nivel, ultimos.size());
-        auto* no = nivel == 0 ? new QTreeWidgetItem(sumario_)
-                              : new QTreeWidgetItem(ultimos[nivel - 1]);
+        auto* no =
+            nivel == 0 ? new QTreeWidgetItem(sumario_) : new QTreeWidgetItem(ultimos[nivel - 1]);
         no->setText(0, item.Nome);
         no->setData(0, Qt::UserRole, item.Local);
         ultimos.resize(nivel);

@@ -2,7 +2,6 @@
 // The help window: the contents of the help file beside its pages.
 
 #include <QWidget>
-
 #include <memory>
 
 class GuiArquivoChm;

@@ -4,8 +4,7 @@
 
 #include <QTextDocument>
 
-GuiNavegadorAjuda::GuiNavegadorAjuda(std::shared_ptr<const GuiArquivoChm> arquivo,
-                                     QWidget* parent)
+GuiNavegadorAjuda::GuiNavegadorAjuda(std::shared_ptr<const GuiArquivoChm> arquivo, QWidget* parent)
     : QTextBrowser(parent), arquivo_(std::move(arquivo)) {
     // Links to the web or e-mail go to the system's programs.
     setOpenExternalLinks(true);

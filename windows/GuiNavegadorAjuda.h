@@ -2,7 +2,6 @@
 // A text browser whose pages, stylesheets and images come from a .chm file.
 
 #include <QTextBrowser>
-
 #include <memory>
 
 class GuiArquivoChm;

@@ -31,9 +31,9 @@ GuiItemSumario LeObjeto(const QString& objeto, int nivel) {
 
 QList<GuiItemSumario> LeSumarioAjuda(const QByteArray& sitemap) {
     static const QRegularExpression marca(
-        QString::fromLatin1(R"re(<(/?)ul\b[^>]*>|<object\b[^>]*text/sitemap[^>]*>(.*?)</object>)re"),
-        QRegularExpression::CaseInsensitiveOption |
-            QRegularExpression::DotMatchesEverythingOption);
+        QString::fromLatin1(
+            R"re(<(/?)ul\b[^>]*>|<object\b[^>]*text/sitemap[^>]*>(.*?)</object>)re"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     QList<GuiItemSumario> itens;
     int nivel = -1;
     for (auto it = marca.globalMatch(QString::fromLatin1(sitemap)); it.hasNext();) {

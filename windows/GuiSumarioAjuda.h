@@ -7,8 +7,8 @@
 
 struct GuiItemSumario {
     QString Nome;
-    QString Local;  // page inside the help file, e.g. "index.html"
-    int Nivel = 0;  // 0 for the outermost list
+    QString Local; // page inside the help file, e.g. "index.html"
+    int Nivel = 0; // 0 for the outermost list
 };
 
 QList<GuiItemSumario> LeSumarioAjuda(const QByteArray& sitemap);

@@ -5,12 +5,14 @@ QStringList LinhasDoSobre() {
         QString(),
         QString(29, u' ') + QStringLiteral("Programa Pexal para Windows, versão 4.00"),
         QString(),
-        QStringLiteral("Programa para calcular a declinação magnética de um lugar entre os anos de "),
+        QStringLiteral(
+            "Programa para calcular a declinação magnética de um lugar entre os anos de "),
         QStringLiteral("1900 a 2015"),
         QStringLiteral("Baseado em: NGDC's Geomagnetic Field Modeling software for the IGRF and "),
         QStringLiteral("WMM. "),
         QStringLiteral("Permite a entrada de coordenadas planas ou geodésica."),
-        QStringLiteral("Programas adicionais: Identificação da carta ao milionésimo (Carta do IBGE) "),
+        QStringLiteral(
+            "Programas adicionais: Identificação da carta ao milionésimo (Carta do IBGE) "),
         QStringLiteral("e "),
         QStringLiteral("Calculo do meridiano central (sistemas: UTM, LTM, RTM)"),
         QString(),
@@ -28,8 +30,9 @@ QStringList LinhasDoSobre() {
                        "(issues) do projeto PEXAL."),
         QStringLiteral("Os autores: a equipe PEXAL, que desenvolve ferramentas de cálculo para "
                        "agrimensores e cartógrafos do Brasil."),
-        QStringLiteral("Agradecimentos: ao grupo de trabalho V-MOD da IAGA, pelos coeficientes do "
-                       "IGRF, e aos produtores do WMM, o NCEI da NOAA e o British Geological Survey."),
+        QStringLiteral(
+            "Agradecimentos: ao grupo de trabalho V-MOD da IAGA, pelos coeficientes do "
+            "IGRF, e aos produtores do WMM, o NCEI da NOAA e o British Geological Survey."),
         QString(),
     };
 }

@@ -27,7 +27,9 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     connect(ui->Button3, &QPushButton::clicked, this, &TForm3::Button3Click);
 }
 
-TForm3::~TForm3() { ui->Edit1->removeEventFilter(this); }
+TForm3::~TForm3() {
+    ui->Edit1->removeEventFilter(this);
+}
 
 void TForm3::AplicaFontes() {
     setFont(FonteMsSansSerifVcl(11));
@@ -57,7 +59,9 @@ void TForm3::Edit1Enter() {
     ui->Edit1->selectAll();
 }
 
-void TForm3::Edit1Click() { Edit1Enter(); }
+void TForm3::Edit1Click() {
+    Edit1Enter();
+}
 
 void TForm3::Edit1Exit() {
     ui->Edit6->setText(ui->Edit1->text());
@@ -85,11 +89,17 @@ bool TForm3::Edit1KeyDown(int Key, Qt::KeyboardModifiers /*Shift*/) {
     }
 }
 
-void TForm3::Button1Click() { CalculaMeridianos(); }
+void TForm3::Button1Click() {
+    CalculaMeridianos();
+}
 
-void TForm3::Button2Click() { close(); }
+void TForm3::Button2Click() {
+    close();
+}
 
-void TForm3::Button3Click() { close(); }
+void TForm3::Button3Click() {
+    close();
+}
 
 bool TForm3::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == ui->Edit1 && evento->type() == QEvent::KeyPress) {

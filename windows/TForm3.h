@@ -2,7 +2,6 @@
 // PexalMC: the central meridians (UTM, RTM, LTM) and the UTM zone of a longitude.
 
 #include <QDialog>
-
 #include <memory>
 
 class GuiEventosDeEdit;

@@ -20,4 +20,6 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
 
 TForm5::~TForm5() = default;
 
-void TForm5::Button1Click() { close(); }
+void TForm5::Button1Click() {
+    close();
+}

@@ -2,7 +2,6 @@
 // PexalSobre: the About window, a fixed text that can be selected and copied.
 
 #include <QDialog>
-
 #include <memory>
 
 namespace Ui {

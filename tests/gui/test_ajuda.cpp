@@ -63,7 +63,8 @@ private slots:
         GuiJanelaAjuda janela(std::move(arquivo));
         QTreeWidget* sumario = janela.Sumario();
         QCOMPARE(sumario->topLevelItemCount(), 7);
-        QCOMPARE(sumario->topLevelItem(6)->text(0), QStringLiteral("Identificação da carta (IBGE)"));
+        QCOMPARE(sumario->topLevelItem(6)->text(0),
+                 QStringLiteral("Identificação da carta (IBGE)"));
 
         GuiNavegadorAjuda* navegador = janela.Navegador();
         for (int i = 0; i < sumario->topLevelItemCount(); ++i) {
@@ -73,9 +74,10 @@ private slots:
             QVERIFY2(!navegador->documentTitle().isEmpty(), qPrintable(pagina));
             QVERIFY2(!navegador->toPlainText().contains(QStringLiteral("Página não encontrada")),
                      qPrintable(pagina));
-            const QByteArray estilo =
-                navegador->loadResource(QTextDocument::StyleSheetResource, QUrl(QStringLiteral("estilo.css")))
-                    .toByteArray();
+            const QByteArray estilo = navegador
+                                          ->loadResource(QTextDocument::StyleSheetResource,
+                                                         QUrl(QStringLiteral("estilo.css")))
+                                          .toByteArray();
             QVERIFY(estilo.contains("font-family"));
             for (const Link& link : LinksDaPagina(*navegador->document())) {
                 const QUrl alvo = navegador->source().resolved(QUrl(link.Destino));

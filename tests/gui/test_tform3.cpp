@@ -45,8 +45,10 @@ private slots:
     void TabelaDigitadaComEnter_data() {
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<QStringList>("esperado");
-        QTest::newRow("-50,3345") << "-50,3345" << QStringList{" 51° W", " 51° W", " 50°30' W", " 22"};
-        QTest::newRow("-50.3345") << "-50.3345" << QStringList{" 51° W", " 51° W", " 50°30' W", " 22"};
+        QTest::newRow("-50,3345") << "-50,3345"
+                                  << QStringList{" 51° W", " 51° W", " 50°30' W", " 22"};
+        QTest::newRow("-50.3345") << "-50.3345"
+                                  << QStringList{" 51° W", " 51° W", " 50°30' W", " 22"};
         QTest::newRow("-48") << "-48" << QStringList{" 51° W", " 49° W", " 48°30' W", " 22"};
         QTest::newRow("-0,3") << "-0,3" << QStringList{"  3° W", "  1° W", "  0°30' W", " 30"};
         QTest::newRow("0") << "0" << QStringList{"  3° E", "  1° E", "  0°30' E", " 31"};
@@ -111,7 +113,8 @@ private slots:
         QCOMPARE(Caixa(janela, "Edit1")->text(), QStringLiteral("-50,3345"));
         QCOMPARE(Resultados(janela), QStringList(4));
 
-        QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+        QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("Button1")),
+                          Qt::LeftButton);
         const QStringList calculados = Resultados(janela);
         QCOMPARE(calculados.last(), QStringLiteral(" 22"));
 

@@ -47,8 +47,8 @@ void RecebeExemplo(TForm4& janela) {
 }
 
 const QStringList NomesDoExemplo = {
-    "SG-22", "SG-22-Z", "SG-22-Z-C", "SG-22-Z-C-IV", "SG-22-Z-C-IV-2", "SG-22-Z-C-IV-2-NE",
-    "SG-22-Z-C-IV-2-NE-A"};
+    "SG-22",          "SG-22-Z",           "SG-22-Z-C",          "SG-22-Z-C-IV",
+    "SG-22-Z-C-IV-2", "SG-22-Z-C-IV-2-NE", "SG-22-Z-C-IV-2-NE-A"};
 
 } // namespace
 
@@ -74,7 +74,8 @@ private slots:
 
     void EnterNaLatitudeCalculaNaHora() {
         TForm4 janela;
-        janela.RecebePonto(QString(), QString::fromUtf8(" -43°12'00"), QString(), QStringLiteral("-43,1200"));
+        janela.RecebePonto(QString(), QString::fromUtf8(" -43°12'00"), QString(),
+                           QStringLiteral("-43,1200"));
         Mostra(janela);
         Digita(Caixa(janela, "Edit1"), QStringLiteral("-22,5430"));
         QTest::keyClick(Caixa(janela, "Edit1"), Qt::Key_Return);
@@ -110,10 +111,22 @@ private slots:
         QTest::addColumn<QString>("longitude");
         QTest::addColumn<QString>("exibida");
         QTest::addColumn<QString>("inicio");
-        QTest::newRow("latitude apagada") << "" << "-50,3612" << "   0°00'00,00" << "N";
-        QTest::newRow("menos zero") << "-0" << "-50,3612" << "   0°00'00,00" << "N";
-        QTest::newRow("sul") << "-3,0700" << "-60,0100" << "  -3°07'00,00" << "SA-20";
-        QTest::newRow("fora da serie") << "89" << "-50,3612" << "  89°00'00,00" << "";
+        QTest::newRow("latitude apagada") << ""
+                                          << "-50,3612"
+                                          << "   0°00'00,00"
+                                          << "N";
+        QTest::newRow("menos zero") << "-0"
+                                    << "-50,3612"
+                                    << "   0°00'00,00"
+                                    << "N";
+        QTest::newRow("sul") << "-3,0700"
+                             << "-60,0100"
+                             << "  -3°07'00,00"
+                             << "SA-20";
+        QTest::newRow("fora da serie") << "89"
+                                       << "-50,3612"
+                                       << "  89°00'00,00"
+                                       << "";
     }
 
     // Latitude typed and Enter, longitude typed and Enter.

@@ -12,7 +12,9 @@ class TesteTForm5 : public QObject {
     Q_OBJECT
 
     static QStringList LinhasDoMemo(TForm5& janela) {
-        return janela.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText().split(u'\n');
+        return janela.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))
+            ->toPlainText()
+            .split(u'\n');
     }
 
 private slots:
@@ -24,12 +26,15 @@ private slots:
             QString(),
             QStringLiteral("                             Programa Pexal para Windows, versão 4.00"),
             QString(),
-            QStringLiteral("Programa para calcular a declinação magnética de um lugar entre os anos de "),
+            QStringLiteral(
+                "Programa para calcular a declinação magnética de um lugar entre os anos de "),
             QStringLiteral("1900 a 2015"),
-            QStringLiteral("Baseado em: NGDC's Geomagnetic Field Modeling software for the IGRF and "),
+            QStringLiteral(
+                "Baseado em: NGDC's Geomagnetic Field Modeling software for the IGRF and "),
             QStringLiteral("WMM. "),
             QStringLiteral("Permite a entrada de coordenadas planas ou geodésica."),
-            QStringLiteral("Programas adicionais: Identificação da carta ao milionésimo (Carta do IBGE) "),
+            QStringLiteral(
+                "Programas adicionais: Identificação da carta ao milionésimo (Carta do IBGE) "),
             QStringLiteral("e "),
             QStringLiteral("Calculo do meridiano central (sistemas: UTM, LTM, RTM)"),
             QString(),
@@ -52,11 +57,12 @@ private slots:
         QVERIFY(autoria.join(u' ').contains(QStringLiteral("2026")));
 
         // Contact and credits block, then the final empty line.
-        const QStringList creditos = linhas.mid(posMeio + meio.size(),
-                                                linhas.size() - 1 - posMeio - meio.size());
+        const QStringList creditos =
+            linhas.mid(posMeio + meio.size(), linhas.size() - 1 - posMeio - meio.size());
         QVERIFY(!creditos.isEmpty() && !creditos.first().isEmpty());
         const QString todos = creditos.join(u' ');
-        for (const char* termo : {"issues", "IAGA", "V-MOD", "NOAA", "NCEI", "British Geological Survey"})
+        for (const char* termo :
+             {"issues", "IAGA", "V-MOD", "NOAA", "NCEI", "British Geological Survey"})
             QVERIFY2(todos.contains(QLatin1String(termo)), termo);
     }
 
@@ -81,12 +87,14 @@ private slots:
         janela.show();
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
         QVERIFY(!janela.isModal());
-        const QString texto = janela.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
+        const QString texto =
+            janela.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
 
         QTest::keyClick(&janela, Qt::Key_Escape);
         QVERIFY(janela.isVisible());
 
-        QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+        QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("Button1")),
+                          Qt::LeftButton);
         QVERIFY(!janela.isVisible());
 
         janela.show();
