@@ -1,0 +1,58 @@
+#include "geodesy/Convergencia.h"
+
+#include <cmath>
+
+namespace pexal {
+
+namespace {
+
+constexpr double GrausParaRadianos = 0.017453292519943295;
+constexpr double RadianosParaGraus = 57.29577951308232;
+constexpr double GrausPara10000Segundos = 0.36;
+constexpr double SenoDeUmSegundo = 4.84813681107637e-06;   // σ1, inside the terms
+constexpr double SegundoEmRadianos = 4.84813681109536e-06; // σ2, π / 648000
+
+} // namespace
+
+double Sinal(double x) {
+    if (x < 0)
+        return -1;
+    if (x > 0)
+        return 1;
+    return 0;
+}
+
+double CalculaConvergencia(double Latitude, double Longitude, double SemiEixoA, double SemiEixoB) {
+    const double phi = std::fabs(Latitude * GrausParaRadianos);
+    const double razao = SemiEixoA / SemiEixoB;
+    const double e2 = razao * razao - 1; // second eccentricity squared
+    const double e4 = e2 * e2;
+
+    const double longitude = std::fabs(Longitude);
+    const double meridiano = std::trunc(longitude / 6) * 6 + 3; // UTM zone, degrees, unsigned
+    const double p = (longitude - meridiano) * GrausPara10000Segundos;
+
+    double s = Sinal(p);
+    if (Latitude > 0)
+        s = -s;
+    if (Longitude > 0)
+        s = -s;
+    const double P = std::fabs(p);
+
+    const double seno = std::sin(phi);
+    const double cosseno = std::cos(phi);
+    const double tangente = std::tan(phi);
+    const double cos2 = cosseno * cosseno;
+    const double a = cosseno * SenoDeUmSegundo * P;
+    const double a2 = a * a;
+
+    // Arc seconds.
+    const double T1 = seno * 1e4 * P;
+    const double T2 = seno * (1 + 3 * e2 * cos2 + 2 * e4 * cos2 * cos2) * a2 / 3 * 1e12 * P;
+    const double T3 = seno * (2 - tangente * tangente) * 1e20 / 15 * (a2 * a2) * P;
+
+    const double gama = (T1 + T2 + T3) * s * SegundoEmRadianos; // radians
+    return gama * RadianosParaGraus;
+}
+
+} // namespace pexal

@@ -1,0 +1,90 @@
+#include "geodesy/UTransf.h"
+
+#include <cmath>
+
+namespace pexal {
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+constexpr int MaximoPassesPe = 20;
+
+} // namespace
+
+double RaioNormal(double phi) {
+    const double seno = std::sin(phi);
+    return SemiEixoMaior / std::sqrt(1.0 - Excentricidade2 * seno * seno);
+}
+
+double LatitudePe(double NorteReduzido, double FatorEscala) {
+    const auto& C = CoefArcoMeridiano;
+    const double arco = NorteReduzido / FatorEscala; // metres
+    double phi = arco / C[0];
+    // Stops on equality or on neighbouring values: near some northings the
+    // iteration alternates for ever between two values one ulp apart.
+    for (int passe = 0; passe < MaximoPassesPe; ++passe) {
+        const double phi0 = phi;
+        double soma = 0;
+        for (int i = 1; i <= 5; ++i)
+            soma = C[static_cast<std::size_t>(i)] * std::sin(2 * i * phi0) + soma;
+        phi = (soma + arco) / C[0];
+        if (std::nextafter(phi0, phi) == phi)
+            break;
+    }
+    return phi;
+}
+
+void PlanoParaGeodesica(double& Latitude, double& Longitude, bool Sul, double MeridianoCentral,
+                        double Este, double Norte, double FalsoEste, double FalsoNorte,
+                        double FatorEscala) {
+    const double lambda0 = MeridianoCentral * Pi / 180; // radians
+    const double q = (FalsoEste - Este) * 1e-6;         // millions of metres, west positive
+    const double Q = std::fabs(q);
+    const double norteReduzido = Sul ? FalsoNorte - Norte : Norte;
+
+    const double phiPe = LatitudePe(norteReduzido, FatorEscala);
+    const double R = RaioNormal(phiPe) * FatorEscala;
+
+    const double t = std::tan(phiPe);
+    const double t2 = t * t;
+    const double seno = std::sin(phiPe);
+    const double cosseno = std::cos(phiPe);
+    const double sen2 = seno * seno;
+    const double cos2 = cosseno * cosseno;
+    const double e2 = SegundaExcentricidade2;
+    const double e4 = e2 * e2;
+
+    const double Q2 = Q * Q;
+    const double Q3 = Q2 * Q;
+    const double Q4 = Q2 * Q2;
+    const double Q5 = Q4 * Q;
+    const double R2 = R * R;
+    const double R3 = R2 * R;
+    const double R4 = R2 * R2;
+    const double R5 = R4 * R;
+    const double QR = Q / R;
+    const double QR2 = QR * QR;
+    const double QR6 = QR2 * QR2 * QR2;
+
+    const double T1 = t * (1 + e2 * cos2) * 1e12 * Q2 / (2 * R2);
+    const double T2 = t *
+                      (5 + 3 * t2 + 6 * e2 * (cos2 - sen2) - 3 * e4 * cos2 * (cos2 + 3 * sen2)) *
+                      1e24 * Q4 / (24 * R4);
+    const double T3 =
+        t * (61 + 45 * t2 * (t2 + 2) + 107 * e2 * cos2 - 45 * e2 * t2 * sen2 - 162 * e2 * sen2) /
+        720 * 1e36 * QR6;
+    double phi = phiPe - T1 + T2 - T3;
+    if (Sul)
+        phi = -phi;
+    Latitude = phi * 180 / Pi;
+
+    const double L1 = Q * 1e6 / (cosseno * R);
+    const double L2 = Q3 * (1 + 2 * t2 + e2 * cos2) * 1e18 / (6 * cosseno * R3);
+    const double L3 = Q5 * 1e30 * (5 + 28 * t2 + 24 * t2 * t2 + 2 * e2 * (3 * cos2 + 4 * sen2)) /
+                      (120 * cosseno * R5);
+    const double D = L1 - L2 + L3; // radians, from the central meridian, unsigned
+    const double lambda = Este < FalsoEste ? lambda0 - D : lambda0 + D;
+    Longitude = lambda * 180 / Pi;
+}
+
+} // namespace pexal
