@@ -1,0 +1,36 @@
+#pragma once
+// Exact decimal digits of a double, for the writers that round a digit string
+// rather than a scaled double. Internal to text/.
+
+namespace pexal {
+
+// A magnitude as 0.d0 d1 ... d(Quantos-1) × 10^Ponto. Zero has Quantos == 0.
+struct AlgarismosDecimais {
+    static constexpr int Capacidade = 24;
+    char Digitos[Capacidade] = {}; // '0' to '9', the first one not '0'
+    int Quantos = 0;
+    int Ponto = 0; // digits before the decimal point; may be <= 0 or > Quantos
+};
+
+// |valor| cut to `significativos` (1 to 18) significant digits, round half to even
+// on the exact binary value. valor must be finite.
+AlgarismosDecimais CorteSignificativo(double valor, int significativos);
+
+// |valor| (below 1) cut to `casas` (0 to 17) decimals, round half to even.
+AlgarismosDecimais CorteFixo(double valor, int casas);
+
+// Rounds half away from zero so that no digit is left after decimal place `casas`
+// (a negative `casas` rounds to tens, hundreds...).
+void ArredondaAfastandoDoZero(AlgarismosDecimais& numero, int casas);
+
+// Digit at `indice` (0 is the first significant one), '0' outside the stored ones.
+inline char Algarismo(const AlgarismosDecimais& numero, int indice) {
+    return indice >= 0 && indice < numero.Quantos ? numero.Digitos[indice] : '0';
+}
+
+// The digit at decimal place `casa` (1 = tenths; 0 = units, -1 = tens...).
+inline char AlgarismoNaCasa(const AlgarismosDecimais& numero, int casa) {
+    return Algarismo(numero, numero.Ponto + casa - 1);
+}
+
+} // namespace pexal

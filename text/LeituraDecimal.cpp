@@ -1,0 +1,105 @@
+#include "text/LeituraDecimal.h"
+
+#include "text/Erros.h"
+#include "text/FormatoRegional.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+namespace pexal {
+
+namespace {
+
+bool EhDigito(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string_view Digitos(std::string_view texto, size_t& pos) {
+    const size_t inicio = pos;
+    while (pos < texto.size() && EhDigito(texto[pos]))
+        ++pos;
+    return texto.substr(inicio, pos - inicio);
+}
+
+// Decimal exponent of the first significant digit (value in [1, 10) × 10^result);
+// saturates far beyond the double range.
+int64_t ExpoenteDoPrimeiroAlgarismo(const PartesDecimais& partes) {
+    constexpr int64_t Limite = 1'000'000'000;
+    int64_t expoente = 0;
+    for (char c : partes.Expoente)
+        expoente = std::min(expoente * 10 + (c - '0'), Limite);
+    if (partes.ExpoenteNegativo)
+        expoente = -expoente;
+    const size_t primeiro = partes.Inteiros.find_first_not_of('0');
+    if (primeiro != std::string_view::npos)
+        return expoente + static_cast<int64_t>(partes.Inteiros.size() - primeiro) - 1;
+    const size_t naFracao = partes.Fracao.find_first_not_of('0');
+    return expoente - static_cast<int64_t>(naFracao) - 1;
+}
+
+} // namespace
+
+std::optional<double> ValorDecimal(const PartesDecimais& partes) {
+    const double zero = partes.Negativo ? -0.0 : 0.0;
+    if (partes.Inteiros.find_first_not_of('0') == std::string_view::npos &&
+        partes.Fracao.find_first_not_of('0') == std::string_view::npos)
+        return zero;
+
+    std::string texto;
+    texto.reserve(partes.Inteiros.size() + partes.Fracao.size() + partes.Expoente.size() + 4);
+    if (partes.Negativo)
+        texto += '-';
+    texto += partes.Inteiros;
+    texto += '.';
+    texto += partes.Fracao;
+    if (!partes.Expoente.empty()) {
+        texto += partes.ExpoenteNegativo ? "e-" : "e";
+        texto += partes.Expoente;
+    }
+    double valor = 0;
+    const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    if (erro == std::errc::result_out_of_range) {
+        if (ExpoenteDoPrimeiroAlgarismo(partes) > 0)
+            return std::nullopt;
+        return zero;
+    }
+    return valor;
+}
+
+double ConversaoLocal(const std::string& texto) {
+    const std::string_view separador = FormatoAtual().SeparadorDecimal;
+    const std::string_view t = texto;
+    PartesDecimais partes;
+    size_t pos = 0;
+    while (pos < t.size() && t[pos] == ' ')
+        ++pos;
+    if (pos < t.size() && (t[pos] == '+' || t[pos] == '-'))
+        partes.Negativo = t[pos++] == '-';
+    partes.Inteiros = Digitos(t, pos);
+    bool temSeparador = false;
+    if (!separador.empty() && t.substr(pos, separador.size()) == separador) {
+        temSeparador = true;
+        pos += separador.size();
+        partes.Fracao = Digitos(t, pos);
+    }
+    if (partes.Inteiros.empty() && partes.Fracao.empty() && !temSeparador)
+        throw ErroConversao(texto);
+    if (pos < t.size() && (t[pos] == 'e' || t[pos] == 'E')) {
+        ++pos;
+        if (pos < t.size() && (t[pos] == '+' || t[pos] == '-'))
+            partes.ExpoenteNegativo = t[pos++] == '-';
+        partes.Expoente = Digitos(t, pos);
+    }
+    while (pos < t.size() && t[pos] == ' ')
+        ++pos;
+    if (pos != t.size())
+        throw ErroConversao(texto);
+    const auto valor = ValorDecimal(partes);
+    if (!valor)
+        throw ErroConversao(texto);
+    return *valor;
+}
+
+} // namespace pexal

@@ -1,0 +1,30 @@
+#pragma once
+// Reading decimal texts into doubles, shared by the number and angle readers.
+// Internal to text/.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pexal {
+
+// The parts of a decimal number, digits only: [-]inteiros.fracao e[-]expoente.
+struct PartesDecimais {
+    bool Negativo = false;
+    std::string_view Inteiros;
+    std::string_view Fracao;
+    bool ExpoenteNegativo = false;
+    std::string_view Expoente; // empty reads as 0
+};
+
+// The nearest double (underflow gives a signed zero); no value when the
+// magnitude is beyond the double range.
+std::optional<double> ValorDecimal(const PartesDecimais& partes);
+
+// The conversion of a built text under the process's decimal separator: blanks,
+// an optional sign, digits with at most one separator (at least one digit or the
+// separator), an optional exponent letter with an optional sign and any digits,
+// blanks. Throws ErroConversao with the text for anything else or out of range.
+double ConversaoLocal(const std::string& texto);
+
+} // namespace pexal

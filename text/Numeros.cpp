@@ -1,0 +1,212 @@
+#include "text/Numeros.h"
+
+#include "text/AlgarismosDecimais.h"
+#include "text/FormatoRegional.h"
+#include "text/LeituraDecimal.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace pexal {
+
+namespace {
+
+bool EhDigito(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string_view Digitos(std::string_view texto, size_t& pos) {
+    const size_t inicio = pos;
+    while (pos < texto.size() && EhDigito(texto[pos]))
+        ++pos;
+    return texto.substr(inicio, pos - inicio);
+}
+
+// One pass of the lenient number reader: blanks, [+-], digits, [. digits],
+// [e|E [+-] digits], end of text. `Parada` is the index of the first character
+// not taken (the text's length when it ended where a digit was still required).
+struct Leitura {
+    bool Completa = false;
+    size_t Parada = 0;
+    PartesDecimais Partes;
+};
+
+Leitura LeNumeroPonto(std::string_view texto) {
+    Leitura leitura;
+    auto& partes = leitura.Partes;
+    size_t pos = 0;
+    while (pos < texto.size() && texto[pos] == ' ')
+        ++pos;
+    if (pos < texto.size() && (texto[pos] == '+' || texto[pos] == '-'))
+        partes.Negativo = texto[pos++] == '-';
+    partes.Inteiros = Digitos(texto, pos);
+    bool temPonto = false;
+    if (pos < texto.size() && texto[pos] == '.') {
+        temPonto = true;
+        ++pos;
+        partes.Fracao = Digitos(texto, pos);
+    }
+    if (partes.Inteiros.empty() && partes.Fracao.empty() && !temPonto) {
+        leitura.Parada = pos;
+        return leitura;
+    }
+    if (pos < texto.size() && (texto[pos] == 'e' || texto[pos] == 'E')) {
+        ++pos;
+        if (pos < texto.size() && (texto[pos] == '+' || texto[pos] == '-'))
+            partes.ExpoenteNegativo = texto[pos++] == '-';
+        partes.Expoente = Digitos(texto, pos);
+        if (partes.Expoente.empty()) {
+            leitura.Parada = pos;
+            return leitura;
+        }
+    }
+    leitura.Parada = pos;
+    leitura.Completa = pos == texto.size();
+    return leitura;
+}
+
+double ValorOuInfinito(const PartesDecimais& partes) {
+    const auto valor = ValorDecimal(partes);
+    if (valor)
+        return *valor;
+    const double infinito = std::numeric_limits<double>::infinity();
+    return partes.Negativo ? -infinito : infinito;
+}
+
+// The digits of a text taken together as one whole number.
+double DigitosComoInteiro(std::string_view texto) {
+    std::string digitos;
+    std::copy_if(texto.begin(), texto.end(), std::back_inserter(digitos), EhDigito);
+    PartesDecimais partes;
+    partes.Inteiros = digitos;
+    return ValorOuInfinito(partes);
+}
+
+bool ComecaCom(std::string_view texto, size_t pos, std::string_view prefixo) {
+    return !prefixo.empty() && texto.substr(pos, prefixo.size()) == prefixo;
+}
+
+void Acrescenta(char*& saida, std::string_view texto) {
+    saida = std::copy(texto.begin(), texto.end(), saida);
+}
+
+// Values from 10^15 up: the 15 significant digits without trailing zeros and a
+// decimal exponent, "1,23456789012346E18".
+std::string FormaExponencial(bool negativo, const AlgarismosDecimais& numero,
+                             std::string_view separadorDecimal) {
+    std::string texto;
+    if (negativo)
+        texto += '-';
+    texto += numero.Digitos[0];
+    if (numero.Quantos > 1) {
+        texto += separadorDecimal;
+        texto.append(numero.Digitos + 1, numero.Quantos - 1);
+    }
+    texto += 'E';
+    texto += std::to_string(numero.Ponto - 1);
+    return texto;
+}
+
+} // namespace
+
+double TextoParaReal(std::string_view texto) {
+    std::string copia(texto);
+    if (const size_t virgula = copia.find(','); virgula != std::string::npos)
+        copia[virgula] = '.';
+    const Leitura inteira = LeNumeroPonto(copia);
+    if (inteira.Completa)
+        return ValorOuInfinito(inteira.Partes);
+    const std::string_view inicio = std::string_view(copia).substr(0, inteira.Parada);
+    const Leitura doInicio = LeNumeroPonto(inicio);
+    if (doInicio.Completa)
+        return ValorOuInfinito(doInicio.Partes);
+    return DigitosComoInteiro(inicio.substr(0, doInicio.Parada));
+}
+
+double LeNumero(std::string_view texto) {
+    const FormatoRegional& formato = FormatoAtual();
+    const std::string_view decimal = formato.SeparadorDecimal;
+    const std::string_view milhar = formato.SeparadorMilhar;
+    std::string construido;
+    construido.reserve(texto.size());
+    bool separadorVisto = false;
+    bool sinalTomado = false;
+    bool expoenteVisto = false;
+    for (size_t pos = 0; pos < texto.size();) {
+        if (ComecaCom(texto, pos, decimal)) {
+            if (!separadorVisto)
+                construido += decimal;
+            separadorVisto = true;
+            pos += decimal.size();
+            continue;
+        }
+        if (ComecaCom(texto, pos, milhar)) {
+            pos += milhar.size();
+            continue;
+        }
+        const char c = texto[pos++];
+        if (EhDigito(c)) {
+            construido += c;
+        } else if ((c == '+' || c == '-') && !sinalTomado) {
+            construido += c;
+            sinalTomado = true;
+        } else if ((c == 'e' || c == 'E') && !expoenteVisto) {
+            construido += c;
+            expoenteVisto = true;
+            sinalTomado = false;
+        }
+    }
+    return ConversaoLocal(construido);
+}
+
+std::string NumeroParaTexto(int casas, bool comMilhar, double valor) {
+    if (std::isnan(valor))
+        return "NAN";
+    if (std::isinf(valor))
+        return valor < 0 ? "-INF" : "INF";
+    const int n = std::clamp(casas, 0, 18);
+    const FormatoRegional& formato = FormatoAtual();
+
+    AlgarismosDecimais numero = CorteSignificativo(valor, 18);
+    // The 15th significant digit is at decimal place 15 - Ponto.
+    ArredondaAfastandoDoZero(numero, std::min(n, 15 - numero.Ponto));
+    const bool negativo = valor < 0 && numero.Quantos > 0;
+    if (numero.Ponto > 15)
+        return FormaExponencial(negativo, numero, formato.SeparadorDecimal);
+
+    const std::string_view milhar = comMilhar ? std::string_view(formato.SeparadorMilhar) : "";
+    const std::string_view decimal = formato.SeparadorDecimal;
+    const int inteiros = std::max(numero.Ponto, 1);
+    // At most 15 integer digits, 4 groups, 18 decimals.
+    constexpr size_t Base = 1 + 15 + 18;
+    const size_t tamanhoMaximo = Base + 4 * milhar.size() + decimal.size();
+    char local[64];
+    std::string grande;
+    char* const inicio =
+        tamanhoMaximo <= sizeof local ? local : (grande.resize(tamanhoMaximo), grande.data());
+    char* saida = inicio;
+    if (negativo)
+        *saida++ = '-';
+    for (int i = 0; i < inteiros; ++i) {
+        if (i > 0 && (inteiros - i) % 3 == 0)
+            Acrescenta(saida, milhar);
+        *saida++ = AlgarismoNaCasa(numero, i - inteiros + 1);
+    }
+    if (n > 0) {
+        Acrescenta(saida, decimal);
+        for (int casa = 1; casa <= n; ++casa)
+            *saida++ = AlgarismoNaCasa(numero, casa);
+    }
+    return std::string(inicio, saida);
+}
+
+std::string DoisDigitos(int valor) {
+    std::string texto = std::to_string(valor);
+    if (texto.size() == 1)
+        texto.insert(texto.begin(), '0');
+    return texto;
+}
+
+} // namespace pexal

@@ -1,0 +1,156 @@
+#include "text/Sexagesimal.h"
+
+#include "text/AlgarismosDecimais.h"
+#include "text/FormatoRegional.h"
+#include "text/LeituraDecimal.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pexal {
+
+namespace {
+
+double Frac(double x) {
+    return x - std::trunc(x);
+}
+
+// Adds one to a run of decimal digits; false when it overflows (all nines).
+bool SomaUm(char* inicio, char* fim) {
+    while (fim != inicio) {
+        --fim;
+        if (*fim != '9') {
+            ++*fim;
+            return true;
+        }
+        *fim = '0';
+    }
+    return false;
+}
+
+int DoisAlgarismos(const char* p) {
+    return (p[0] - '0') * 10 + (p[1] - '0');
+}
+
+// Raw Windows-1252 byte 176, or the second byte of the UTF-8 degree sign; not the
+// last byte of another UTF-8 character.
+bool EhSinalGrau(std::string_view texto, size_t pos) {
+    if (static_cast<unsigned char>(texto[pos]) != 0xB0)
+        return false;
+    if (pos == 0)
+        return true;
+    const auto anterior = static_cast<unsigned char>(texto[pos - 1]);
+    return anterior < 0x80 || anterior == 0xC2;
+}
+
+} // namespace
+
+double GmsParaGraus(double gms) {
+    // fmod is the reduction Int(x / 360) × 360 taken exactly, also for huge values.
+    const double t = std::fabs(std::fmod(gms, 360.0));
+    double minutos = Frac(t) * 100;
+    double graus = std::trunc(t);
+    double segundos = Frac(minutos) * 100;
+    minutos = std::trunc(minutos);
+    // The unit is set to zero, not reduced by 60: the excess is lost.
+    if (segundos >= 60) {
+        segundos = 0;
+        minutos = minutos + 1;
+    }
+    if (minutos >= 60) {
+        minutos = 0;
+        graus = graus + 1;
+    }
+    const double r = minutos / 60 + graus + segundos / 3600;
+    return gms < 0 ? -r : r;
+}
+
+double GrausParaGms(double graus) {
+    const double a = std::fabs(graus);
+    double minutos = Frac(a) * 60;
+    double inteiros = std::trunc(std::fmod(a, 360.0));
+    double segundos = Frac(minutos) * 60;
+    minutos = std::trunc(minutos);
+    if (segundos >= 59.999999) {
+        segundos = 0;
+        minutos = minutos + 1;
+    }
+    if (minutos >= 60) {
+        minutos = 0;
+        inteiros = inteiros + 1;
+    }
+    const double r = minutos / 100 + inteiros + segundos / 10000;
+    return graus < 0 ? -r : r;
+}
+
+std::string FormataGms(int casas, double graus) {
+    const int n = std::clamp(casas, 2, 12);
+    const double v = GrausParaGms(graus);
+    if (!std::isfinite(v))
+        return " NAN";
+
+    // 18 digits from the first integer digit (half to even), then n decimals
+    // (half away from zero).
+    AlgarismosDecimais numero = std::fabs(v) < 1 ? CorteFixo(v, 17) : CorteSignificativo(v, 18);
+    ArredondaAfastandoDoZero(numero, n);
+
+    // Degrees, with room for a carry into one digit more.
+    char grausTexto[AlgarismosDecimais::Capacidade + 2];
+    const int digitosGraus = std::max(numero.Ponto, 1);
+    grausTexto[0] = '0';
+    for (int i = 0; i < digitosGraus; ++i)
+        grausTexto[i + 1] = AlgarismoNaCasa(numero, i - digitosGraus + 1);
+    char decimais[12];
+    for (int casa = 1; casa <= n; ++casa)
+        decimais[casa - 1] = AlgarismoNaCasa(numero, casa);
+
+    // A rounded 60 is shown as one unit more.
+    const bool segundos60 =
+        (n == 3 && decimais[2] >= '6') || (n >= 4 && DoisAlgarismos(decimais + 2) >= 60);
+    if (segundos60) {
+        std::fill(decimais + 2, decimais + n, '0');
+        SomaUm(decimais, decimais + 2);
+    }
+    if (DoisAlgarismos(decimais) >= 60) {
+        decimais[0] = '0';
+        decimais[1] = '0';
+        SomaUm(grausTexto, grausTexto + 1 + digitosGraus);
+    }
+    const char* grausInicio = grausTexto[0] == '0' ? grausTexto + 1 : grausTexto;
+    const char* grausFim = grausTexto + 1 + digitosGraus;
+
+    char texto[64];
+    char* saida = texto;
+    const int largura = static_cast<int>(grausFim - grausInicio) + (v < 0 ? 1 : 0);
+    for (int i = largura; i < 4; ++i)
+        *saida++ = ' ';
+    if (v < 0)
+        *saida++ = '-';
+    saida = std::copy(grausInicio, grausFim, saida);
+    saida = std::copy(SinalGrau.begin(), SinalGrau.end(), saida);
+    *saida++ = decimais[0];
+    *saida++ = decimais[1];
+    *saida++ = '\'';
+    saida = std::copy(decimais + 2, decimais + std::min(n, 4), saida);
+    if (n > 4) {
+        *saida++ = ',';
+        saida = std::copy(decimais + 4, decimais + n, saida);
+    }
+    return std::string(texto, saida);
+}
+
+double GmsTextoParaReal(std::string_view texto) {
+    const std::string& separador = FormatoAtual().SeparadorDecimal;
+    std::string construido;
+    construido.reserve(texto.size() + separador.size());
+    for (size_t pos = 0; pos < texto.size(); ++pos) {
+        const char c = texto[pos];
+        if ((c >= '0' && c <= '9') || c == '-')
+            construido += c;
+        else if (EhSinalGrau(texto, pos))
+            construido += separador;
+    }
+    return ConversaoLocal(construido);
+}
+
+} // namespace pexal
