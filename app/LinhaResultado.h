@@ -27,6 +27,10 @@ struct PontoCalculado {
 void MontaLinhaResultado(std::string& linha, std::string_view textoData,
                          const PontoCalculado& ponto);
 
+// The declination as its box shows it: FormataGms(4, D) followed by "  (Este)"
+// when D >= 0 or "  (Oeste)" when D < 0.
+std::string TextoDeclinacao(double declinacao);
+
 // The result line for a point calculated on `data`.
 std::string LinhaResultado(std::chrono::year_month_day data, const PontoCalculado& ponto);
 
