@@ -84,10 +84,18 @@ double GrausParaGms(double graus) {
 }
 
 std::string FormataGms(int casas, double graus) {
+    std::string texto;
+    AcrescentaGms(texto, casas, graus);
+    return texto;
+}
+
+void AcrescentaGms(std::string& destino, int casas, double graus) {
     const int n = std::clamp(casas, 2, 12);
     const double v = GrausParaGms(graus);
-    if (!std::isfinite(v))
-        return " NAN";
+    if (!std::isfinite(v)) {
+        destino += " NAN";
+        return;
+    }
 
     // 18 digits from the first integer digit (half to even), then n decimals
     // (half away from zero).
@@ -136,7 +144,7 @@ std::string FormataGms(int casas, double graus) {
         *saida++ = ',';
         saida = std::copy(decimais + 4, decimais + n, saida);
     }
-    return std::string(texto, saida);
+    destino.append(texto, saida);
 }
 
 double GmsTextoParaReal(std::string_view texto) {
