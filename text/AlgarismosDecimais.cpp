@@ -1,5 +1,8 @@
 #include "text/AlgarismosDecimais.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -8,6 +11,86 @@
 namespace pexal {
 
 namespace {
+
+__extension__ typedef unsigned __int128 Inteiro128;
+
+constexpr std::array<Inteiro128, 23> PotenciasDeDez = [] {
+    std::array<Inteiro128, 23> potencias{};
+    potencias[0] = 1;
+    for (size_t i = 1; i < potencias.size(); ++i)
+        potencias[i] = potencias[i - 1] * 10;
+    return potencias;
+}();
+
+// A positive finite double as mantissa × 2^-deslocamento.
+struct Binario {
+    uint64_t Mantissa;
+    int Deslocamento;
+};
+
+Binario Decompoe(double valor) {
+    const auto bits = std::bit_cast<uint64_t>(valor);
+    const int expoente = static_cast<int>((bits >> 52) & 0x7FF);
+    const uint64_t fracao = bits & ((uint64_t{1} << 52) - 1);
+    if (expoente == 0)
+        return {fracao, 1074}; // subnormal
+    return {fracao | (uint64_t{1} << 52), 1075 - expoente};
+}
+
+// round(valor × 10^casas), half to even on the exact binary value, in integer
+// arithmetic; no value when the numbers do not fit (then to_chars does the work).
+std::optional<uint64_t> EscalaExata(double valor, int casas) {
+    if (casas < 0 || casas >= static_cast<int>(PotenciasDeDez.size()) || !(valor > 0) ||
+        !std::isfinite(valor))
+        return std::nullopt;
+    const auto [mantissa, deslocamento] = Decompoe(valor);
+    if (deslocamento < 1 || deslocamento > 120)
+        return std::nullopt;
+    const Inteiro128 escalado = mantissa * PotenciasDeDez[casas]; // below 2^53 × 10^22 < 2^127
+    Inteiro128 resultado = escalado >> deslocamento;
+    const Inteiro128 resto = escalado - (resultado << deslocamento);
+    const Inteiro128 meio = Inteiro128{1} << (deslocamento - 1);
+    if (resto > meio || (resto == meio && (resultado & 1) != 0))
+        ++resultado;
+    if (resultado > PotenciasDeDez[19])
+        return std::nullopt;
+    return static_cast<uint64_t>(resultado);
+}
+
+// floor(log10(valor)), off by at most one, from the binary exponent alone.
+int EstimaExpoenteDecimal(double valor) {
+    const int expoenteBinario =
+        static_cast<int>((std::bit_cast<uint64_t>(valor) >> 52) & 0x7FF) - 1023;
+    return (expoenteBinario * 78913) >> 18; // 78913 / 2^18 just below log10(2)
+}
+
+// `inteiro` × 10^-casas as digits.
+AlgarismosDecimais DeInteiro(uint64_t inteiro, int casas) {
+    static constexpr char Pares[] = "00010203040506070809101112131415161718192021222324252627282930"
+                                    "31323334353637383940414243444546474849505152535455565758596061"
+                                    "62636465666768697071727374757677787980818283848586878889909192"
+                                    "93949596979899";
+    AlgarismosDecimais numero;
+    if (inteiro == 0)
+        return numero;
+    char digitos[20];
+    char* inicio = digitos + sizeof digitos;
+    for (; inteiro >= 100; inteiro /= 100) {
+        const auto par = static_cast<size_t>(inteiro % 100) * 2;
+        *--inicio = Pares[par + 1];
+        *--inicio = Pares[par];
+    }
+    if (inteiro >= 10) {
+        *--inicio = Pares[inteiro * 2 + 1];
+        *--inicio = Pares[inteiro * 2];
+    } else {
+        *--inicio = static_cast<char>('0' + inteiro);
+    }
+    numero.Quantos = static_cast<int>(digitos + sizeof digitos - inicio);
+    std::copy(inicio, digitos + sizeof digitos, numero.Digitos);
+    numero.Ponto = numero.Quantos - casas;
+    return numero;
+}
 
 // Takes the digits of a to_chars text ("d.ddd" with an optional "e±xx") into
 // `numero`, leading zeros removed.
@@ -41,55 +124,26 @@ AlgarismosDecimais DeTexto(const char* inicio, const char* fim) {
     return numero;
 }
 
-// The exact cut in integers: |valor| = m / 2^k with m below 2^53, so
-// m * 10^casas (below 2^117 for casas <= 19) divided by 2^k, rounded half to
-// even on the remainder, is the value cut to `casas` decimals. No value when
-// |valor| is 2^52 or more, or its cut does not fit in 64 bits.
-std::optional<AlgarismosDecimais> CorteInteiro(double valor, int casas) {
-    __extension__ using Inteiro128 = unsigned __int128;
-    static constexpr std::uint64_t Potencias10[] = {
-        1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL,
-        100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL, 1000000000000ULL,
-        10000000000000ULL, 100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL,
-        100000000000000000ULL, 1000000000000000000ULL, 10000000000000000000ULL};
-    const double magnitude = std::fabs(valor);
-    if (casas < 0 || casas > 19 || !(magnitude < 0x1p52) ||
-        magnitude * static_cast<double>(Potencias10[casas]) >= 1e19)
-        return std::nullopt;
-    AlgarismosDecimais numero;
-    if (magnitude == 0)
-        return numero;
-
-    int expoente = 0;
-    const double fracao = std::frexp(magnitude, &expoente); // magnitude = fracao * 2^expoente
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fracao, 53));
-    const int k = 53 - expoente; // magnitude = mantissa / 2^k, k >= 2
-    if (k >= 118)
-        return numero; // below half a unit of the last decimal: cuts to 0
-
-    const Inteiro128 produto = static_cast<Inteiro128>(mantissa) * Potencias10[casas];
-    auto corte = static_cast<std::uint64_t>(produto >> k);
-    const Inteiro128 resto = produto & ((static_cast<Inteiro128>(1) << k) - 1);
-    const Inteiro128 metade = static_cast<Inteiro128>(1) << (k - 1);
-    if (resto > metade || (resto == metade && (corte & 1)))
-        ++corte;
-    if (corte == 0)
-        return numero;
-
-    char invertidos[20];
-    int quantos = 0;
-    for (; corte > 0; corte /= 10)
-        invertidos[quantos++] = static_cast<char>('0' + corte % 10);
-    for (int i = 0; i < quantos; ++i)
-        numero.Digitos[i] = invertidos[quantos - 1 - i];
-    numero.Quantos = quantos;
-    numero.Ponto = quantos - casas;
-    return numero;
-}
-
 } // namespace
 
-AlgarismosDecimais CorteSignificativoPorTexto(double valor, int significativos) {
+AlgarismosDecimais CorteSignificativo(double valor, int significativos) {
+    const double modulo = std::fabs(valor);
+    if (modulo >= 1e-5 && modulo < 1e15) {
+        // Decimals that leave `significativos` digits; corrected when the
+        // estimate is one off.
+        int casas = significativos - 1 - EstimaExpoenteDecimal(modulo);
+        for (int tentativa = 0; tentativa < 3; ++tentativa) {
+            const auto inteiro = EscalaExata(modulo, casas);
+            if (!inteiro)
+                break;
+            if (*inteiro < PotenciasDeDez[significativos - 1])
+                ++casas;
+            else if (*inteiro > PotenciasDeDez[significativos])
+                --casas;
+            else
+                return DeInteiro(*inteiro, casas); // 10^significativos: rounded up to a power
+        }
+    }
     char texto[40];
     const auto fim = std::to_chars(texto, texto + sizeof texto, std::fabs(valor),
                                    std::chars_format::scientific, significativos - 1)
@@ -97,37 +151,14 @@ AlgarismosDecimais CorteSignificativoPorTexto(double valor, int significativos) 
     return DeTexto(texto, fim);
 }
 
-AlgarismosDecimais CorteFixoPorTexto(double valor, int casas) {
+AlgarismosDecimais CorteFixo(double valor, int casas) {
+    if (const auto inteiro = EscalaExata(std::fabs(valor), casas))
+        return DeInteiro(*inteiro, casas);
     char texto[40];
     const auto fim = std::to_chars(texto, texto + sizeof texto, std::fabs(valor),
                                    std::chars_format::fixed, casas)
                          .ptr;
     return DeTexto(texto, fim);
-}
-
-AlgarismosDecimais CorteSignificativo(double valor, int significativos) {
-    // From 1 up, the significant digits end at a fixed decimal place: the
-    // integer digits are those of the whole part (a double below a power of ten
-    // never rounds up to it at 18 digits).
-    const double magnitude = std::fabs(valor);
-    if (magnitude == 0)
-        return {};
-    if (magnitude >= 1 && magnitude < 0x1p52) {
-        int inteiros = 0;
-        for (auto parteInteira = static_cast<std::uint64_t>(magnitude); parteInteira > 0;
-             parteInteira /= 10)
-            ++inteiros;
-        if (significativos >= inteiros)
-            if (const auto numero = CorteInteiro(valor, significativos - inteiros))
-                return *numero;
-    }
-    return CorteSignificativoPorTexto(valor, significativos);
-}
-
-AlgarismosDecimais CorteFixo(double valor, int casas) {
-    if (const auto numero = CorteInteiro(valor, casas))
-        return *numero;
-    return CorteFixoPorTexto(valor, casas);
 }
 
 void ArredondaAfastandoDoZero(AlgarismosDecimais& numero, int casas) {

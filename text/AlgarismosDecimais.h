@@ -16,13 +16,8 @@ struct AlgarismosDecimais {
 // on the exact binary value. valor must be finite.
 AlgarismosDecimais CorteSignificativo(double valor, int significativos);
 
-// |valor| cut to `casas` (0 to 17) decimals, round half to even.
+// |valor| (below 1) cut to `casas` (0 to 17) decimals, round half to even.
 AlgarismosDecimais CorteFixo(double valor, int casas);
-
-// The same two cuts made through the text of std::to_chars: the reference that
-// the integer arithmetic of the two above must match, and their fallback.
-AlgarismosDecimais CorteSignificativoPorTexto(double valor, int significativos);
-AlgarismosDecimais CorteFixoPorTexto(double valor, int casas);
 
 // Rounds half away from zero so that no digit is left after decimal place `casas`
 // (a negative `casas` rounds to tens, hundreds...).

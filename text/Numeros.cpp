@@ -195,9 +195,12 @@ void AcrescentaNumero(std::string& destino, int casas, bool comMilhar, double va
     constexpr size_t Base = 1 + 15 + 18;
     const size_t tamanhoMaximo = Base + 4 * milhar.size() + decimal.size();
     char local[64];
-    std::string grande;
-    char* const inicio =
-        tamanhoMaximo <= sizeof local ? local : (grande.resize(tamanhoMaximo), grande.data());
+    std::string grande; // only for very long separators
+    char* inicio = local;
+    if (tamanhoMaximo > sizeof local) {
+        grande.resize(tamanhoMaximo);
+        inicio = grande.data();
+    }
     char* saida = inicio;
     if (negativo)
         *saida++ = '-';

@@ -15,17 +15,17 @@ double Frac(double x) {
     return x - std::trunc(x);
 }
 
-// Adds one to a run of decimal digits; false when it overflows (all nines).
-bool SomaUm(char* inicio, char* fim) {
+// Adds one to a run of decimal digits; the caller leaves a leading '0' where
+// a carry out of the run must land.
+void SomaUm(char* inicio, char* fim) {
     while (fim != inicio) {
         --fim;
         if (*fim != '9') {
             ++*fim;
-            return true;
+            return;
         }
         *fim = '0';
     }
-    return false;
 }
 
 int DoisAlgarismos(const char* p) {
@@ -102,7 +102,8 @@ void AcrescentaGms(std::string& destino, int casas, double graus) {
     AlgarismosDecimais numero = std::fabs(v) < 1 ? CorteFixo(v, 17) : CorteSignificativo(v, 18);
     ArredondaAfastandoDoZero(numero, n);
 
-    // Degrees, with room for a carry into one digit more.
+    // Degrees (at most 361 once reduced modulo 360), with room for a carry into
+    // one digit more.
     char grausTexto[AlgarismosDecimais::Capacidade + 2];
     const int digitosGraus = std::max(numero.Ponto, 1);
     grausTexto[0] = '0';

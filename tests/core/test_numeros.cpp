@@ -7,6 +7,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
 #include <string>
 
 using namespace pexal;
@@ -124,14 +125,27 @@ TEST(LeNumero, ReadsBackWhatNumeroParaTextoWrites) {
         {",", "\xE2\x80\xAF", "/"}, // narrow no-break space between thousands
         {".", "'", "."},
     };
-    const double valores[] = {7003456.789, -27.3015, 0.0001, -1234567.5, 999999999.9999};
+    const double exatos[] = {7003456.789, -27.3015, 0.0001, -1234567.5, 999999999.9999};
+    std::mt19937_64 gerador(7003456);
+    std::uniform_real_distribution<double> expoentes(-6, 14.9);
     for (const auto& f : formatos) {
         const FormatoTemporario formato(f);
-        for (double valor : valores) {
-            for (bool comMilhar : {false, true}) {
+        for (bool comMilhar : {false, true}) {
+            for (double valor : exatos) {
                 const std::string texto = NumeroParaTexto(4, comMilhar, valor);
                 SCOPED_TRACE(texto);
                 EXPECT_EQ(LeNumero(texto), valor);
+            }
+            // Any value: read within the rounding, and written again to the same text.
+            for (int amostra = 0; amostra < 2000; ++amostra) {
+                const double valor = (amostra % 2 ? -1 : 1) * std::pow(10, expoentes(gerador));
+                const int casas = amostra % 9;
+                const std::string texto = NumeroParaTexto(casas, comMilhar, valor);
+                SCOPED_TRACE(texto);
+                const double lido = LeNumero(texto);
+                EXPECT_LE(std::fabs(lido - valor),
+                          0.5 * std::pow(10, -casas) + 5.2e-15 * std::fabs(valor));
+                EXPECT_EQ(NumeroParaTexto(casas, comMilhar, lido), texto);
             }
         }
     }

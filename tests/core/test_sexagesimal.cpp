@@ -7,6 +7,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
 #include <string>
 
 using namespace pexal;
@@ -159,6 +160,42 @@ TEST(FormataGms, SurvivesValuesNoWindowGives) {
     EXPECT_EQ(FormataGms(8, -infinito), " NAN");
     EXPECT_EQ(FormataGms(8, 0x1p60), Gms(" 136@00'00,0000")); // 2^60 mod 360 = 136
     EXPECT_EQ(FormataGms(8, std::numeric_limits<double>::denorm_min()), Gms("   0@00'00,0000"));
+}
+
+// Over many angles and every n: the layout holds, no 60 is shown, and the text
+// reads back to the angle within the rounding of its last digit (the packed
+// digits round as decimals: at n = 2, seconds from 50 up raise the minute).
+TEST(FormataGms, KeepsTheLayoutAndTheValueForAnyAngle) {
+    const FormatoTemporario formato(FormatoBrasileiro);
+    std::mt19937_64 gerador(20100101);
+    std::uniform_real_distribution<double> angulos(-359, 359);
+    for (int amostra = 0; amostra < 3000; ++amostra) {
+        const double graus =
+            amostra % 2 ? angulos(gerador) : std::round(angulos(gerador) * 3600) / 3600;
+        for (int n = 2; n <= 12; ++n) {
+            const std::string texto = FormataGms(n, graus);
+            SCOPED_TRACE(testing::Message() << graus << " n=" << n << " " << texto);
+            const size_t segundos = n == 2 ? 0 : n == 3 ? 1 : 2;
+            const size_t fracao = n > 4 ? 1 + (n - 4) : 0;
+            ASSERT_EQ(texto.size(), 4 + SinalGrau.size() + 3 + segundos + fracao);
+            ASSERT_EQ(texto.substr(4, SinalGrau.size()), SinalGrau);
+            const std::string_view resto = std::string_view(texto).substr(4 + SinalGrau.size());
+            EXPECT_LT(resto.substr(0, 2), "60");
+            EXPECT_EQ(resto[2], '\'');
+            if (n >= 4) {
+                EXPECT_LT(resto.substr(3, 2), "60");
+            }
+            if (n > 4) {
+                EXPECT_EQ(resto[5], ',');
+            }
+
+            const double lido = GmsParaGraus(GmsTextoParaReal(texto));
+            const double arredondamentoSegundos = n == 2   ? 50
+                                                  : n == 3 ? 5
+                                                           : 0.5 * std::pow(10, 4 - n);
+            EXPECT_LE(std::fabs(lido - graus) * 3600, arredondamentoSegundos + 1.01e-6);
+        }
+    }
 }
 
 TEST(GmsTextoParaReal, ReadsFileTexts) {
