@@ -104,7 +104,7 @@ void ProcessaLote(FonteEntrada& entrada, DestinoSaida& saida, double ano,
 // The whole run on the named files: prepares the model, opens the input,
 // creates the result file (never when it is the input file itself, under any
 // spelling or link) and processes the lines. Names are used as given (no "-"
-// for the standard streams: see ArquivoEntrada/ArquivoSaida for that).
+// for the standard streams: see EntradaArquivo/SaidaArquivo in app/Arquivos.h).
 void Calculo1(const ConfiguracaoLote& config, EstadoCalculo& estado, ModeloGeomagnetico& modelo,
               const ConfirmaAviso& confirma, ObservadorLote& observador,
               ResultadoLote& resultado);

@@ -396,6 +396,28 @@ TEST_F(LoteTest, ResultNamingTheInputFileIsRefused) {
     }
 }
 
+TEST_F(LoteTest, OpenStreamsAreFlushedAndLeftOpen) {
+    // What the command line does with stdin and stdout: streams it does not own.
+    const std::string entrada = "LAT;LON;ALT\r\n-29,354428;-50,3612;100\r\n1;2;3\r\n";
+    Grava(config.ArquivoEntrada, entrada);
+    config.IndiceFormato = Compacto;
+    std::FILE* in = std::fopen(config.ArquivoEntrada.c_str(), "rb");
+    std::FILE* out = std::fopen(config.ArquivoSaida.c_str(), "wb");
+    ASSERT_TRUE(in && out);
+    {
+        EntradaArquivo fonte(in, std::nullopt); // a pipe: size unknown
+        SaidaArquivo destino(out);
+        ProcessaLote(fonte, destino, PreparaModeloLote(config, modelo), config, estado, modelo,
+                     confirma, observador, resultado);
+    }
+    EXPECT_EQ(Le(config.ArquivoSaida),
+              ComoArquivo({LinhaGeodesica("-29,354428", "-50,3612", 100), LinhaGeodesica("1", "2", 3)}));
+    EXPECT_TRUE(observador.passos.empty());
+    EXPECT_EQ(observador.zerados, 1);
+    EXPECT_EQ(std::fclose(in), 0);
+    EXPECT_EQ(std::fclose(out), 0);
+}
+
 TEST(ErroDeArquivoTest, MessagesOfTheSystemErrors) {
     EXPECT_STREQ(ErroDeArquivo(ENOENT).what(), "File not found");
     EXPECT_STREQ(ErroDeArquivo(EACCES).what(), "File access denied");
