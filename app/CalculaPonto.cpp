@@ -8,8 +8,8 @@ std::optional<PontoCalculado> CalculaPonto(ModeloGeomagnetico& modelo,
                                            const ConfirmaAviso& confirma, double ano,
                                            double altitude, double latitude, double longitude,
                                            double semiEixoA, double semiEixoB) {
-    const auto declinacao = modelo.CalculaDeclinacao(altitude, latitude, longitude, ano,
-                                                     semiEixoA, semiEixoB, confirma);
+    const auto declinacao = modelo.CalculaDeclinacao(altitude, latitude, longitude, ano, semiEixoA,
+                                                     semiEixoB, confirma);
     if (!declinacao)
         return std::nullopt;
     const auto umAnoDepois = modelo.CalculaDeclinacao(altitude, latitude, longitude, ano + 1,

@@ -171,17 +171,16 @@ void ProcessaFluxos(FonteEntrada& entrada, DestinoSaida& saida, double ano,
 } // namespace
 
 void ProcessaLote(FonteEntrada& entrada, DestinoSaida& saida, double ano,
-                  const ConfiguracaoLote& config, EstadoCalculo& estado,
-                  ModeloGeomagnetico& modelo, const ConfirmaAviso& confirma,
-                  ObservadorLote& observador, ResultadoLote& resultado) {
+                  const ConfiguracaoLote& config, EstadoCalculo& estado, ModeloGeomagnetico& modelo,
+                  const ConfirmaAviso& confirma, ObservadorLote& observador,
+                  ResultadoLote& resultado) {
     ProcessaFluxos(entrada, saida, ano, config, estado, modelo, confirma, observador, resultado);
     if (resultado.Fim == FimLote::Concluido)
         observador.ZeraProgresso();
 }
 
 void Calculo1(const ConfiguracaoLote& config, EstadoCalculo& estado, ModeloGeomagnetico& modelo,
-              const ConfirmaAviso& confirma, ObservadorLote& observador,
-              ResultadoLote& resultado) {
+              const ConfirmaAviso& confirma, ObservadorLote& observador, ResultadoLote& resultado) {
     resultado = {};
     const double ano = PreparaModeloLote(config, modelo);
     EntradaArquivo entrada(config.ArquivoEntrada);

@@ -9,7 +9,6 @@
 #include "text/FormatoRegional.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -54,8 +53,7 @@ std::string LinhaPonto(Formato formato, std::mt19937_64& sorteio) {
         else
             std::snprintf(linha, sizeof linha, "%c%d.%02d%02d%02d;%c%d.%02d%02d%02d;%.2f", a.sinal,
                           a.graus, a.minutos, a.centesimos / 100, a.centesimos % 100, b.sinal,
-                          b.graus, b.minutos, b.centesimos / 100, b.centesimos % 100,
-                          alt(sorteio));
+                          b.graus, b.minutos, b.centesimos / 100, b.centesimos % 100, alt(sorteio));
     }
     // A decimal comma, as Brazilian files have it.
     std::string texto(linha);
@@ -67,9 +65,9 @@ std::string LinhaPonto(Formato formato, std::mt19937_64& sorteio) {
 
 fs::path ArquivoDePontos(Formato formato, long pontos) {
     static const char* const nomes[] = {"gms", "compacto", "utm"};
-    const fs::path nome = fs::temp_directory_path() /
-                          ("pexal-bench-" + std::string(nomes[formato]) + "-" +
-                           std::to_string(pontos) + ".txt");
+    const fs::path nome =
+        fs::temp_directory_path() /
+        ("pexal-bench-" + std::string(nomes[formato]) + "-" + std::to_string(pontos) + ".txt");
     if (!fs::exists(nome)) {
         const fs::path parcial = nome.string() + ".parcial";
         std::ofstream arquivo(parcial, std::ios::binary);
@@ -113,5 +111,8 @@ void Lote(benchmark::State& state, Formato formato) {
 } // namespace
 
 BENCHMARK_CAPTURE(Lote, Gms, Gms)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Lote, Compacto, Compacto)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Lote, Compacto, Compacto)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Lote, Utm, Utm)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
