@@ -99,6 +99,9 @@ void ProcessaLinhas(LeitorLinhas& leitor, BufferSaida& saida, std::optional<std:
 
     std::string bruta, conversao, linhaResultado;
     std::uint64_t bytes = 0;
+    // The pair of syntheses alternates its order from point to point, so that
+    // each point starts on the year its predecessor ended with.
+    bool anoSeguintePrimeiro = false;
     if (config.ComCabecalho && leitor.Proxima(bruta, bytes))
         ++resultado.Linha;
 
@@ -126,7 +129,8 @@ void ProcessaLinhas(LeitorLinhas& leitor, BufferSaida& saida, std::optional<std:
         const double altitude = TextoParaReal(campo3);
 
         const auto ponto = CalculaPonto(modelo, confirma, ano, altitude, latitude, longitude,
-                                        estado.SemiEixoA, estado.SemiEixoB);
+                                        estado.SemiEixoA, estado.SemiEixoB, anoSeguintePrimeiro);
+        anoSeguintePrimeiro = !anoSeguintePrimeiro;
         if (!ponto) {
             resultado.Fim = FimLote::Cancelado;
             return;
