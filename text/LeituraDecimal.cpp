@@ -58,8 +58,8 @@ std::optional<double> ValorExatoCurto(const PartesDecimais& partes) {
     int expoente = 0;
     for (char c : partes.Expoente)
         expoente = expoente * 10 + (c - '0');
-    expoente = (partes.ExpoenteNegativo ? -expoente : expoente) -
-               static_cast<int>(partes.Fracao.size());
+    expoente =
+        (partes.ExpoenteNegativo ? -expoente : expoente) - static_cast<int>(partes.Fracao.size());
     if (expoente < -22 || expoente > 22)
         return std::nullopt;
     double valor = static_cast<double>(inteiro);

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <utility>
 
 namespace pexal {
 
@@ -29,11 +31,40 @@ void SomaUm(char* inicio, char* fim) {
     }
 }
 
-constexpr std::uint64_t PotenciasDeDez[] = {1,           10,           100,          1000,
-                                             10000,       100000,       1000000,      10000000,
-                                             100000000,   1000000000,   10000000000,  100000000000,
-                                             1000000000000, 10000000000000, 100000000000000,
-                                             1000000000000000, 10000000000000000, 100000000000000000};
+constexpr std::uint64_t PotenciasDeDez[] = {1,
+                                            10,
+                                            100,
+                                            1000,
+                                            10000,
+                                            100000,
+                                            1000000,
+                                            10000000,
+                                            100000000,
+                                            1000000000,
+                                            10000000000,
+                                            100000000000,
+                                            1000000000000,
+                                            10000000000000,
+                                            100000000000000,
+                                            1000000000000000,
+                                            10000000000000000,
+                                            100000000000000000};
+
+// x / 10^k for k from 0 to 17, each a division by a constant (a multiplication).
+template <std::size_t... K>
+std::uint64_t DividePorPotencia(std::uint64_t x, int k, std::index_sequence<K...>) {
+    std::uint64_t quociente = x;
+    ((k == static_cast<int>(K) ? (quociente = x / PotenciasDeDez[K], true) : false) || ...);
+    return quociente;
+}
+std::uint64_t DividePorPotencia(std::uint64_t x, int k) {
+    return DividePorPotencia(x, k, std::make_index_sequence<std::size(PotenciasDeDez)>());
+}
+
+// x / 10^k rounded half up, for k from 1 to 17 and x below 10^19.
+std::uint64_t DivideArredondando(std::uint64_t x, int k) {
+    return DividePorPotencia(x + PotenciasDeDez[k] / 2, k);
+}
 
 // The display rounding of a magnitude below 10^4 in integers: 18 digits from the
 // first integer digit (half to even), then n decimals (half away from zero).
@@ -51,10 +82,9 @@ bool ArredondaEmInteiros(double modulo, int n, std::uint64_t& inteiros, std::uin
             return false;
         escalado = *exato;
     }
-    const std::uint64_t passo = PotenciasDeDez[casas - n];
-    const std::uint64_t arredondado = escalado / passo + (escalado % passo >= passo / 2 ? 1 : 0);
-    inteiros = arredondado / PotenciasDeDez[n];
-    fracao = arredondado % PotenciasDeDez[n];
+    const std::uint64_t arredondado = DivideArredondando(escalado, casas - n);
+    inteiros = DividePorPotencia(arredondado, n);
+    fracao = arredondado - inteiros * PotenciasDeDez[n];
     return true;
 }
 
@@ -149,8 +179,7 @@ void AcrescentaGms(std::string& destino, int casas, double graus) {
             fracao /= 10;
         }
     } else {
-        AlgarismosDecimais numero =
-            std::fabs(v) < 1 ? CorteFixo(v, 17) : CorteSignificativo(v, 18);
+        AlgarismosDecimais numero = std::fabs(v) < 1 ? CorteFixo(v, 17) : CorteSignificativo(v, 18);
         ArredondaAfastandoDoZero(numero, n);
         digitosGraus = std::max(numero.Ponto, 1);
         for (int i = 0; i < digitosGraus; ++i)
