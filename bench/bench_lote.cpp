@@ -2,12 +2,15 @@
 // the three input formats. The files are written once into the temporary
 // folder (pexal-bench-*.txt) and reused by later runs.
 //
-//   build/release/pexal_bench --benchmark_filter=Lote
-//   /usr/bin/time -v build/release/pexal_bench --benchmark_filter='Lote/Compacto/1000000'
+//   build/release/pexal_bench --benchmark_filter=Lote --benchmark_repetitions=3
+//   /usr/bin/time -v build/release/pexal_bench --benchmark_filter='Lote/Compacto/1000000$'
+// With repetitions, "_min" is the least time: the figure least disturbed by
+// other work on the machine.
 
 #include "app/Lote.h"
 #include "text/FormatoRegional.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
@@ -108,11 +111,24 @@ void Lote(benchmark::State& state, Formato formato) {
     fs::remove(config.ArquivoSaida);
 }
 
+double Menor(const std::vector<double>& tempos) {
+    return *std::min_element(tempos.begin(), tempos.end());
+}
+
 } // namespace
 
-BENCHMARK_CAPTURE(Lote, Gms, Gms)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Lote, Gms, Gms)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Menor);
 BENCHMARK_CAPTURE(Lote, Compacto, Compacto)
     ->Arg(100000)
     ->Arg(1000000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Lote, Utm, Utm)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Menor);
+BENCHMARK_CAPTURE(Lote, Utm, Utm)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Menor);
