@@ -30,7 +30,9 @@ bool EhAngulo(CaixaPonto caixa, bool plano) {
 
 } // namespace
 
-bool ModoPlano(int indiceTipo) { return indiceTipo != 0; }
+bool ModoPlano(int indiceTipo) {
+    return indiceTipo != 0;
+}
 
 std::string TextoEdicao(const EstadoCalculo& estado, CaixaPonto caixa, int indiceTipo) {
     const bool plano = ModoPlano(indiceTipo);

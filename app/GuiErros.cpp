@@ -12,9 +12,13 @@ QString& Titulo() {
 }
 } // namespace
 
-void DefineTituloAplicacao(const QString& titulo) { Titulo() = titulo; }
+void DefineTituloAplicacao(const QString& titulo) {
+    Titulo() = titulo;
+}
 
-QString TituloAplicacao() { return Titulo(); }
+QString TituloAplicacao() {
+    return Titulo();
+}
 
 void MostraErro(QWidget* pai, const QString& mensagem) {
     QMessageBox::critical(pai, TituloAplicacao(), mensagem, QMessageBox::Ok);

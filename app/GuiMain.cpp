@@ -3,7 +3,7 @@
 
 #include "app/GuiErros.h"
 #include "app/GuiFormato.h"
-#include "app/TForm1.h"
+#include "app/GuiJanelas.h"
 #include "text/FormatoRegional.h"
 
 #include <QApplication>
@@ -19,8 +19,9 @@ public:
 
     bool notify(QObject* destino, QEvent* evento) override {
         bool resultado = false;
-        pexal::ExecutaTratador([](const QString& mensagem) { pexal::MostraErro(activeWindow(), mensagem); },
-                               [&] { resultado = QApplication::notify(destino, evento); });
+        pexal::ExecutaTratador(
+            [](const QString& mensagem) { pexal::MostraErro(activeWindow(), mensagem); },
+            [&] { resultado = QApplication::notify(destino, evento); });
         return resultado;
     }
 };
@@ -28,7 +29,8 @@ public:
 // On X11 and Wayland systems a window needs a display to go to.
 bool TemTela() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 #else
     return true;
@@ -39,9 +41,10 @@ bool TemTela() {
 
 int main(int argc, char* argv[]) {
     if (!TemTela()) {
-        std::fputs("PEXAL: sem tela grafica (DISPLAY e WAYLAND_DISPLAY vazios), a janela nao pode abrir.\n"
-                   "Use a linha de comando: pexal-cli --help\n",
-                   stderr);
+        std::fputs(
+            "PEXAL: sem tela grafica (DISPLAY e WAYLAND_DISPLAY vazios), a janela nao pode abrir.\n"
+            "Use a linha de comando: pexal-cli --help\n",
+            stderr);
         return 1;
     }
     AplicacaoPexal aplicacao(argc, argv);
@@ -51,7 +54,7 @@ int main(int argc, char* argv[]) {
     pexal::DefineTituloAplicacao(QStringLiteral("PEXAL - Calculo da declinação magnétrica"));
     pexal::DefineFormato(pexal::FormatoDoLocale(QLocale::system()));
 
-    TForm1 Form1;
-    Form1.show();
+    JanelasPexal janelas;
+    janelas.Form1.show();
     return QApplication::exec();
 }

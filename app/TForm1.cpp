@@ -1,8 +1,17 @@
 #include "app/TForm1.h"
 
+#include "app/Calculo.h"
+#include "app/GuiMemoLote.h"
+#include "app/Lote.h"
+#include "app/NomeSaida.h"
+#include "app/TextosJanelas.h"
+#include "sheets/TForm4.h"
 #include "text/Datas.h"
 #include "text/FormatoRegional.h"
 #include "ui_TForm1.h"
+#include "windows/GuiAjuda.h"
+#include "windows/TForm3.h"
+#include "windows/TForm5.h"
 
 #include <QCalendarWidget>
 #include <QDate>
@@ -22,20 +31,25 @@ namespace {
 // The masked date box's own complaint when it is left with a required digit missing.
 const char* const ErroMascara = "Invalid input value.  Use escape key to abandon changes";
 
-const char* const DicaCalendarioFechado =
-    "Um clique no botão >> Ativa o Calendário.";
+const char* const DicaCalendarioFechado = "Um clique no botão >> Ativa o Calendário.";
 const char* const DicaCalendarioAberto = "Um clique no Botão << desativa o calendário";
 
-QString Texto(const std::string& utf8) { return QString::fromStdString(utf8); }
-std::string Utf8(const QString& texto) { return texto.toStdString(); }
+QString Texto(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+std::string Utf8(const QString& texto) {
+    return texto.toStdString();
+}
 
 QDate ParaQDate(std::chrono::year_month_day data) {
-    return QDate(static_cast<int>(data.year()), static_cast<int>(static_cast<unsigned>(data.month())),
+    return QDate(static_cast<int>(data.year()),
+                 static_cast<int>(static_cast<unsigned>(data.month())),
                  static_cast<int>(static_cast<unsigned>(data.day())));
 }
 
 std::chrono::year_month_day ParaData(QDate data) {
-    return std::chrono::year{data.year()} / std::chrono::month{static_cast<unsigned>(data.month())} /
+    return std::chrono::year{data.year()} /
+           std::chrono::month{static_cast<unsigned>(data.month())} /
            std::chrono::day{static_cast<unsigned>(data.day())};
 }
 
@@ -50,7 +64,15 @@ QString MascaraData() {
     QString separador = Texto(FormatoAtual().SeparadorData);
     if (separador.size() != 1 || QStringLiteral("AaNnXx90DdHhBb#><!;[]{}\\").contains(separador))
         separador = QStringLiteral("/");
-    return QStringLiteral("09") + separador + QStringLiteral("09") + separador + QStringLiteral("9900;_");
+    return QStringLiteral("09") + separador + QStringLiteral("09") + separador +
+           QStringLiteral("9900;_");
+}
+
+// Shown without modality, in front.
+void Mostra(QWidget* janela) {
+    janela->show();
+    janela->raise();
+    janela->activateWindow();
 }
 
 QFont Fonte(const QString& familia, int pixels) {
@@ -66,6 +88,7 @@ QFont Fonte(const QString& familia, int pixels) {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
     ui->setupUi(this);
     RelataErro = [this](const QString& mensagem) { MostraErro(this, mensagem); };
+    ConfirmaAviso = [this](const std::string& texto) { return MostraAviso(this, Texto(texto)); };
     move(247, 112);
     AplicaFontes();
     AjustaRotulos();
@@ -82,6 +105,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     SaveDialog1->setFileMode(QFileDialog::AnyFile);
     SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
     SaveDialog1->setNameFilters({QStringLiteral("Arquivo de Texto (*.Txt *.Asc *.Csv)")});
+#ifndef Q_OS_WIN
+    // Qt's own dialog matches the filters regardless of case, as Windows does
+    // ("PONTOS.TXT" is a text file too); native dialogs elsewhere may not.
+    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
+#endif
 
     LigaEventos();
     FormCreate();
@@ -100,14 +129,13 @@ void TForm1::DefineJanelas(TForm3* janela3, TForm4* janela4, TForm5* janela5) {
 void TForm1::AplicaFontes() {
     setFont(Fonte(QStringLiteral("MS Sans Serif"), 11));
     const QFont arial = Fonte(QStringLiteral("Arial"), 13);
-    for (QWidget* controle :
-         std::initializer_list<QWidget*>{ui->Label1, ui->ComboBox1, ui->Label2, ui->MaskEdit1, ui->Label9,
-                                         ui->ComboBox2, ui->Label10, ui->Edit1, ui->Label4,
-                                         ui->ComboBox4, ui->PageControl1})
+    for (QWidget* controle : std::initializer_list<QWidget*>{
+             ui->Label1, ui->ComboBox1, ui->Label2, ui->MaskEdit1, ui->Label9, ui->ComboBox2,
+             ui->Label10, ui->Edit1, ui->Label4, ui->ComboBox4, ui->PageControl1})
         controle->setFont(arial);
     const QFont botoes = Fonte(QStringLiteral("MS Sans Serif"), 16);
     for (QWidget* botao : std::initializer_list<QWidget*>{ui->Button1, ui->Button2, ui->Button3,
-                                                         ui->Button6, ui->Button4, ui->Button5})
+                                                          ui->Button6, ui->Button4, ui->Button5})
         botao->setFont(botoes);
     ui->StatusBar1->setFixedHeight(20);
 }
@@ -133,16 +161,18 @@ void TForm1::LigaEventos() {
     Vigia(ui->Edit2, {&TForm1::Edit2Enter, &TForm1::Edit2Exit, &TForm1::Edit2Click});
     Vigia(ui->Edit3, {&TForm1::Edit3Enter, &TForm1::Edit3Exit, &TForm1::Edit3Click});
     Vigia(ui->Edit4, {&TForm1::Edit4Enter, &TForm1::Edit4Exit, &TForm1::Edit4Click});
-    Vigia(ui->MaskEdit1, {&TForm1::MaskEdit1Enter, &TForm1::MaskEdit1Exit, &TForm1::MaskEdit1Click});
+    Vigia(ui->MaskEdit1,
+          {&TForm1::MaskEdit1Enter, &TForm1::MaskEdit1Exit, &TForm1::MaskEdit1Click});
     Vigia(ui->Memo1->viewport(), {nullptr, nullptr, &TForm1::Memo1Click});
-    for (QWidget* controle : {static_cast<QWidget*>(ui->ComboBox1), static_cast<QWidget*>(ui->ComboBox2),
-                              static_cast<QWidget*>(ui->ComboBox3), static_cast<QWidget*>(ui->ComboBox4),
-                              static_cast<QWidget*>(ui->Edit5), static_cast<QWidget*>(ui->Edit6),
-                              static_cast<QWidget*>(ui->Edit7), static_cast<QWidget*>(ui->Edit18),
-                              static_cast<QWidget*>(ui->Edit19)})
+    for (QWidget* controle :
+         {static_cast<QWidget*>(ui->ComboBox1), static_cast<QWidget*>(ui->ComboBox2),
+          static_cast<QWidget*>(ui->ComboBox3), static_cast<QWidget*>(ui->ComboBox4),
+          static_cast<QWidget*>(ui->Edit5), static_cast<QWidget*>(ui->Edit6),
+          static_cast<QWidget*>(ui->Edit7), static_cast<QWidget*>(ui->Edit18),
+          static_cast<QWidget*>(ui->Edit19)})
         controle->installEventFilter(this);
-    teclas = {ui->ComboBox1, ui->MaskEdit1, ui->Edit1,  ui->ComboBox4, ui->ComboBox2,
-              ui->Edit2,     ui->Edit3,     ui->Edit4,  ui->Edit5,     ui->Edit6,
+    teclas = {ui->ComboBox1, ui->MaskEdit1, ui->Edit1,     ui->ComboBox4, ui->ComboBox2,
+              ui->Edit2,     ui->Edit3,     ui->Edit4,     ui->Edit5,     ui->Edit6,
               ui->Edit7,     ui->Edit18,    ui->ComboBox3, ui->Edit19};
 
     connect(ui->ComboBox1, &QComboBox::currentTextChanged, this, &TForm1::ComboBox1Change);
@@ -238,9 +268,13 @@ void TForm1::RetemFoco() {
     });
 }
 
-void TForm1::Executa(const std::function<void()>& corpo) { ExecutaTratador(RelataErro, corpo); }
+void TForm1::Executa(const std::function<void()>& corpo) {
+    ExecutaTratador(RelataErro, corpo);
+}
 
-int TForm1::IndiceTipo() const { return IndiceItem(ui->ComboBox2); }
+int TForm1::IndiceTipo() const {
+    return IndiceItem(ui->ComboBox2);
+}
 
 void TForm1::FormCreate() {
     estado = EstadoInicial(ParaData(QDate::currentDate()));
@@ -266,8 +300,8 @@ void TForm1::ComboBox2Change() {
         ui->Label13->setText(plano ? QStringLiteral("Norte (Y):") : QStringLiteral("Latitude :"));
         ui->Label14->setText(plano ? QStringLiteral("Este  (X):") : QStringLiteral("Longitude:"));
         AjustaRotulos();
-        for (QWidget* controle : std::initializer_list<QWidget*>{ui->Label10, ui->Edit1, ui->Label4,
-                                                                 ui->ComboBox4})
+        for (QWidget* controle :
+             std::initializer_list<QWidget*>{ui->Label10, ui->Edit1, ui->Label4, ui->ComboBox4})
             controle->setVisible(plano);
         ui->Edit2->setText(Texto(TextoExibicao(estado, CaixaPonto::LatitudeNorte, indice)));
         ui->Edit3->setText(Texto(TextoExibicao(estado, CaixaPonto::LongitudeEste, indice)));
@@ -288,31 +322,59 @@ void TForm1::SaiCaixa(QLineEdit* caixa, CaixaPonto tipo) {
     });
 }
 
-void TForm1::Edit1Click() { ui->Edit1->selectAll(); }
-void TForm1::Edit1Enter() { EntraCaixa(ui->Edit1, CaixaPonto::Meridiano); }
-void TForm1::Edit1Exit() { SaiCaixa(ui->Edit1, CaixaPonto::Meridiano); }
-void TForm1::Edit2Click() { ui->Edit2->selectAll(); }
-void TForm1::Edit2Enter() { EntraCaixa(ui->Edit2, CaixaPonto::LatitudeNorte); }
-void TForm1::Edit2Exit() { SaiCaixa(ui->Edit2, CaixaPonto::LatitudeNorte); }
-void TForm1::Edit3Click() { ui->Edit3->selectAll(); }
-void TForm1::Edit3Enter() { EntraCaixa(ui->Edit3, CaixaPonto::LongitudeEste); }
-void TForm1::Edit3Exit() { SaiCaixa(ui->Edit3, CaixaPonto::LongitudeEste); }
-void TForm1::Edit4Click() { ui->Edit4->selectAll(); }
-void TForm1::Edit4Enter() { EntraCaixa(ui->Edit4, CaixaPonto::Altitude); }
-void TForm1::Edit4Exit() { SaiCaixa(ui->Edit4, CaixaPonto::Altitude); }
+void TForm1::Edit1Click() {
+    ui->Edit1->selectAll();
+}
+void TForm1::Edit1Enter() {
+    EntraCaixa(ui->Edit1, CaixaPonto::Meridiano);
+}
+void TForm1::Edit1Exit() {
+    SaiCaixa(ui->Edit1, CaixaPonto::Meridiano);
+}
+void TForm1::Edit2Click() {
+    ui->Edit2->selectAll();
+}
+void TForm1::Edit2Enter() {
+    EntraCaixa(ui->Edit2, CaixaPonto::LatitudeNorte);
+}
+void TForm1::Edit2Exit() {
+    SaiCaixa(ui->Edit2, CaixaPonto::LatitudeNorte);
+}
+void TForm1::Edit3Click() {
+    ui->Edit3->selectAll();
+}
+void TForm1::Edit3Enter() {
+    EntraCaixa(ui->Edit3, CaixaPonto::LongitudeEste);
+}
+void TForm1::Edit3Exit() {
+    SaiCaixa(ui->Edit3, CaixaPonto::LongitudeEste);
+}
+void TForm1::Edit4Click() {
+    ui->Edit4->selectAll();
+}
+void TForm1::Edit4Enter() {
+    EntraCaixa(ui->Edit4, CaixaPonto::Altitude);
+}
+void TForm1::Edit4Exit() {
+    SaiCaixa(ui->Edit4, CaixaPonto::Altitude);
+}
 
 // The date box's text with its blanks as spaces, as the date reader takes it.
 QString TForm1::TextoData() const {
     return ui->MaskEdit1->displayText().replace(QLatin1Char('_'), QLatin1Char(' '));
 }
 
-void TForm1::MostraData(const QString& texto) { ui->MaskEdit1->setText(texto); }
+void TForm1::MostraData(const QString& texto) {
+    ui->MaskEdit1->setText(texto);
+}
 
 void TForm1::MaskEdit1Change() {
     Executa([this] { estado.DataCalculo = TextoParaData(Utf8(TextoData())); });
 }
 
-void TForm1::MaskEdit1Click() { ui->MaskEdit1->selectAll(); }
+void TForm1::MaskEdit1Click() {
+    ui->MaskEdit1->selectAll();
+}
 
 void TForm1::MaskEdit1Enter() {
     textoAoEntrar = ui->MaskEdit1->text();
@@ -324,7 +386,9 @@ void TForm1::MaskEdit1Exit() {
     Executa([this] { estado.DataCalculo = TextoParaData(Utf8(TextoData())); });
 }
 
-void TForm1::Memo1Click() { ui->Memo1->selectAll(); }
+void TForm1::Memo1Click() {
+    ui->Memo1->selectAll();
+}
 
 void TForm1::MonthCalendar1Click() {
     MostraData(Texto(DataParaTexto(ParaData(ui->MonthCalendar1->selectedDate()))));
@@ -376,19 +440,67 @@ void TForm1::Button1Click() {
     });
 }
 
-void TForm1::Calculo() {}
+void TForm1::Calculo() {
+    const auto resultado =
+        pexal::Calculo(estado, IndiceTipo(), IndiceItem(ui->ComboBox4), modelo, ConfirmaAviso);
+    if (!resultado) // the validity warning was cancelled
+        return;
+    ui->Edit5->setText(Texto(resultado->TextoDeclinacao));
+    ui->Edit6->setText(Texto(resultado->TextoVariacao));
+    ui->Edit7->setText(Texto(resultado->TextoConvergencia));
+    ui->Memo1->appendPlainText(Texto(resultado->Linha));
+}
 
-void TForm1::Calculo1() {}
+// The whole run inside the click: the window takes no input until it ends,
+// while the memo and the progress bar are painted as lines come.
+void TForm1::Calculo1() {
+    ConfiguracaoLote config;
+    config.ArquivoEntrada = Utf8(ui->Edit18->text());
+    config.ArquivoSaida = Utf8(ui->Edit19->text());
+    config.TextoData = Utf8(TextoData());
+    config.DataCalculo = estado.DataCalculo;
+    config.ComCabecalho = ui->CheckBox1->isChecked();
+    config.IndiceFormato = IndiceItem(ui->ComboBox3);
+    config.IndiceTipo = IndiceTipo();
+    config.IndiceHemisferio = IndiceItem(ui->ComboBox4);
+    ui->ProgressBar1->setRange(0, 100);
+    MemoLote memo(ui->Memo1, ui->ProgressBar1);
+    ResultadoLote resultado;
+    pexal::Calculo1(config, estado, modelo, ConfirmaAviso, memo, resultado);
+}
 
-void TForm1::Button2Click() {}
+void TForm1::Button2Click() {
+    Executa([this] {
+        if (!form3)
+            return;
+        form3->RecebeLongitude(Texto(TextoParaMeridiano(estado)));
+        Mostra(form3);
+    });
+}
 
-void TForm1::Button3Click() {}
+void TForm1::Button3Click() {
+    Executa([this] {
+        if (!form4)
+            return;
+        const TextosCarta textos = TextosParaCarta(estado);
+        form4->RecebePonto(Texto(textos.Latitude), Texto(textos.Longitude),
+                           Texto(textos.LatitudeGms), Texto(textos.LongitudeGms));
+        Mostra(form4);
+    });
+}
 
-void TForm1::Button4Click() {}
+void TForm1::Button4Click() {
+    AbreAjuda(this);
+}
 
-void TForm1::Button5Click() { close(); }
+void TForm1::Button5Click() {
+    close();
+}
 
-void TForm1::Button6Click() {}
+void TForm1::Button6Click() {
+    if (form5)
+        Mostra(form5);
+}
 
 void TForm1::Button7Click() {
     Executa([this] {
@@ -396,6 +508,7 @@ void TForm1::Button7Click() {
             return;
         const QString nome = QDir::toNativeSeparators(OpenDialog1->selectedFiles().constFirst());
         ui->Edit18->setText(nome);
+        ui->Edit19->setText(Texto(NomeSaida(Utf8(nome))));
     });
 }
 

@@ -7,6 +7,7 @@
 #include "app/CaixasPonto.h"
 #include "app/GuiErros.h"
 #include "geodesy/EstadoCalculo.h"
+#include "geomag/GMag.h"
 
 #include <QMainWindow>
 #include <QSet>
@@ -41,7 +42,7 @@ public:
     // critical box titled with the application title).
     pexal::RelatorErro RelataErro;
     // Asked at the model-validity warning; true goes on (default: the "Aviso" box).
-    std::function<bool()> ConfirmaAviso;
+    pexal::ConfirmaAviso ConfirmaAviso;
 
     QFileDialog* OpenDialog1 = nullptr;
     QFileDialog* SaveDialog1 = nullptr;
@@ -114,13 +115,14 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     pexal::EstadoCalculo estado;
+    pexal::ModeloGeomagnetico modelo;
     TForm3* form3 = nullptr;
     TForm4* form4 = nullptr;
     TForm5* form5 = nullptr;
 
     std::map<QObject*, Tratadores> vigiados;
-    QSet<QObject*> teclas;           // the controls whose keys go to ObjKeyDown
-    QObject* caixaAtiva = nullptr;   // the control whose Enter ran last
-    QString textoAoEntrar;           // the date box's text when it was entered
-    bool retendoFoco = false;        // the date box is taking the focus back
+    QSet<QObject*> teclas;         // the controls whose keys go to ObjKeyDown
+    QObject* caixaAtiva = nullptr; // the control whose Enter ran last
+    QString textoAoEntrar;         // the date box's text when it was entered
+    bool retendoFoco = false;      // the date box is taking the focus back
 };

@@ -6,7 +6,9 @@
 namespace pexal {
 
 namespace {
-std::string Empacotado(double graus) { return NumeroParaTexto(4, false, GrausParaGms(graus)); }
+std::string Empacotado(double graus) {
+    return NumeroParaTexto(4, false, GrausParaGms(graus));
+}
 } // namespace
 
 std::string TextoParaMeridiano(const EstadoCalculo& estado) {

@@ -12,8 +12,8 @@ namespace pexal {
 std::string TextoParaMeridiano(const EstadoCalculo& estado);
 
 struct TextosCarta {
-    std::string Latitude;        // display text with whole seconds, " -27°30'15"
-    std::string Longitude;       // the same
+    std::string Latitude;     // display text with whole seconds, " -27°30'15"
+    std::string Longitude;    // the same
     std::string LatitudeGms;  // packed sexagesimal value, "-27,3015"
     std::string LongitudeGms; // the same
 };

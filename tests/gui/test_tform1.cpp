@@ -7,6 +7,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -15,6 +16,8 @@
 #include <QStatusBar>
 #include <QStyleOptionButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <chrono>
 #include <memory>
@@ -26,6 +29,8 @@ class TesteTForm1 : public QObject {
 
     std::unique_ptr<TForm1> form;
     QStringList erros;
+    int avisos = 0;
+    bool respostaAviso = true;
 
     template <class T> T* Controle(const char* nome) {
         T* controle = form->findChild<T*>(QString::fromLatin1(nome));
@@ -62,13 +67,33 @@ class TesteTForm1 : public QObject {
         }
     }
 
+    // The point of the model tests: 27°30' S, 48°30' W, on 1 January 2010.
+    void DigitaPontoDeTeste() {
+        DigitaEnter(Caixa("MaskEdit1"), QStringLiteral("01012010"));
+        DigitaEnter(Caixa("Edit2"), QStringLiteral("-27,30"));
+        DigitaEnter(Caixa("Edit3"), QStringLiteral("-48,30"));
+        DigitaEnter(Caixa("Edit4"), QStringLiteral("0"));
+        erros.clear();
+    }
+
+    QStringList LinhasDoMemo() {
+        return Controle<QPlainTextEdit>("Memo1")->toPlainText().split(QLatin1Char('\n'));
+    }
+
+    void Calcula() { QTest::mouseClick(Controle<QPushButton>("Button1"), Qt::LeftButton); }
+
 private slots:
     void initTestCase() { pexal::DefineFormato({",", ".", "/"}); }
 
     void init() {
         form = std::make_unique<TForm1>();
         erros.clear();
+        avisos = 0;
         form->RelataErro = [this](const QString& mensagem) { erros << mensagem; };
+        form->ConfirmaAviso = [this](const std::string&) {
+            ++avisos;
+            return respostaAviso;
+        };
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
@@ -78,9 +103,9 @@ private slots:
     void CriacaoDeixaOsValoresIniciais() {
         const auto hoje = QDate::currentDate();
         QCOMPARE(Caixa("MaskEdit1")->text(), hoje.toString(QStringLiteral("dd/MM/yyyy")));
-        QCOMPARE(form->Estado().DataCalculo,
-                 year{hoje.year()} / month{static_cast<unsigned>(hoje.month())} /
-                     day{static_cast<unsigned>(hoje.day())});
+        QCOMPARE(form->Estado().DataCalculo, year{hoje.year()} /
+                                                 month{static_cast<unsigned>(hoje.month())} /
+                                                 day{static_cast<unsigned>(hoje.day())});
         QCOMPARE(form->Estado().MeridianoCentral, -51.0);
         QCOMPARE(Controle<QComboBox>("ComboBox4")->currentText(), QStringLiteral("SUL"));
         QVERIFY(Controle<QCheckBox>("CheckBox1")->isChecked());
@@ -166,12 +191,14 @@ private slots:
         const QStringList manual{"Edit3", "Edit4", "Button1", "Edit2"};
         QTest::newRow("Manual, Enter") << 0 << "Edit2" << int(Qt::Key_Return) << manual;
         QTest::newRow("Manual, Down") << 0 << "Edit2" << int(Qt::Key_Down) << manual;
-        QTest::newRow("Manual, Up") << 0 << "Edit3" << int(Qt::Key_Up) << QStringList{"Edit2", "Button1"};
-        QTest::newRow("Arquivo, Enter")
-            << 1 << "Edit18" << int(Qt::Key_Return)
-            << QStringList{"Edit19", "ComboBox3", "CheckBox1"};
-        QTest::newRow("no stop: date box") << 0 << "MaskEdit1" << int(Qt::Key_Down) << QStringList{"Edit2"};
-        QTest::newRow("no stop: result box") << 0 << "Edit7" << int(Qt::Key_Up) << QStringList{"Edit4"};
+        QTest::newRow("Manual, Up")
+            << 0 << "Edit3" << int(Qt::Key_Up) << QStringList{"Edit2", "Button1"};
+        QTest::newRow("Arquivo, Enter") << 1 << "Edit18" << int(Qt::Key_Return)
+                                        << QStringList{"Edit19", "ComboBox3", "CheckBox1"};
+        QTest::newRow("no stop: date box")
+            << 0 << "MaskEdit1" << int(Qt::Key_Down) << QStringList{"Edit2"};
+        QTest::newRow("no stop: result box")
+            << 0 << "Edit7" << int(Qt::Key_Up) << QStringList{"Edit4"};
     }
 
     // Each key goes to the control that has the focus; the path stops at a
@@ -234,7 +261,8 @@ private slots:
         erros.clear();
         QTest::keyClick(data, Qt::Key_Tab);
         QTRY_COMPARE(QApplication::focusWidget(), data);
-        QCOMPARE(erros, QStringList{QStringLiteral("Invalid input value.  Use escape key to abandon changes")});
+        QCOMPARE(erros, QStringList{QStringLiteral(
+                            "Invalid input value.  Use escape key to abandon changes")});
 
         QTest::keyClick(data, Qt::Key_Escape);
         QCOMPARE(data->text(), original);
@@ -286,8 +314,10 @@ private slots:
 
     // Every caption fits its control at the designed size and fonts.
     void NenhumTextoCortado() {
-        for (const QLabel* rotulo : form->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Label")))) {
-            QVERIFY2(rotulo->fontMetrics().horizontalAdvance(rotulo->text()) <= rotulo->contentsRect().width(),
+        for (const QLabel* rotulo :
+             form->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Label")))) {
+            QVERIFY2(rotulo->fontMetrics().horizontalAdvance(rotulo->text()) <=
+                         rotulo->contentsRect().width(),
                      qPrintable(rotulo->objectName()));
         }
         const QRegularExpression nossos(QStringLiteral("^(Button|BtCalendar|CheckBox)"));
@@ -296,19 +326,148 @@ private slots:
             opcao.initFrom(botao);
             opcao.text = botao->text();
             const QRect conteudo = botao->style()->subElementRect(
-                botao->inherits("QCheckBox") ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents,
+                botao->inherits("QCheckBox") ? QStyle::SE_CheckBoxContents
+                                             : QStyle::SE_PushButtonContents,
                 &opcao, botao);
             QVERIFY2(botao->fontMetrics().horizontalAdvance(botao->text()) <= conteudo.width(),
                      qPrintable(botao->objectName()));
         }
-        for (const QComboBox* combo : form->findChildren<QComboBox*>(QRegularExpression(QStringLiteral("^ComboBox"))))
+        for (const QComboBox* combo :
+             form->findChildren<QComboBox*>(QRegularExpression(QStringLiteral("^ComboBox"))))
             for (int i = 0; i < combo->count(); ++i)
                 QVERIFY2(combo->fontMetrics().horizontalAdvance(combo->itemText(i)) <=
                              combo->lineEdit()->width(),
                          qPrintable(combo->itemText(i)));
         for (const QWidget* pagina : {Controle<QWidget>("Manual"), Controle<QWidget>("Arquivo")})
             for (const QWidget* filho : pagina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                QVERIFY2(pagina->rect().contains(filho->geometry()), qPrintable(filho->objectName()));
+                QVERIFY2(pagina->rect().contains(filho->geometry()),
+                         qPrintable(filho->objectName()));
+    }
+
+    void CalcularNaPaginaManual() {
+        DigitaPontoDeTeste();
+        const int linhas = LinhasDoMemo().size();
+        Calcula();
+        QCOMPARE(Caixa("Edit5")->text(), QStringLiteral(" -18°20'12  (Oeste)"));
+        QVERIFY(!Caixa("Edit6")->text().isEmpty());
+        QVERIFY(!Caixa("Edit7")->text().isEmpty());
+        const QStringList memo = LinhasDoMemo();
+        QCOMPARE(memo.size(), linhas + 1);
+        QVERIFY2(memo.last().startsWith(QStringLiteral(
+                     "01/01/2010;  -27°30'00,0000 ; -48°30'00,0000; 0,0000;  -18°20'12 ou (")),
+                 qPrintable(memo.last()));
+        QCOMPARE(QApplication::focusWidget(), Caixa("Edit2"));
+        QCOMPARE(Caixa("Edit2")->text(), QStringLiteral("-27,30000000"));
+        QCOMPARE(avisos, 0);
+        QVERIFY(erros.isEmpty());
+
+        Calcula(); // the same point again: the same line again
+        QCOMPARE(LinhasDoMemo().last(), memo.last());
+        QCOMPARE(LinhasDoMemo().size(), linhas + 2);
+    }
+
+    // Enter on the focused "Calcular" button calculates, as a click does.
+    void EnterNoBotaoCalcula() {
+        DigitaPontoDeTeste();
+        Caixa("Edit4")->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(Caixa("Edit4"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(Caixa("Edit5")->text(), QStringLiteral(" -18°20'12  (Oeste)"));
+    }
+
+    void CoordenadasPlanasCalculadasVoltamComoGeodesicas() {
+        Escolhe(Controle<QComboBox>("ComboBox2"), 1); // UTM, central meridian -51, south
+        DigitaEnter(Caixa("Edit2"), QStringLiteral("7000000"));
+        DigitaEnter(Caixa("Edit3"), QStringLiteral("500000"));
+        Calcula();
+        QVERIFY(erros.isEmpty());
+        QCOMPARE(Caixa("Edit3")->text(), QStringLiteral("500.000,0000")); // still the easting
+        QVERIFY(form->Estado().Latitude > -27.2 && form->Estado().Latitude < -27.0);
+        QVERIFY(qAbs(form->Estado().Longitude - -51.0) < 1e-9);
+
+        Escolhe(Controle<QComboBox>("ComboBox2"), 0);
+        QVERIFY(Caixa("Edit2")->text().startsWith(QStringLiteral(" -27°")));
+        QCOMPARE(Caixa("Edit3")->text(), QStringLiteral(" -51°00'00,0000"));
+    }
+
+    void AvisoDeValidade_data() {
+        QTest::addColumn<bool>("resposta");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+
+    // 2017 lies beyond the model's span: the warning comes; OK shows the
+    // results, Cancel abandons the calculation and leaves everything as it was.
+    void AvisoDeValidade() {
+        QFETCH(bool, resposta);
+        respostaAviso = resposta;
+        DigitaPontoDeTeste();
+        DigitaEnter(Caixa("MaskEdit1"), QStringLiteral("01012017"));
+        erros.clear();
+        const QString memo = Controle<QPlainTextEdit>("Memo1")->toPlainText();
+        Calcula();
+        QCOMPARE(avisos, 1);
+        QVERIFY(erros.isEmpty());
+        QCOMPARE(Caixa("Edit5")->text().isEmpty(), !resposta);
+        QCOMPARE(Controle<QPlainTextEdit>("Memo1")->toPlainText() == memo, !resposta);
+    }
+
+    void CalcularNaPaginaArquivo() {
+        QTemporaryDir pasta;
+        QVERIFY(pasta.isValid());
+        const QString entrada = pasta.filePath(QStringLiteral("pontos.txt"));
+        const QString saida = pasta.filePath(QStringLiteral("pontos-Saida.txt"));
+        QFile arquivo(entrada);
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write("LAT;LON;ALT\r\n-27,30;-48,30;0\r\n-27,30;-48,30;0\r\n");
+        arquivo.close();
+
+        DigitaEnter(Caixa("MaskEdit1"), QStringLiteral("01012010"));
+        Controle<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        Escolhe(Controle<QComboBox>("ComboBox3"), 1); // packed values
+        DigitaEnter(Caixa("Edit18"), entrada);
+        DigitaEnter(Caixa("Edit19"), saida);
+        erros.clear();
+        const int linhas = LinhasDoMemo().size();
+        Calcula();
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(QLatin1Char('\n'))));
+
+        QFile gerado(saida);
+        QVERIFY(gerado.open(QIODevice::ReadOnly));
+        const QByteArray bytes = gerado.readAll();
+        QCOMPARE(bytes.count("\r\n"), 2);
+        const QStringList memo = LinhasDoMemo();
+        QCOMPARE(memo.size(), linhas + 2);
+        QVERIFY(memo.last().startsWith(
+            QStringLiteral("01/01/2010;  -27°30'00,0000 ; -48°30'00,0000; ")));
+        QCOMPARE(QString::fromLatin1(bytes.split('\r').first()), memo.last()); // Windows-1252 file
+        QCOMPARE(Controle<QProgressBar>("ProgressBar1")->value(), 0);
+        QCOMPARE(QApplication::focusWidget(), Controle<QPushButton>("Button1"));
+    }
+
+    void LoteComArquivoInexistenteMostraOErro() {
+        QTemporaryDir pasta;
+        Controle<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        DigitaEnter(Caixa("Edit18"), pasta.filePath(QStringLiteral("nada.txt")));
+        DigitaEnter(Caixa("Edit19"), pasta.filePath(QStringLiteral("nada-Saida.txt")));
+        Calcula();
+        QCOMPARE(erros, QStringList{QStringLiteral("File not found")});
+        QVERIFY(!QFile::exists(pasta.filePath(QStringLiteral("nada-Saida.txt"))));
+    }
+
+    void EscolhaDaEntradaDaONomeDaSaida() {
+        QTemporaryDir pasta;
+        const QString entrada = pasta.filePath(QStringLiteral("a.b.txt"));
+        QTimer::singleShot(0, form.get(), [&] {
+            form->OpenDialog1->selectFile(entrada);
+            QMetaObject::invokeMethod(form->OpenDialog1, "accept");
+        });
+        Controle<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        QTest::mouseClick(Controle<QPushButton>("Button9"), Qt::LeftButton);
+        QCOMPARE(Caixa("Edit18")->text(), QDir::toNativeSeparators(entrada));
+        QCOMPARE(Caixa("Edit19")->text(),
+                 QDir::toNativeSeparators(pasta.filePath(QStringLiteral("a.b-Saida.txt"))));
     }
 
     void FecharTerminaAJanela() {

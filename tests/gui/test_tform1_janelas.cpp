@@ -1,0 +1,91 @@
+// The window set of the program: the main window hands its point to the side
+// windows, shows them beside it, and ends the program when it closes.
+
+#include "app/GuiJanelas.h"
+#include "text/FormatoRegional.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+class TesteJanelas : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<JanelasPexal> janelas;
+
+    static QLineEdit* Caixa(QWidget* janela, const char* nome) {
+        auto* caixa = janela->findChild<QLineEdit*>(QString::fromLatin1(nome));
+        if (!caixa)
+            qFatal("no box %s", nome);
+        return caixa;
+    }
+
+    void Clica(const char* botao) {
+        QTest::mouseClick(janelas->Form1.findChild<QPushButton*>(QString::fromLatin1(botao)),
+                          Qt::LeftButton);
+    }
+
+    void DigitaEnter(const char* nome, const QString& texto) {
+        QLineEdit* caixa = Caixa(&janelas->Form1, nome);
+        QTest::mouseClick(caixa, Qt::LeftButton);
+        QTest::keyClicks(caixa, texto);
+        QTest::keyClick(caixa, Qt::Key_Return);
+    }
+
+private slots:
+    void initTestCase() { pexal::DefineFormato({",", ".", "/"}); }
+
+    void init() {
+        janelas = std::make_unique<JanelasPexal>();
+        janelas->Form1.RelataErro = [](const QString& mensagem) { QFAIL(qPrintable(mensagem)); };
+        janelas->Form1.show();
+        QVERIFY(QTest::qWaitForWindowActive(&janelas->Form1));
+    }
+
+    void cleanup() { janelas.reset(); }
+
+    void LadoAComecaOculto() {
+        QVERIFY(!janelas->Form3.isVisible());
+        QVERIFY(!janelas->Form4.isVisible());
+        QVERIFY(!janelas->Form5.isVisible());
+    }
+
+    void MeridianoCentralRecebeALongitude() {
+        DigitaEnter("Edit3", QStringLiteral("-50,3612"));
+        Clica("Button2");
+        QVERIFY(janelas->Form3.isVisible());
+        QVERIFY(!janelas->Form3.isModal());
+        QCOMPARE(Caixa(&janelas->Form3, "Edit6")->text(), QStringLiteral("-50,3612"));
+    }
+
+    void CartaRecebeOPonto() {
+        DigitaEnter("Edit2", QStringLiteral("-27,3015"));
+        DigitaEnter("Edit3", QStringLiteral("-50,3612"));
+        Clica("Button3");
+        QVERIFY(janelas->Form4.isVisible());
+        QCOMPARE(Caixa(&janelas->Form4, "Edit10")->text(), QStringLiteral("-27,3015"));
+        QCOMPARE(Caixa(&janelas->Form4, "Edit11")->text(), QStringLiteral("-50,3612"));
+    }
+
+    void SobreAparece() {
+        Clica("Button6");
+        QVERIFY(janelas->Form5.isVisible());
+    }
+
+    // The message loop returns once "Fechar" closes the main window; the
+    // guard would end it with 1 otherwise.
+    void FecharAPrincipalTerminaComLateraisAbertas() {
+        Clica("Button2");
+        Clica("Button6");
+        QVERIFY(janelas->Form3.isVisible());
+        QTimer::singleShot(0, this, [this] { Clica("Button5"); });
+        QTimer::singleShot(5000, this, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!janelas->Form1.isVisible());
+    }
+};
+
+QTEST_MAIN(TesteJanelas)
+#include "test_tform1_janelas.moc"
