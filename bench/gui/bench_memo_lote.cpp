@@ -1,0 +1,110 @@
+// The main window's share of a batch run: the memo receiving every result
+// line and the progress bar, against the run itself. Run on purpose:
+//
+//   QT_QPA_PLATFORM=offscreen build/release/pexal_bench_gui
+
+#include "app/FluxosMemoria.h"
+#include "app/GuiMemoLote.h"
+#include "app/Lote.h"
+#include "text/FormatoRegional.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace {
+
+using namespace pexal;
+
+// Packed-format point lines over Brazil, as a file of the program holds them.
+std::string ArquivoDePontos(int pontos) {
+    std::mt19937_64 sorteio(20060308);
+    std::uniform_int_distribution<int> grausLat(0, 32), grausLon(35, 72), mmss(0, 5959),
+        alt(0, 2000);
+    std::string arquivo = "LATITUDE;LONGITUDE;ALTITUDE\r\n";
+    for (int i = 0; i < pontos; ++i) {
+        char linha[64];
+        std::snprintf(linha, sizeof linha, "-%d,%04d;-%d,%04d;%d,5\r\n", grausLat(sorteio),
+                      mmss(sorteio), grausLon(sorteio), mmss(sorteio), alt(sorteio));
+        arquivo += linha;
+    }
+    return arquivo;
+}
+
+ConfiguracaoLote Configuracao() {
+    ConfiguracaoLote config;
+    config.TextoData = "08/03/2006";
+    config.DataCalculo = std::chrono::year{2006} / std::chrono::March / std::chrono::day{8};
+    config.IndiceFormato = 1;
+    return config;
+}
+
+// The memo and bar of the window, at their designed sizes.
+struct Janela {
+    QPlainTextEdit Memo;
+    QProgressBar Barra;
+    Janela() {
+        Memo.resize(617, 89);
+        Barra.resize(545, 16);
+        Memo.show();
+        Barra.show();
+    }
+};
+
+void Executa(benchmark::State& state, bool comMemo) {
+    DefineFormato({",", ".", "/"});
+    const int pontos = static_cast<int>(state.range(0));
+    const std::string entrada = ArquivoDePontos(pontos);
+    const ConfiguracaoLote config = Configuracao();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto janela = std::make_unique<Janela>();
+        EstadoCalculo estado = EstadoInicial(config.DataCalculo);
+        ModeloGeomagnetico modelo;
+        FonteMemoria fonte(entrada);
+        DestinoMemoria destino;
+        ResultadoLote resultado;
+        state.ResumeTiming();
+        const double ano = PreparaModeloLote(config, modelo);
+        if (comMemo) {
+            MemoLote memo(&janela->Memo, &janela->Barra);
+            ProcessaLote(fonte, destino, ano, config, estado, modelo, nullptr, memo, resultado);
+        } else {
+            ObservadorLote nenhum;
+            ProcessaLote(fonte, destino, ano, config, estado, modelo, nullptr, nenhum, resultado);
+        }
+        state.PauseTiming();
+        if (resultado.Pontos != static_cast<std::uint64_t>(pontos))
+            state.SkipWithError("not every point was calculated");
+        janela.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * pontos);
+}
+
+void LoteSemJanela(benchmark::State& state) {
+    Executa(state, false);
+}
+void LoteComMemo(benchmark::State& state) {
+    Executa(state, true);
+}
+
+} // namespace
+
+BENCHMARK(LoteSemJanela)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LoteComMemo)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacao(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
