@@ -41,10 +41,9 @@ bool TemTela() {
 
 int main(int argc, char* argv[]) {
     if (!TemTela()) {
-        std::fputs(
-            "PEXAL: sem tela grafica (DISPLAY e WAYLAND_DISPLAY vazios), a janela nao pode abrir.\n"
-            "Use a linha de comando: pexal-cli --help\n",
-            stderr);
+        std::fputs("PEXAL: sem tela gráfica (DISPLAY e WAYLAND_DISPLAY vazios), a janela não "
+                   "pode abrir.\nUse a linha de comando: pexal-cli --help\n",
+                   stderr);
         return 1;
     }
     AplicacaoPexal aplicacao(argc, argv);

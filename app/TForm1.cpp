@@ -142,7 +142,7 @@ void TForm1::AplicaFontes() {
 
 // Labels size themselves to their text, as they grow from the left edge.
 void TForm1::AjustaRotulos() {
-    for (QLabel* rotulo : findChildren<QLabel*>()) {
+    for (QLabel* rotulo : ui->centralwidget->findChildren<QLabel*>()) {
         const int largura = qMax(rotulo->width(), rotulo->sizeHint().width());
         rotulo->resize(largura, rotulo->height());
     }

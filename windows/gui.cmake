@@ -33,10 +33,6 @@ if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/app/GuiMain.cpp)
 endif()
 
 include(help/help.cmake OPTIONAL)
-# The program looks for its help file beside the executable.
-if(TARGET pexal AND TARGET pexal_ajuda)
-    install(FILES ${PEXAL_AJUDA_DIR}/Pexal_2010.chm DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
 
 # The main window's share of a batch run; run on purpose, like pexal_bench.
 if(PEXAL_BENCH AND TARGET pexal_gui AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/bench/gui/bench_memo_lote.cpp)

@@ -89,6 +89,7 @@ private slots:
         form = std::make_unique<TForm1>();
         erros.clear();
         avisos = 0;
+        respostaAviso = true;
         form->RelataErro = [this](const QString& mensagem) { erros << mensagem; };
         form->ConfirmaAviso = [this](const std::string&) {
             ++avisos;
@@ -224,7 +225,7 @@ private slots:
     void ComboBoxMudaDeItemEPassaOFoco() {
         auto* combo = Controle<QComboBox>("ComboBox1");
         combo->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(combo, Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(combo->currentText(), QStringLiteral("CÓRREGO ALEGRE"));
         QCOMPARE(form->Estado().SemiEixoA, 6378388.0);
         QCOMPARE(QApplication::focusWidget(), Caixa("Edit2"));
@@ -444,6 +445,29 @@ private slots:
         QCOMPARE(QString::fromLatin1(bytes.split('\r').first()), memo.last()); // Windows-1252 file
         QCOMPARE(Controle<QProgressBar>("ProgressBar1")->value(), 0);
         QCOMPARE(QApplication::focusWidget(), Controle<QPushButton>("Button1"));
+    }
+
+    // A line that stops the run: the lines before it stay in the memo, the
+    // bar stays where it was, the error is shown.
+    void LoteInterrompidoGuardaAsLinhasFeitas() {
+        QTemporaryDir pasta;
+        const QString entrada = pasta.filePath(QStringLiteral("pontos.txt"));
+        QFile arquivo(entrada);
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        const QByteArray ponto = "-27\xB0" "30'00,00;-48\xB0" "30'00,00;0\r\n"; // Windows-1252
+        arquivo.write(ponto + ponto + "\r\n" + ponto);
+        arquivo.close();
+        DigitaEnter(Caixa("MaskEdit1"), QStringLiteral("01012010"));
+        Controle<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        Controle<QCheckBox>("CheckBox1")->setChecked(false);
+        DigitaEnter(Caixa("Edit18"), entrada);
+        DigitaEnter(Caixa("Edit19"), pasta.filePath(QStringLiteral("saida.txt")));
+        erros.clear();
+        const int linhas = LinhasDoMemo().size();
+        Calcula();
+        QCOMPARE(erros, QStringList{QStringLiteral("'' is not a valid floating point value")});
+        QCOMPARE(LinhasDoMemo().size(), linhas + 2);
+        QVERIFY(Controle<QProgressBar>("ProgressBar1")->value() > 0);
     }
 
     void LoteComArquivoInexistenteMostraOErro() {
