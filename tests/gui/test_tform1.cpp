@@ -454,7 +454,9 @@ private slots:
         const QString entrada = pasta.filePath(QStringLiteral("pontos.txt"));
         QFile arquivo(entrada);
         QVERIFY(arquivo.open(QIODevice::WriteOnly));
-        const QByteArray ponto = "-27\xB0" "30'00,00;-48\xB0" "30'00,00;0\r\n"; // Windows-1252
+        const QByteArray ponto = "-27\xB0"
+                                 "30'00,00;-48\xB0"
+                                 "30'00,00;0\r\n"; // Windows-1252
         arquivo.write(ponto + ponto + "\r\n" + ponto);
         arquivo.close();
         DigitaEnter(Caixa("MaskEdit1"), QStringLiteral("01012010"));
