@@ -1,5 +1,7 @@
 #include "app/GuiErros.h"
 
+#include "geomag/GMag.h"
+
 #include <QMessageBox>
 #include <exception>
 
@@ -35,8 +37,9 @@ bool ExecutaTratador(const RelatorErro& relator, const std::function<void()>& co
 }
 
 bool MostraAviso(QWidget* pai, const QString& texto) {
-    return QMessageBox::warning(pai, QStringLiteral("Aviso"), texto,
-                                QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    const QString titulo = QString::fromUtf8(TituloAviso.data(), qsizetype(TituloAviso.size()));
+    return QMessageBox::warning(pai, titulo, texto, QMessageBox::Ok | QMessageBox::Cancel) ==
+           QMessageBox::Ok;
 }
 
 } // namespace pexal
