@@ -1,0 +1,196 @@
+#include "app/Lote.h"
+
+#include "app/Arquivos.h"
+#include "app/CalculaPonto.h"
+#include "app/Codificacao.h"
+#include "app/LeitorLinhas.h"
+#include "app/LinhaResultado.h"
+#include "geodesy/UTransf.h"
+#include "geomag/DataParaAno.h"
+#include "text/Datas.h"
+#include "text/Numeros.h"
+#include "text/Sexagesimal.h"
+
+#include <string_view>
+
+namespace pexal {
+
+namespace {
+
+constexpr std::size_t LimiteBufferSaida = 1 << 20; // bytes gathered before a write
+
+// The text before the first ";" (all of it when there is none), removed from
+// `resto` together with that ";".
+std::string_view ExtraiCampoDe(std::string_view& resto) {
+    const std::size_t separador = resto.find(';');
+    const std::string_view campo = resto.substr(0, separador);
+    resto.remove_prefix(separador == std::string_view::npos ? resto.size() : separador + 1);
+    return campo;
+}
+
+// An angle field of the file in decimal degrees.
+double LeAngulo(std::string_view campo, bool compacto) {
+    return GmsParaGraus(compacto ? TextoParaReal(campo) : GmsTextoParaReal(campo));
+}
+
+// The result bytes on their way to the destination, in large blocks.
+class BufferSaida {
+public:
+    BufferSaida(DestinoSaida& destino, CodificacaoSaida codificacao)
+        : Destino(destino), Codificacao(codificacao) {
+        Bytes.reserve(LimiteBufferSaida + 4096);
+    }
+
+    void EscreveLinha(const std::string& linha) {
+        if (Codificacao == CodificacaoSaida::Windows1252)
+            AcrescentaUtf8ComoWindows1252(Bytes, linha);
+        else
+            Bytes.append(linha);
+        Bytes.append("\r\n");
+        if (Bytes.size() >= LimiteBufferSaida)
+            Esvazia();
+    }
+
+    // Hands what is gathered to the destination and flushes it.
+    void Descarrega() {
+        Esvazia();
+        Destino.Descarrega();
+    }
+
+    // On the way out after an error: keeps what was written, unless writing
+    // itself failed (the bytes would then be written twice); a second error
+    // would hide the first and is dropped.
+    void SalvaAposErro() noexcept {
+        if (Falhou)
+            return;
+        try {
+            Descarrega();
+        } catch (...) {
+        }
+    }
+
+private:
+    void Esvazia() {
+        if (Bytes.empty())
+            return;
+        Falhou = true;
+        Destino.Escreve(Bytes.data(), Bytes.size());
+        Falhou = false;
+        Bytes.clear();
+    }
+
+    DestinoSaida& Destino;
+    CodificacaoSaida Codificacao;
+    std::string Bytes;
+    bool Falhou = false;
+};
+
+// Every line of the input after the header, point by point.
+void ProcessaLinhas(LeitorLinhas& leitor, BufferSaida& saida, std::optional<std::uint64_t> tamanho,
+                    double ano, const ConfiguracaoLote& config, EstadoCalculo& estado,
+                    ModeloGeomagnetico& modelo, const ConfirmaAviso& confirma,
+                    ObservadorLote& observador, ResultadoLote& resultado) {
+    // Progress share per byte; none when the size is unknown or 0.
+    const double parcela = tamanho && *tamanho > 0 ? 100.0 / static_cast<double>(*tamanho) : 0.0;
+    const bool sul = config.IndiceHemisferio == 1;
+    const bool plano = config.IndiceTipo > 0;
+    const bool compacto = config.IndiceFormato == 1;
+    const std::string textoData = DataParaTexto(config.DataCalculo);
+
+    std::string bruta, conversao, linhaResultado;
+    std::uint64_t bytes = 0;
+    if (config.ComCabecalho && leitor.Proxima(bruta, bytes))
+        ++resultado.Linha;
+
+    while (leitor.Proxima(bruta, bytes)) {
+        ++resultado.Linha;
+        const int passo = static_cast<int>(parcela * static_cast<double>(bytes + 2));
+        if (passo > 0)
+            observador.AvancaProgresso(passo);
+
+        std::string_view resto = DecodificaLinha(bruta, conversao);
+        const std::string_view campo1 = ExtraiCampoDe(resto);
+        const std::string_view campo2 = ExtraiCampoDe(resto);
+        const std::string_view campo3 = ExtraiCampoDe(resto);
+
+        double latitude, longitude;
+        if (plano) {
+            const double norte = TextoParaReal(campo1);
+            const double este = TextoParaReal(campo2);
+            PlanoParaGeodesica(latitude, longitude, sul, estado.MeridianoCentral, este, norte,
+                               estado.FalsoEste, estado.FalsoNorte, estado.FatorEscala);
+        } else {
+            latitude = LeAngulo(campo1, compacto);
+            longitude = LeAngulo(campo2, compacto);
+        }
+        const double altitude = TextoParaReal(campo3);
+
+        const auto ponto = CalculaPonto(modelo, confirma, ano, altitude, latitude, longitude,
+                                        estado.SemiEixoA, estado.SemiEixoB);
+        if (!ponto) {
+            resultado.Fim = FimLote::Cancelado;
+            return;
+        }
+        estado.Convergencia = ponto->Convergencia;
+
+        MontaLinhaResultado(linhaResultado, textoData, *ponto);
+        saida.EscreveLinha(linhaResultado);
+        ++resultado.Pontos;
+        observador.LinhaCalculada(linhaResultado);
+    }
+}
+
+} // namespace
+
+double PreparaModeloLote(const ConfiguracaoLote& config, ModeloGeomagnetico& modelo) {
+    const double ano = DataParaAno(config.TextoData);
+    modelo.CarregaModelo(ano);
+    return ano;
+}
+
+namespace {
+
+// ProcessaLote without the final reset of the progress bar.
+void ProcessaFluxos(FonteEntrada& entrada, DestinoSaida& saida, double ano,
+                    const ConfiguracaoLote& config, EstadoCalculo& estado,
+                    ModeloGeomagnetico& modelo, const ConfirmaAviso& confirma,
+                    ObservadorLote& observador, ResultadoLote& resultado) {
+    resultado = {};
+    LeitorLinhas leitor(entrada);
+    BufferSaida buffer(saida, config.Codificacao);
+    try {
+        ProcessaLinhas(leitor, buffer, entrada.Tamanho(), ano, config, estado, modelo, confirma,
+                       observador, resultado);
+        buffer.Descarrega();
+    } catch (...) {
+        buffer.SalvaAposErro();
+        throw;
+    }
+}
+
+} // namespace
+
+void ProcessaLote(FonteEntrada& entrada, DestinoSaida& saida, double ano,
+                  const ConfiguracaoLote& config, EstadoCalculo& estado,
+                  ModeloGeomagnetico& modelo, const ConfirmaAviso& confirma,
+                  ObservadorLote& observador, ResultadoLote& resultado) {
+    ProcessaFluxos(entrada, saida, ano, config, estado, modelo, confirma, observador, resultado);
+    if (resultado.Fim == FimLote::Concluido)
+        observador.ZeraProgresso();
+}
+
+void Calculo1(const ConfiguracaoLote& config, EstadoCalculo& estado, ModeloGeomagnetico& modelo,
+              const ConfirmaAviso& confirma, ObservadorLote& observador,
+              ResultadoLote& resultado) {
+    resultado = {};
+    const double ano = PreparaModeloLote(config, modelo);
+    EntradaArquivo entrada(config.ArquivoEntrada);
+    SaidaArquivo saida(config.ArquivoSaida, &config.ArquivoEntrada);
+    ProcessaFluxos(entrada, saida, ano, config, estado, modelo, confirma, observador, resultado);
+    entrada.Fecha();
+    saida.Fecha();
+    if (resultado.Fim == FimLote::Concluido)
+        observador.ZeraProgresso();
+}
+
+} // namespace pexal

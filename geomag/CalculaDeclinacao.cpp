@@ -1,0 +1,175 @@
+#include "geomag/GMag.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace pexal {
+
+namespace {
+constexpr double GrausParaRadianos = std::numbers::pi / 180;
+constexpr double RadianosParaGraus = 180 / std::numbers::pi;
+constexpr double AnosDeValidade = 6; // years after the epoch without a warning
+} // namespace
+
+std::optional<double> ModeloGeomagnetico::CalculaDeclinacao(double altitudeMetros,
+                                                            double latitude, double longitude,
+                                                            double ano, double semiEixoA,
+                                                            double semiEixoB,
+                                                            const ConfirmaAviso& confirma) {
+    EstadoGeomagnetico& e = Dados;
+    const double dt = ano - e.EpocaModelo; // years
+
+    if (e.UltimoAno < 0 && (dt < 0 || dt > AnosDeValidade)) {
+        if (confirma && !confirma(std::string(TextoAvisoValidade))) {
+            EsqueceEntradas();
+            return std::nullopt;
+        }
+    }
+
+    // Only what depends on a changed input is worked out again.
+    const double alturaKm = altitudeMetros / 1000;
+    if (!TemLembranca || alturaKm != e.UltimaAltitude || latitude != e.UltimaLatitude) {
+        CalculaPosicao(alturaKm, latitude, semiEixoA, semiEixoB);
+        CalculaLegendre();
+    }
+    if (!TemLembranca || longitude != e.UltimaLongitude) {
+        const double lambda = longitude * GrausParaRadianos;
+        e.SenoM[1] = std::sin(lambda);
+        e.CossenoM[1] = std::cos(lambda);
+        CalculaTermosLongitude();
+    }
+    if (!TemLembranca || ano != e.UltimoAno)
+        AjustaCoeficientes(dt);
+
+    // Spherical components, nT: radial (outward), southward, eastward.
+    const int n0 = e.GrauMaximo;
+    const double ct = e.CosColat;
+    const double st = e.SenColat;
+    const bool noPolo = st == 0;
+    const auto& P = e.Legendre;
+    const auto& dP = e.DerivLegendre;
+    const auto& T = e.CoefAjustados;
+    const auto& senoM = e.SenoM;
+    const auto& cossenoM = e.CossenoM;
+    const auto& fatorM = e.FatorM;
+    auto& polo = e.LegendrePolo;
+
+    const double rho = RaioReferencia / e.RaioGeocentrico;
+    double f = rho * rho;
+    double br = 0, btheta = 0, bphi = 0, bpolo = 0;
+    for (int n = 1; n <= n0; ++n) {
+        f *= rho; // rho^(n + 2)
+        const double fatorN = e.FatorN[n];
+        for (int m = 0; m <= n; ++m) {
+            const double p = f * P[n][m];
+            double t1, t2;
+            if (m == 0) {
+                t1 = T[n][0] * cossenoM[0];
+                t2 = T[n][0] * senoM[0];
+            } else {
+                t1 = T[n][m] * cossenoM[m] + T[m - 1][n] * senoM[m];
+                t2 = T[n][m] * senoM[m] - T[m - 1][n] * cossenoM[m];
+            }
+            btheta = btheta - f * t1 * dP[n][m];
+            bphi = bphi + fatorM[m] * t2 * p;
+            br = br + fatorN * t1 * p;
+            if (noPolo && m == 1) {
+                polo[n] = n == 1 ? polo[0] : ct * polo[n - 1] - e.Recorrencia[n][1] * polo[n - 2];
+                bpolo = bpolo + fatorM[1] * t2 * f * polo[n];
+            }
+        }
+    }
+    bphi = noPolo ? bpolo : bphi / st;
+
+    // Rotation into the geodetic frame.
+    e.ComponenteNorte = -btheta * e.CosRotacao - br * e.SenRotacao;
+    e.ComponenteLeste = bphi;
+    const double declinacao = std::atan2(e.ComponenteLeste, e.ComponenteNorte) * RadianosParaGraus;
+
+    e.UltimoAno = ano;
+    e.UltimaAltitude = alturaKm;
+    e.UltimaLatitude = latitude;
+    e.UltimaLongitude = longitude;
+    TemLembranca = true;
+    return declinacao;
+}
+
+// Geocentric colatitude, radius and the rotation to the ellipsoid normal of a
+// geodetic point (height in km, latitude in degrees, semi-axes in metres).
+void ModeloGeomagnetico::CalculaPosicao(double alturaKm, double latitude, double semiEixoA,
+                                        double semiEixoB) {
+    EstadoGeomagnetico& e = Dados;
+    const double a = semiEixoA / 1000; // km
+    const double b = semiEixoB / 1000;
+    const double a2 = a * a, b2 = b * b, c2 = a2 - b2;
+    const double a4 = a2 * a2, b4 = b2 * b2, c4 = a4 - b4;
+
+    const double phi = latitude * GrausParaRadianos;
+    const double senPhi = std::sin(phi), cosPhi = std::cos(phi);
+    const double sen2 = senPhi * senPhi, cos2 = cosPhi * cosPhi;
+    const double h = alturaKm;
+
+    const double q = std::sqrt(a2 - c2 * sen2);
+    const double q1 = h * q;
+    const double razao = (q1 + a2) / (q1 + b2);
+    const double q2 = razao * razao;
+    e.CosColat = senPhi / std::sqrt(q2 * cos2 + sen2);
+    e.SenColat = std::sqrt(1 - e.CosColat * e.CosColat);
+    const double r2 = h * h + 2 * q1 + (a4 - c4 * sen2) / (q * q);
+    e.RaioGeocentrico = std::sqrt(r2);
+    const double d = std::sqrt(a2 * cos2 + b2 * sen2);
+    e.CosRotacao = (h + d) / e.RaioGeocentrico;
+    e.SenRotacao = c2 * cosPhi * senPhi / (e.RaioGeocentrico * d);
+}
+
+// Legendre values P(n,m) of the geocentric colatitude and their derivatives, by recursion.
+void ModeloGeomagnetico::CalculaLegendre() {
+    EstadoGeomagnetico& e = Dados;
+    auto& P = e.Legendre;
+    auto& dP = e.DerivLegendre;
+    const auto& K = e.Recorrencia;
+    const double ct = e.CosColat;
+    const double st = e.SenColat;
+    for (int n = 1; n <= e.GrauMaximo; ++n) {
+        for (int m = 0; m <= n; ++m) {
+            if (m == n) {
+                P[n][n] = st * P[n - 1][n - 1];
+                dP[n][n] = st * dP[n - 1][n - 1] + ct * P[n - 1][n - 1];
+            } else if (n == 1) { // m = 0
+                P[1][0] = ct * P[0][0];
+                dP[1][0] = ct * dP[0][0] - st * P[0][0];
+            } else {
+                if (m == n - 1) {
+                    P[n - 2][m] = 0;
+                    dP[n - 2][m] = 0;
+                }
+                P[n][m] = ct * P[n - 1][m] - K[n][m] * P[n - 2][m];
+                dP[n][m] = ct * dP[n - 1][m] - st * P[n - 1][m] - K[n][m] * dP[n - 2][m];
+            }
+        }
+    }
+}
+
+// sin(m * longitude) and cos(m * longitude) for m = 2..N by the angle-sum recurrence.
+void ModeloGeomagnetico::CalculaTermosLongitude() {
+    EstadoGeomagnetico& e = Dados;
+    const double s1 = e.SenoM[1], c1 = e.CossenoM[1];
+    for (int m = 2; m <= e.GrauMaximo; ++m) {
+        e.SenoM[m] = s1 * e.CossenoM[m - 1] + c1 * e.SenoM[m - 1];
+        e.CossenoM[m] = c1 * e.CossenoM[m - 1] - s1 * e.SenoM[m - 1];
+    }
+}
+
+// The coefficients at the date: dt years after the epoch.
+void ModeloGeomagnetico::AjustaCoeficientes(double dt) {
+    EstadoGeomagnetico& e = Dados;
+    for (int n = 1; n <= e.GrauMaximo; ++n) {
+        for (int m = 0; m <= n; ++m) {
+            e.CoefAjustados[n][m] = e.Coeficientes[n][m] + dt * e.VarSecular[n][m];
+            if (m > 0)
+                e.CoefAjustados[m - 1][n] = e.Coeficientes[m - 1][n] + dt * e.VarSecular[m - 1][n];
+        }
+    }
+}
+
+} // namespace pexal

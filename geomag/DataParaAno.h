@@ -1,0 +1,20 @@
+#pragma once
+// Date text (day, month, year as runs of digits) to decimal year.
+
+#include <cstdint>
+#include <string>
+
+namespace pexal {
+
+// Value of the next run of digits of the text; removes everything up to the run,
+// the run and the one character after it. Throws ErroData (with the text) when
+// there is no run of digits or its value does not fit in 32 bits.
+std::int32_t ExtraiInteiro(std::string& texto);
+
+// The year as a real number whose fraction is the part of the year passed. Day
+// and month out of range carry into the next month or year; two-digit years are
+// 2000 + year. Throws ErroData for a text with fewer than three runs of digits or
+// a value that does not fit in 32 bits.
+double DataParaAno(std::string texto);
+
+} // namespace pexal

@@ -1,0 +1,155 @@
+#include "app/Calculo.h"
+#include "app/LinhaResultado.h"
+#include "geodesy/UTransf.h"
+#include "text/Sexagesimal.h"
+
+#include "FormatoTemporario.h"
+
+#include <gtest/gtest.h>
+
+using namespace pexal;
+using namespace std::chrono;
+
+namespace {
+
+constexpr int Geodesicas = 0, Utm = 1;
+constexpr int Norte = 0, Sul = 1;
+
+TEST(LinhaResultadoTest, TheExampleLineByteForByte) {
+    FormatoTemporario formato(FormatoBrasileiro);
+    PontoCalculado ponto;
+    ponto.Latitude = GmsParaGraus(-27.3015);
+    ponto.Longitude = GmsParaGraus(-50.3612);
+    ponto.Altitude = 303.259;
+    ponto.Declinacao = -19.5;
+    ponto.Variacao = -0.1;
+    ponto.Convergencia = 0.25;
+    EXPECT_EQ(LinhaResultado(2006y / March / 8d, ponto),
+              "08/03/2006;  -27\u00B030'15,0000 ; -50\u00B036'12,0000; 303,2590;  -19\u00B030'00 ou "
+              "(   19\u00B030'00 Oeste );   -0\u00B006'00;    0\u00B015'00,0000");
+}
+
+TEST(LinhaResultadoTest, EastOrWestFormFollowsTheSignOfD) {
+    FormatoTemporario formato(FormatoBrasileiro);
+    const struct {
+        double declinacao;
+        const char* pecas;
+        const char* caixa;
+    } casos[] = {
+        {0.0, "    0\u00B000'00 ou (    0\u00B000'00 Este )", "   0\u00B000'00  (Este)"},
+        {21.25, "   21\u00B015'00 ou (   21\u00B015'00 Este )", "  21\u00B015'00  (Este)"},
+        {-0.5, "   -0\u00B030'00 ou (    0\u00B030'00 Oeste )", "  -0\u00B030'00  (Oeste)"},
+        {-123.456789, " -123\u00B027'24 ou (  123\u00B027'24 Oeste )", "-123\u00B027'24  (Oeste)"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.declinacao);
+        PontoCalculado ponto;
+        ponto.Declinacao = caso.declinacao;
+        const std::string linha = LinhaResultado(2010y / January / 1d, ponto);
+        EXPECT_NE(linha.find(std::string("; 0,0000;") + caso.pecas + ";    0\u00B000'00;"),
+                  std::string::npos)
+            << linha;
+        EXPECT_EQ(TextoDeclinacao(caso.declinacao), caso.caixa);
+    }
+}
+
+TEST(LinhaResultadoTest, FollowsTheLocaleSeparators) {
+    FormatoTemporario formato({".", ",", "-"});
+    PontoCalculado ponto;
+    ponto.Altitude = 1234.5;
+    const std::string linha = LinhaResultado(2006y / March / 8d, ponto);
+    EXPECT_EQ(linha.substr(0, 10), "08-03-2006");
+    EXPECT_NE(linha.find("; 1,234.5000; "), std::string::npos) << linha;
+    // Angles keep their comma whatever the locale.
+    EXPECT_NE(linha.find("0\u00B000'00,0000 ;"), std::string::npos) << linha;
+}
+
+struct CalculoTest : ::testing::Test {
+    FormatoTemporario formato{FormatoBrasileiro};
+    EstadoCalculo estado = EstadoInicial(2010y / January / 1d); // SAD-69, UTM set, MC -51
+    ModeloGeomagnetico modelo;
+    int avisos = 0;
+    bool respostaAviso = true;
+    ConfirmaAviso confirma = [this](const std::string&) {
+        ++avisos;
+        return respostaAviso;
+    };
+};
+
+TEST_F(CalculoTest, GeodeticPointGivesTheModelValues) {
+    estado.Latitude = -27.5;
+    estado.Longitude = -48.5;
+    const EstadoCalculo antes = estado;
+
+    const auto r = Calculo(estado, Geodesicas, Sul, modelo, confirma);
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(r->Declinacao, -18.3366, 5e-5);
+    EXPECT_NEAR(r->Variacao, -0.1335, 1e-4);
+    EXPECT_EQ(r->TextoDeclinacao, " -18\u00B020'12  (Oeste)");
+    EXPECT_EQ(r->TextoVariacao, FormataGms(4, r->Variacao));
+    EXPECT_EQ(r->TextoConvergencia, FormataGms(6, r->Convergencia));
+    const std::string inicio = "01/01/2010;  -27\u00B030'00,0000 ; -48\u00B030'00,0000; 0,0000; ";
+    EXPECT_EQ(r->Linha.substr(0, inicio.size()), inicio);
+    EXPECT_EQ(avisos, 0);
+
+    EstadoCalculo esperado = antes;
+    esperado.Convergencia = r->Convergencia;
+    EXPECT_EQ(estado, esperado);
+    EXPECT_NE(r->Convergencia, 0.0);
+
+    const auto outra = Calculo(estado, Geodesicas, Sul, modelo, confirma);
+    ASSERT_TRUE(outra);
+    EXPECT_EQ(outra->Linha, r->Linha);
+}
+
+TEST_F(CalculoTest, PlanePointIsConvertedInTheChosenHemisphere) {
+    estado.Norte = 6958000.0;
+    estado.Este = 741000.0;
+    estado.Altitude = 850.0;
+    for (const int hemisferio : {Sul, Norte}) {
+        SCOPED_TRACE(hemisferio);
+        EstadoCalculo plano = estado;
+        double latitude = 0, longitude = 0;
+        PlanoParaGeodesica(latitude, longitude, hemisferio == Sul, -51.0, 741000.0, 6958000.0,
+                           500000.0, 10000000.0, 0.9996);
+
+        const auto r = Calculo(plano, Utm, hemisferio, modelo, confirma);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(plano.Latitude, latitude);
+        EXPECT_EQ(plano.Longitude, longitude);
+        EXPECT_EQ(r->Latitude, latitude);
+        EXPECT_EQ(r->Longitude, longitude);
+        EXPECT_EQ(hemisferio == Sul, latitude < 0);
+        EXPECT_EQ(plano.Norte, 6958000.0); // the typed values stay
+        EXPECT_EQ(plano.Este, 741000.0);
+
+        // The same line as the converted point typed as geodetic coordinates.
+        EstadoCalculo geodesico = estado;
+        geodesico.Latitude = latitude;
+        geodesico.Longitude = longitude;
+        const auto g = Calculo(geodesico, Geodesicas, hemisferio, modelo, confirma);
+        ASSERT_TRUE(g);
+        EXPECT_EQ(r->Linha, g->Linha);
+    }
+}
+
+TEST_F(CalculoTest, CancelledWarningLeavesEverythingAsItWas) {
+    estado.DataCalculo = 2017y / June / 1d; // more than 6 years after the 2010 model
+    estado.Norte = 6958000.0;
+    estado.Este = 741000.0;
+    estado.Convergencia = 1.25;
+    const EstadoCalculo antes = estado;
+
+    respostaAviso = false;
+    EXPECT_FALSE(Calculo(estado, Utm, Sul, modelo, confirma));
+    EXPECT_EQ(avisos, 1);
+    EXPECT_EQ(estado, antes);
+
+    // Every calculation loads the model again, so the warning comes back.
+    respostaAviso = true;
+    EXPECT_TRUE(Calculo(estado, Utm, Sul, modelo, confirma));
+    EXPECT_EQ(avisos, 2);
+    EXPECT_NE(estado.Latitude, antes.Latitude);
+}
+
+} // namespace

@@ -1,0 +1,247 @@
+#include "geomag/GMag.h"
+#include "geomag/TabelaCoeficientes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace pexal;
+
+namespace {
+
+// Record of pair (n, m) of the model whose header is at `cabecalho`.
+const double* Registro(int cabecalho, int n, int m) {
+    return TabelaCoeficientes[cabecalho + 1 + NumCoeficientes(n - 1) + m];
+}
+
+TEST(TabelaCoeficientesTest, HoldsTheTwentyThreeModelsInOrder) {
+    struct Esperado {
+        double epoca;
+        double g10, g11, h11, taxaG10, taxaG11, taxaH11;
+    };
+    const Esperado modelos[] = {
+        {1900, -31543, -2298, 5922, 0, 0, 0},
+        {1905, -31464, -2298, 5909, 0, 0, 0},
+        {1910, -31354, -2297, 5898, 0, 0, 0},
+        {1915, -31212, -2306, 5875, 0, 0, 0},
+        {1920, -31060, -2317, 5845, 0, 0, 0},
+        {1925, -30926, -2318, 5817, 0, 0, 0},
+        {1930, -30805, -2316, 5808, 0, 0, 0},
+        {1935, -30715, -2306, 5812, 0, 0, 0},
+        {1940, -30654, -2292, 5821, 0, 0, 0},
+        {1945, -30594, -2285, 5810, 0, 0, 0},
+        {1950, -30554, -2250, 5815, 0, 0, 0},
+        {1955, -30500, -2215, 5820, 0, 0, 0},
+        {1960, -30421, -2169, 5791, 0, 0, 0},
+        {1965, -30334, -2119, 5776, 0, 0, 0},
+        {1970, -30220, -2068, 5737, 0, 0, 0},
+        {1975, -30100, -2013, 5675, 0, 0, 0},
+        {1980, -29992, -1956, 5604, 0, 0, 0},
+        {1985, -29873, -1905, 5500, 0, 0, 0},
+        {1990, -29775, -1848, 5406, 0, 0, 0},
+        {1995, -29692, -1784, 5306, 0, 0, 0},
+        {2000, -29619.4, -1728.2, 5186.1, 0, 0, 0},
+        {2005, -29556.8, -1671.8, 5080.0, 8.8, 10.8, -21.3},
+        {2010, -29496.6, -1586.3, 4944.4, 11.6, 16.5, -25.9},
+    };
+    EXPECT_EQ(TotalRegistros, 1621);
+
+    int cabecalho = 0;
+    for (const auto& esperado : modelos) {
+        SCOPED_TRACE(esperado.epoca);
+        ASSERT_LT(cabecalho, TotalRegistros);
+        const double* h = TabelaCoeficientes[cabecalho];
+        const int grau = esperado.epoca < 2000 ? 10 : esperado.epoca < 2010 ? 13 : 12;
+        EXPECT_EQ(h[0], grau);
+        EXPECT_EQ(h[1], esperado.epoca);
+        EXPECT_EQ(h[2], esperado.epoca + 5);
+        EXPECT_EQ(h[3], 0);
+
+        const double* r10 = Registro(cabecalho, 1, 0);
+        const double* r11 = Registro(cabecalho, 1, 1);
+        EXPECT_EQ(r10[0], esperado.g10);
+        EXPECT_EQ(r11[0], esperado.g11);
+        EXPECT_EQ(r11[1], esperado.h11);
+        EXPECT_EQ(r10[2], esperado.taxaG10);
+        EXPECT_EQ(r11[2], esperado.taxaG11);
+        EXPECT_EQ(r11[3], esperado.taxaH11);
+
+        for (int n = 1; n <= grau; ++n) {
+            for (int m = 0; m <= n; ++m) {
+                const double* r = Registro(cabecalho, n, m);
+                if (m == 0) {
+                    EXPECT_EQ(r[1], 0) << n;
+                    EXPECT_EQ(r[3], 0) << n;
+                }
+                // Rates only for 2005 (degrees 1 to 8) and 2010.
+                if (esperado.epoca < 2005 || (esperado.epoca == 2005 && n > 8)) {
+                    EXPECT_EQ(r[2], 0) << n << "," << m;
+                    EXPECT_EQ(r[3], 0) << n << "," << m;
+                }
+                // Whole nT up to 1995.
+                if (esperado.epoca < 2000) {
+                    EXPECT_EQ(r[0], std::trunc(r[0])) << n << "," << m;
+                    EXPECT_EQ(r[1], std::trunc(r[1])) << n << "," << m;
+                }
+            }
+        }
+        cabecalho += 1 + NumCoeficientes(grau);
+    }
+    EXPECT_EQ(cabecalho, TotalRegistros);
+}
+
+TEST(TabelaCoeficientesTest, FurtherRecordsMatchThePublishedModels) {
+    const int c2000 = 20 * 66, c2005 = c2000 + 105, c2010 = c2005 + 105;
+    const struct {
+        int cabecalho, n, m;
+        double g, h, taxaG, taxaH;
+    } casos[] = {
+        {c2005, 2, 1, 3047.0, -2594.9, -6.9, -23.3},
+        {c2005, 8, 8, -5.0, -0.1, 0.5, 0.4},  // last degree with rates
+        {c2005, 13, 13, -0.3, -1.0, 0, 0},    // last record of IGRF 2005
+        {c2000, 13, 13, 0.1, -0.9, 0, 0},     // DGRF 2000
+        {c2010, 2, 1, 3026.1, -2707.7, -4.4, -22.5},
+        {c2010, 3, 3, 634.0, -536.6, -7.7, -2.6},
+        {c2010, 12, 12, 0.0, 0.9, 0.1, 0.0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << TabelaCoeficientes[c.cabecalho][1] << " (" << c.n
+                                        << "," << c.m << ")");
+        const double* r = Registro(c.cabecalho, c.n, c.m);
+        EXPECT_EQ(r[0], c.g);
+        EXPECT_EQ(r[1], c.h);
+        EXPECT_EQ(r[2], c.taxaG);
+        EXPECT_EQ(r[3], c.taxaH);
+    }
+    EXPECT_EQ(NumCoeficientes(10), 65);
+    EXPECT_EQ(NumCoeficientes(12), 90);
+    EXPECT_EQ(NumCoeficientes(13), 104);
+}
+
+TEST(CarregaModeloTest, ChoosesTheEpochThatCoversTheYear) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double ano, epoca;
+        int grau;
+    } casos[] = {
+        {1899.9, 1900, 10}, {1904.999, 1900, 10}, {1905.0, 1905, 10}, {1950.0, 1950, 10},
+        {1999.99, 1995, 10}, {2000.0, 2000, 13}, {2009.99, 2005, 13}, {2010.0, 2010, 12},
+        {2014.99, 2010, 12}, {2015.0, 2010, 12}, {2017.5, 2010, 12}, {2099.0, 2010, 12},
+        {-5.0, 1900, 10},    {1e300, 2010, 12},  {-inf, 1900, 10},   {inf, 2010, 12},
+        {nan, 1900, 10},
+    };
+    ModeloGeomagnetico modelo;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ano);
+        modelo.CarregaModelo(c.ano);
+        EXPECT_EQ(modelo.Estado().EpocaModelo, c.epoca);
+        EXPECT_EQ(modelo.Estado().GrauMaximo, c.grau);
+    }
+}
+
+TEST(CarregaModeloTest, FoldsTheSchmidtFactorsIntoTheCoefficients) {
+    ModeloGeomagnetico modelo;
+    modelo.CarregaModelo(2010.0);
+    const auto& e = modelo.Estado();
+    EXPECT_EQ(e.GrauMaximo, 12);
+    EXPECT_EQ(e.EpocaModelo, 2010);
+    EXPECT_DOUBLE_EQ(e.Coeficientes[1][0], -29496.6);
+    EXPECT_DOUBLE_EQ(e.Coeficientes[1][1], -1586.3);
+    EXPECT_DOUBLE_EQ(e.Coeficientes[0][1], 4944.4);
+    EXPECT_DOUBLE_EQ(e.Coeficientes[2][0], -3594.9);
+    EXPECT_NEAR(e.Coeficientes[2][1], 5241.3589, 0.5e-4);
+    EXPECT_NEAR(e.Coeficientes[0][2], -4689.8740, 0.5e-4);
+    EXPECT_DOUBLE_EQ(e.VarSecular[1][0], 11.6);
+    EXPECT_DOUBLE_EQ(e.VarSecular[0][1], -25.9);
+    EXPECT_NEAR(e.VarSecular[0][2], -22.5 * std::sqrt(3.0), 1e-12);
+    EXPECT_EQ(e.Coeficientes[0][0], 0);
+    for (int i = 0; i <= 13; ++i) {
+        EXPECT_EQ(e.Coeficientes[13][i], 0) << i; // beyond N = 12
+        EXPECT_EQ(e.Coeficientes[i][13], 0) << i;
+    }
+    for (int n = 1; n <= 12; ++n) {
+        EXPECT_EQ(e.FatorN[n], n + 1);
+        EXPECT_EQ(e.FatorM[n], n);
+    }
+    EXPECT_EQ(e.FatorM[0], 0);
+}
+
+TEST(CarregaModeloTest, SchmidtFactorsAndRecursionConstants) {
+    ModeloGeomagnetico modelo;
+    modelo.CarregaModelo(2005.0); // degree 13
+    const auto& e = modelo.Estado();
+    const auto& S = e.Legendre;
+    const auto& K = e.Recorrencia;
+    EXPECT_EQ(S[0][0], 1);
+    EXPECT_DOUBLE_EQ(S[1][0], 1);
+    EXPECT_DOUBLE_EQ(S[1][1], 1);
+    EXPECT_DOUBLE_EQ(S[2][0], 1.5);
+    EXPECT_DOUBLE_EQ(S[2][1], std::sqrt(3.0));
+    EXPECT_DOUBLE_EQ(S[2][2], std::sqrt(3.0) / 2);
+    EXPECT_DOUBLE_EQ(S[3][0], 2.5);
+
+    // Closed form: S(n,0) = (2n-1)!!/n!, S(n,m) = S(n,0) sqrt(2 n!^2 / ((n-m)! (n+m)!)).
+    const auto fatorial = [](int k) { return std::tgamma(k + 1.0); };
+    for (int n = 1; n <= 13; ++n) {
+        double duploFatorial = 1;
+        for (int k = 2 * n - 1; k > 1; k -= 2)
+            duploFatorial *= k;
+        const double s0 = duploFatorial / fatorial(n);
+        for (int m = 0; m <= n; ++m) {
+            const double s = m == 0 ? s0
+                                    : s0 * std::sqrt(2 * fatorial(n) * fatorial(n) /
+                                                     (fatorial(n - m) * fatorial(n + m)));
+            EXPECT_NEAR(S[n][m], s, 1e-12 * s) << n << "," << m;
+        }
+    }
+
+    EXPECT_EQ(K[1][1], 0);
+    EXPECT_DOUBLE_EQ(K[2][0], 1.0 / 3);
+    EXPECT_EQ(K[2][1], 0);
+    EXPECT_DOUBLE_EQ(K[3][0], 4.0 / 15);
+    EXPECT_DOUBLE_EQ(K[3][1], 1.0 / 5);
+    EXPECT_EQ(K[3][2], 0);
+    EXPECT_DOUBLE_EQ(K[13][12], (144.0 - 144) / (25 * 23));
+    EXPECT_DOUBLE_EQ(K[13][5], (144.0 - 25) / (25 * 23));
+}
+
+TEST(CarregaModeloTest, EpochsBefore2005HaveNoRates) {
+    for (double ano : {1950.0, 2000.0}) {
+        SCOPED_TRACE(ano);
+        ModeloGeomagnetico modelo;
+        modelo.CarregaModelo(ano);
+        for (const auto& linha : modelo.Estado().VarSecular)
+            for (double v : linha)
+                EXPECT_EQ(v, 0);
+    }
+}
+
+TEST(CarregaModeloTest, ReloadingReplacesTheModelAndClearsTheSynthesisState) {
+    ModeloGeomagnetico modelo;
+    modelo.CarregaModelo(2005.0);
+    ASSERT_TRUE(modelo.CalculaDeclinacao(0, 90, -48.5, 2005.0, 6378137, 6356752.3142, {}));
+    ASSERT_NE(modelo.Estado().LegendrePolo[13], 0);
+    modelo.CarregaModelo(2010.0);
+    const auto& e = modelo.Estado();
+    EXPECT_EQ(e.UltimoAno, -1000.0);
+    EXPECT_EQ(e.UltimaAltitude, -1000.0);
+    EXPECT_EQ(e.UltimaLatitude, -1000.0);
+    EXPECT_EQ(e.UltimaLongitude, -1000.0);
+    // Degree 13 of the earlier model is gone.
+    for (int i = 0; i <= 13; ++i) {
+        EXPECT_EQ(e.Coeficientes[13][i], 0) << i;
+        EXPECT_EQ(e.Legendre[13][i], 0) << i;
+        EXPECT_EQ(e.Recorrencia[13][i], 0) << i;
+        EXPECT_EQ(e.DerivLegendre[12][i], 0) << i;
+    }
+    EXPECT_EQ(e.Legendre[0][0], 1);
+    EXPECT_EQ(e.CossenoM[0], 1);
+    EXPECT_EQ(e.SenoM[1], 0);
+    EXPECT_EQ(e.LegendrePolo[0], 1);
+    for (int n = 1; n <= 13; ++n)
+        EXPECT_EQ(e.LegendrePolo[n], 0) << n;
+}
+
+} // namespace

@@ -1,0 +1,407 @@
+#include "app/Arquivos.h"
+#include "app/Calculo.h"
+#include "app/Codificacao.h"
+#include "app/FluxosMemoria.h"
+#include "app/Lote.h"
+#include "text/Numeros.h"
+#include "text/Sexagesimal.h"
+
+#include "FormatoTemporario.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+#include <vector>
+
+using namespace pexal;
+using namespace std::chrono;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int Gms = 0, Compacto = 1;
+constexpr int Geodesicas = 0, Utm = 1;
+constexpr int Sul = 1;
+
+void Grava(const fs::path& nome, std::string_view bytes) {
+    std::ofstream arquivo(nome, std::ios::binary);
+    arquivo << bytes;
+}
+
+std::string Le(const fs::path& nome) {
+    std::ifstream arquivo(nome, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << arquivo.rdbuf();
+    return bytes.str();
+}
+
+struct Registro : ObservadorLote {
+    std::vector<std::string> linhas;
+    std::vector<int> passos;
+    int zerados = 0;
+    void LinhaCalculada(const std::string& linha) override { linhas.push_back(linha); }
+    void AvancaProgresso(int passo) override { passos.push_back(passo); }
+    void ZeraProgresso() override { ++zerados; }
+};
+
+struct LoteTest : ::testing::Test {
+    FormatoTemporario formato{FormatoBrasileiro};
+    fs::path pasta;
+    EstadoCalculo estado = EstadoInicial(2006y / March / 8d); // SAD-69, UTM set, MC -51
+    ModeloGeomagnetico modelo;
+    ConfiguracaoLote config;
+    Registro observador;
+    ResultadoLote resultado;
+    int avisos = 0;
+    bool respostaAviso = true;
+    ConfirmaAviso confirma = [this](const std::string&) {
+        ++avisos;
+        return respostaAviso;
+    };
+
+    LoteTest() {
+        const auto* teste = ::testing::UnitTest::GetInstance()->current_test_info();
+        pasta = fs::temp_directory_path() /
+                ("pexal-" + std::string(teste->name()) + "-" + std::to_string(::getpid()));
+        fs::remove_all(pasta);
+        fs::create_directories(pasta);
+        config.ArquivoEntrada = (pasta / "pontos.txt").string();
+        config.ArquivoSaida = (pasta / "pontos-Saida.txt").string();
+        config.TextoData = "08/03/2006";
+        config.DataCalculo = 2006y / March / 8d;
+    }
+    ~LoteTest() override { fs::remove_all(pasta); }
+
+    void Executa() { Calculo1(config, estado, modelo, confirma, observador, resultado); }
+
+    // Runs the batch on the file and returns the message of the error it throws.
+    template <typename Erro> std::string ErroDe() {
+        try {
+            Executa();
+        } catch (const Erro& erro) {
+            return erro.what();
+        }
+        return "no error";
+    }
+
+    // The line of the single-point calculation for the current state's settings.
+    std::string LinhaDoCalculo(EstadoCalculo ponto, int tipo) {
+        ModeloGeomagnetico outro;
+        const auto r = Calculo(ponto, tipo, Sul, outro, nullptr);
+        return r ? r->Linha : "cancelled";
+    }
+    std::string LinhaGeodesica(std::string_view lat, std::string_view lon, double altitude) {
+        EstadoCalculo ponto = estado;
+        ponto.Latitude = GmsParaGraus(TextoParaReal(lat));
+        ponto.Longitude = GmsParaGraus(TextoParaReal(lon));
+        ponto.Altitude = altitude;
+        return LinhaDoCalculo(ponto, Geodesicas);
+    }
+    std::string LinhaPlana(double norte, double este, double altitude) {
+        EstadoCalculo ponto = estado;
+        ponto.Norte = norte;
+        ponto.Este = este;
+        ponto.Altitude = altitude;
+        return LinhaDoCalculo(ponto, Utm);
+    }
+
+    // Result lines as the file holds them: Windows-1252, CR LF.
+    static std::string ComoArquivo(const std::vector<std::string>& linhas) {
+        std::string bytes;
+        for (const auto& linha : linhas) {
+            AcrescentaUtf8ComoWindows1252(bytes, linha);
+            bytes += "\r\n";
+        }
+        return bytes;
+    }
+
+    // The result bytes of a run on bytes held in memory.
+    std::string Processa(std::string_view entrada) {
+        FonteMemoria fonte(entrada);
+        DestinoMemoria destino;
+        ProcessaLote(fonte, destino, 2006.18, config, estado, modelo, confirma, observador,
+                     resultado);
+        return destino.Bytes;
+    }
+};
+
+TEST_F(LoteTest, EachFormatGivesTheLinesOfTheSinglePointCalculation) {
+    const std::vector<std::string> geodesicas = {
+        LinhaGeodesica("-29,354428", "-50,3612", 303.259),
+        LinhaGeodesica("-15,47565", "-47,5256", 1100),
+        LinhaGeodesica("-3,0607", "-60,013", 0),
+    };
+    const std::vector<std::string> planas = {
+        LinhaPlana(6945500, 744300, 3),
+        LinhaPlana(7185200.5, 673500, -12.5),
+    };
+    const struct {
+        const char* nome;
+        int tipo, formato;
+        std::string entrada;
+        const std::vector<std::string>& esperadas;
+    } casos[] = {
+        {"text, Windows-1252", Geodesicas, Gms,
+         "LATITUDE;LONGITUDE;ALTITUDE;LOCAL\r\n"
+         "-29\xB0" "35'44,28;-50\xB0" "36'12,00;303,259;Canela\r\n"
+         "-15\xB0" "47'56,5;-47\xB0" "52'56;1100;Bras\xEDlia\r\n"
+         "-3\xB0" "06'07,00;-60\xB0" "01'30\r\n",
+         geodesicas},
+        {"text, UTF-8", Geodesicas, Gms,
+         "LATITUDE;LONGITUDE;ALTITUDE;LOCAL\r\n"
+         "-29\u00B035'44,28;-50\u00B036'12,00;303,259;Canela\r\n"
+         "-15\u00B047'56,5;-47\u00B052'56;1100;Bras\u00EDlia\r\n"
+         "-3\u00B006'07,00;-60\u00B001'30",
+         geodesicas},
+        {"packed", Geodesicas, Compacto,
+         "LAT;LON;ALT\r\n-29,354428;-50,3612;303,259\r\n-15.47565;-47,5256;1100;x\r\n"
+         "-3,0607;-60,013\r\n",
+         geodesicas},
+        {"UTM", Utm, Gms, "N;E;H\r\n6945500;744300;3\r\n7185200,5;673500;-12,5\r\n", planas},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Grava(config.ArquivoEntrada, caso.entrada);
+        config.IndiceTipo = caso.tipo;
+        config.IndiceFormato = caso.formato;
+        observador = {};
+        estado.Convergencia = 0;
+        EstadoCalculo esperado = estado;
+
+        Executa();
+        EXPECT_EQ(Le(config.ArquivoSaida), ComoArquivo(caso.esperadas));
+        EXPECT_EQ(observador.linhas, caso.esperadas);
+        EXPECT_EQ(resultado.Fim, FimLote::Concluido);
+        EXPECT_EQ(resultado.Pontos, caso.esperadas.size());
+        EXPECT_EQ(Le(config.ArquivoEntrada), caso.entrada);
+        // Only the convergence of the last point is kept.
+        EXPECT_NE(estado.Convergencia, esperado.Convergencia);
+        esperado.Convergencia = estado.Convergencia;
+        EXPECT_EQ(estado, esperado);
+    }
+}
+
+TEST_F(LoteTest, ExampleFilesOfTheTwoAngleFormatsGiveTheSameResult) {
+    const fs::path exemplos = fs::path(PEXAL_SOURCE_DIR) / "exemplos";
+    std::string resultados[2];
+    for (const int formato : {Gms, Compacto}) {
+        config.ArquivoEntrada = (exemplos / (formato == Gms ? "pontos-gms.txt" : "pontos-compacto.txt")).string();
+        config.IndiceFormato = formato;
+        Executa();
+        EXPECT_EQ(resultado.Pontos, 6u);
+        resultados[formato] = Le(config.ArquivoSaida);
+    }
+    EXPECT_EQ(resultados[Gms], resultados[Compacto]);
+
+    config.ArquivoEntrada = (exemplos / "pontos-utm.txt").string();
+    config.IndiceTipo = Utm;
+    Executa();
+    EXPECT_EQ(resultado.Pontos, 4u);
+    EXPECT_EQ(Le(config.ArquivoSaida).find("-31\xB0"), std::string::npos); // all in zone 22 south
+}
+
+TEST_F(LoteTest, HeaderLineIsSkippedOrReadAsAPoint) {
+    Grava(config.ArquivoEntrada, "LAT;LON;ALT\r\n-29,354428;-50,3612;100\r\n");
+    config.IndiceFormato = Compacto;
+    config.ComCabecalho = false;
+    Executa();
+    EXPECT_EQ(Le(config.ArquivoSaida),
+              ComoArquivo({LinhaGeodesica("0", "0", 0), LinhaGeodesica("-29,354428", "-50,3612", 100)}));
+
+    Grava(config.ArquivoEntrada, "LAT;LON;ALT\r\n");
+    config.ComCabecalho = true;
+    Executa();
+    EXPECT_EQ(Le(config.ArquivoSaida), "");
+    EXPECT_EQ(resultado.Linha, 1u);
+    EXPECT_EQ(observador.zerados, 2);
+
+    config.IndiceFormato = Gms;
+    config.ComCabecalho = false;
+    EXPECT_EQ(ErroDe<ErroConversao>(), "'' is not a valid floating point value");
+    EXPECT_EQ(resultado.Linha, 1u);
+}
+
+TEST_F(LoteTest, LineBreaksBlankLinesAndMissingFields) {
+    const std::string p1 = "-29,354428;-50,3612;303,259", p2 = "-15,47565;-47,5256;1100";
+    config.ComCabecalho = false;
+    const struct {
+        int tipo;
+        std::string entrada, equivalente;
+    } casos[] = {
+        {Geodesicas, p1 + "\r" + p2, p1 + "\r\n" + p2 + "\r\n"},
+        {Geodesicas, p1 + "\n" + p2 + "\r\n", p1 + "\r\n"}, // a lone LF does not end the line
+        {Geodesicas, p1 + "\r\n" + p2 + "\x1A" + p1 + "\r\n", p1 + "\r\n" + p2 + "\r\n"},
+        {Geodesicas, "\r\n\r\n", "0;0;0\r\n0;0;0\r\n"},
+        {Geodesicas, "-29,354428;-50,3612\r\n", "-29,354428;-50,3612;0\r\n"},
+        {Utm, "\r\n7185200;673500", "0;0;0\r\n7185200;673500;0"},
+    };
+    config.IndiceFormato = Compacto;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(testing::PrintToString(caso.entrada));
+        config.IndiceTipo = caso.tipo;
+        const std::string obtido = Processa(caso.entrada);
+        EXPECT_EQ(obtido, Processa(caso.equivalente));
+        EXPECT_FALSE(obtido.empty());
+    }
+}
+
+TEST_F(LoteTest, EachLineIsDecodedOnItsOwnAndTheResultEncodingIsChosen) {
+    config.ComCabecalho = false;
+    // One line in UTF-8, one in Windows-1252, in the same file.
+    const std::string misturado = "-29\u00B035'44,28;-50\u00B036'12,00;0;S\u00E3o\r\n"
+                                  "-29\xB0" "35'44,28;-50\xB0" "36'12,00;0;S\xE3o\r\n";
+    const std::string windows = Processa(misturado);
+    ASSERT_EQ(observador.linhas.size(), 2u);
+    EXPECT_EQ(observador.linhas[0], observador.linhas[1]);
+    EXPECT_EQ(windows, ComoArquivo(observador.linhas));
+    EXPECT_NE(windows.find("-29\xB0" "35'44,2800 ;"), std::string::npos);
+    EXPECT_FALSE(EhUtf8Valido(windows));
+
+    config.Codificacao = CodificacaoSaida::Utf8;
+    EXPECT_EQ(Processa(misturado), observador.linhas[0] + "\r\n" + observador.linhas[0] + "\r\n");
+}
+
+TEST_F(LoteTest, ProgressAdvancesByTheShareOfEachLine) {
+    // 50 bytes: each byte is 2 %, each line counts its break as 2 bytes.
+    const std::string entrada = "-29,354428;-50,3612;100\r\n" // 23 + 2 -> 50
+                                "1;2;3\r\n"                   // 5 + 2  -> 14
+                                "0;0;\r"                      // 4 + 2  -> 12
+                                "-1;-2;33\r\n"                // 8 + 2  -> 20
+                                "x;1";                        // 3 + 2  -> 10
+    ASSERT_EQ(entrada.size(), 50u);
+    Grava(config.ArquivoEntrada, entrada);
+    config.IndiceFormato = Compacto;
+    config.ComCabecalho = false;
+    Executa();
+    EXPECT_EQ(observador.passos, (std::vector<int>{50, 14, 12, 20, 10}));
+    EXPECT_EQ(observador.zerados, 1);
+
+    // No line reaches 1 % of the file: the bar never moves.
+    std::string grande;
+    for (int i = 0; i < 150; ++i)
+        grande += "1;2;3\r\n";
+    observador = {};
+    Processa(grande);
+    EXPECT_TRUE(observador.passos.empty());
+    EXPECT_EQ(observador.zerados, 1);
+    EXPECT_EQ(resultado.Pontos, 150u);
+}
+
+TEST_F(LoteTest, EmptyInputGivesAnEmptyResultAndANormalEnd) {
+    Grava(config.ArquivoEntrada, "");
+    Grava(config.ArquivoSaida, "old contents");
+    Executa();
+    EXPECT_EQ(resultado.Fim, FimLote::Concluido);
+    EXPECT_TRUE(fs::exists(config.ArquivoSaida));
+    EXPECT_EQ(Le(config.ArquivoSaida), "");
+    EXPECT_TRUE(observador.passos.empty());
+    EXPECT_EQ(observador.zerados, 1);
+}
+
+TEST_F(LoteTest, BadLineStopsTheRunAndKeepsTheLinesBefore) {
+    const std::string entrada = "LAT;LON;ALT\r\n"
+                                "-29\xB0" "35'44,28;-50\xB0" "36'12,00;303,259\r\n"
+                                "-15\xB0" "47'56,5;-47\xB0" "52'56;1100\r\n"
+                                "-3,0607\r\n" // a single field
+                                "-3\xB0" "06'07,00;-60\xB0" "01'30\r\n";
+    Grava(config.ArquivoEntrada, entrada);
+    Grava(config.ArquivoSaida, std::string(100000, 'x')); // replaced even when the run stops
+    EXPECT_EQ(ErroDe<ErroConversao>(), "'' is not a valid floating point value");
+    EXPECT_EQ(resultado.Linha, 4u);
+    EXPECT_EQ(resultado.Pontos, 2u);
+    const std::vector<std::string> antes = {
+        LinhaGeodesica("-29,354428", "-50,3612", 303.259),
+        LinhaGeodesica("-15,47565", "-47,5256", 1100)};
+    EXPECT_EQ(Le(config.ArquivoSaida), ComoArquivo(antes));
+    EXPECT_EQ(observador.linhas, antes);
+    EXPECT_EQ(observador.zerados, 0); // the bar stays where it was
+    EXPECT_EQ(Le(config.ArquivoEntrada), entrada);
+}
+
+TEST_F(LoteTest, CancelledWarningStopsTheRun) {
+    Grava(config.ArquivoEntrada, "LAT;LON;ALT\r\n-29,354428;-50,3612;100\r\n1;2;3\r\n");
+    config.IndiceFormato = Compacto;
+    config.TextoData = "01/06/2017"; // outside the span of the 2010 model
+
+    respostaAviso = false;
+    Executa();
+    EXPECT_EQ(resultado.Fim, FimLote::Cancelado);
+    EXPECT_EQ(avisos, 1);
+    EXPECT_EQ(Le(config.ArquivoSaida), "");
+    EXPECT_EQ(observador.zerados, 0);
+
+    respostaAviso = true;
+    Executa();
+    EXPECT_EQ(resultado.Fim, FimLote::Concluido);
+    EXPECT_EQ(avisos, 2); // once per run while the answer is OK
+    EXPECT_EQ(resultado.Pontos, 2u);
+}
+
+TEST_F(LoteTest, InputThatCannotBeOpenedStopsBeforeTheResultExists) {
+    EXPECT_EQ(ErroDe<ErroEntradaSaida>(), "File not found");
+    EXPECT_FALSE(fs::exists(config.ArquivoSaida));
+
+    config.ArquivoEntrada = pasta.string();
+    EXPECT_EQ(ErroDe<ErroEntradaSaida>(), "I/O error " + std::to_string(EISDIR));
+    EXPECT_FALSE(fs::exists(config.ArquivoSaida));
+
+    config.TextoData = "  /  /    ";
+    EXPECT_EQ(ErroDe<ErroData>(), "'  /  /    ' is not a valid date");
+    EXPECT_FALSE(fs::exists(config.ArquivoSaida));
+}
+
+TEST_F(LoteTest, InputWithoutReadPermission) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind root";
+    Grava(config.ArquivoEntrada, "1;2;3\r\n");
+    fs::permissions(config.ArquivoEntrada, fs::perms::none);
+    EXPECT_EQ(ErroDe<ErroEntradaSaida>(), "File access denied");
+    EXPECT_FALSE(fs::exists(config.ArquivoSaida));
+}
+
+TEST_F(LoteTest, ResultThatCannotBeCreatedLeavesTheInputAlone) {
+    const std::string entrada = "LAT;LON;ALT\r\n1;2;3\r\n";
+    Grava(config.ArquivoEntrada, entrada);
+    const struct {
+        std::string saida, mensagem;
+    } casos[] = {
+        {(pasta / "nao-existe" / "saida.txt").string(), "File not found"},
+        {pasta.string(), "I/O error " + std::to_string(EISDIR)},
+        {"/dev/full", "Disk full"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.saida);
+        config.ArquivoSaida = caso.saida;
+        EXPECT_EQ(ErroDe<ErroEntradaSaida>(), caso.mensagem);
+        EXPECT_EQ(Le(config.ArquivoEntrada), entrada);
+    }
+}
+
+TEST_F(LoteTest, ResultNamingTheInputFileIsRefused) {
+    const std::string entrada = "LAT;LON;ALT\r\n1;2;3\r\n";
+    Grava(config.ArquivoEntrada, entrada);
+    fs::create_directory(pasta / "sub");
+    fs::create_symlink(config.ArquivoEntrada, pasta / "atalho.txt");
+    fs::create_hard_link(config.ArquivoEntrada, pasta / "outro-nome.txt");
+    for (const fs::path& saida : {fs::path(config.ArquivoEntrada), pasta / "sub" / ".." / "pontos.txt",
+                                  pasta / "atalho.txt", pasta / "outro-nome.txt"}) {
+        SCOPED_TRACE(saida);
+        config.ArquivoSaida = saida.string();
+        EXPECT_EQ(ErroDe<ErroEntradaSaida>(), MensagemSaidaIgualEntrada);
+        EXPECT_EQ(Le(config.ArquivoEntrada), entrada);
+    }
+}
+
+TEST(ErroDeArquivoTest, MessagesOfTheSystemErrors) {
+    EXPECT_STREQ(ErroDeArquivo(ENOENT).what(), "File not found");
+    EXPECT_STREQ(ErroDeArquivo(EACCES).what(), "File access denied");
+    EXPECT_STREQ(ErroDeArquivo(EPERM).what(), "File access denied");
+    EXPECT_STREQ(ErroDeArquivo(ENOSPC).what(), "Disk full");
+    EXPECT_EQ(ErroDeArquivo(EIO).what(), "I/O error " + std::to_string(EIO));
+}
+
+} // namespace
