@@ -60,23 +60,26 @@ std::optional<double> ModeloGeomagnetico::CalculaDeclinacao(double altitudeMetro
     for (int n = 1; n <= n0; ++n) {
         f *= rho; // rho^(n + 2)
         const double fatorN = e.FatorN[n];
-        for (int m = 0; m <= n; ++m) {
+        {
+            const double p = f * P[n][0];
+            const double t1 = T[n][0] * cossenoM[0];
+            const double t2 = T[n][0] * senoM[0];
+            btheta = btheta - f * t1 * dP[n][0];
+            bphi = bphi + fatorM[0] * t2 * p;
+            br = br + fatorN * t1 * p;
+        }
+        for (int m = 1; m <= n; ++m) {
             const double p = f * P[n][m];
-            double t1, t2;
-            if (m == 0) {
-                t1 = T[n][0] * cossenoM[0];
-                t2 = T[n][0] * senoM[0];
-            } else {
-                t1 = T[n][m] * cossenoM[m] + T[m - 1][n] * senoM[m];
-                t2 = T[n][m] * senoM[m] - T[m - 1][n] * cossenoM[m];
-            }
+            const double t1 = T[n][m] * cossenoM[m] + T[m - 1][n] * senoM[m];
+            const double t2 = T[n][m] * senoM[m] - T[m - 1][n] * cossenoM[m];
             btheta = btheta - f * t1 * dP[n][m];
             bphi = bphi + fatorM[m] * t2 * p;
             br = br + fatorN * t1 * p;
-            if (noPolo && m == 1) {
-                polo[n] = n == 1 ? polo[0] : ct * polo[n - 1] - e.Recorrencia[n][1] * polo[n - 2];
-                bpolo = bpolo + fatorM[1] * t2 * f * polo[n];
-            }
+        }
+        if (noPolo) { // order 1 at a geographic pole
+            const double t2 = T[n][1] * senoM[1] - T[0][n] * cossenoM[1];
+            polo[n] = n == 1 ? polo[0] : ct * polo[n - 1] - e.Recorrencia[n][1] * polo[n - 2];
+            bpolo = bpolo + fatorM[1] * t2 * f * polo[n];
         }
     }
     bphi = noPolo ? bpolo : bphi / st;
@@ -130,23 +133,21 @@ void ModeloGeomagnetico::CalculaLegendre() {
     const auto& K = e.Recorrencia;
     const double ct = e.CosColat;
     const double st = e.SenColat;
-    for (int n = 1; n <= e.GrauMaximo; ++n) {
-        for (int m = 0; m <= n; ++m) {
-            if (m == n) {
-                P[n][n] = st * P[n - 1][n - 1];
-                dP[n][n] = st * dP[n - 1][n - 1] + ct * P[n - 1][n - 1];
-            } else if (n == 1) { // m = 0
-                P[1][0] = ct * P[0][0];
-                dP[1][0] = ct * dP[0][0] - st * P[0][0];
-            } else {
-                if (m == n - 1) {
-                    P[n - 2][m] = 0;
-                    dP[n - 2][m] = 0;
-                }
-                P[n][m] = ct * P[n - 1][m] - K[n][m] * P[n - 2][m];
-                dP[n][m] = ct * dP[n - 1][m] - st * P[n - 1][m] - K[n][m] * dP[n - 2][m];
-            }
+    if (e.GrauMaximo < 1)
+        return;
+    P[1][0] = ct * P[0][0];
+    dP[1][0] = ct * dP[0][0] - st * P[0][0];
+    P[1][1] = st * P[0][0];
+    dP[1][1] = st * dP[0][0] + ct * P[0][0];
+    for (int n = 2; n <= e.GrauMaximo; ++n) {
+        P[n - 2][n - 1] = 0;
+        dP[n - 2][n - 1] = 0;
+        for (int m = 0; m < n; ++m) {
+            P[n][m] = ct * P[n - 1][m] - K[n][m] * P[n - 2][m];
+            dP[n][m] = ct * dP[n - 1][m] - st * P[n - 1][m] - K[n][m] * dP[n - 2][m];
         }
+        P[n][n] = st * P[n - 1][n - 1];
+        dP[n][n] = st * dP[n - 1][n - 1] + ct * P[n - 1][n - 1];
     }
 }
 
@@ -163,13 +164,10 @@ void ModeloGeomagnetico::CalculaTermosLongitude() {
 // The coefficients at the date: dt years after the epoch.
 void ModeloGeomagnetico::AjustaCoeficientes(double dt) {
     EstadoGeomagnetico& e = Dados;
-    for (int n = 1; n <= e.GrauMaximo; ++n) {
-        for (int m = 0; m <= n; ++m) {
-            e.CoefAjustados[n][m] = e.Coeficientes[n][m] + dt * e.VarSecular[n][m];
-            if (m > 0)
-                e.CoefAjustados[m - 1][n] = e.Coeficientes[m - 1][n] + dt * e.VarSecular[m - 1][n];
-        }
-    }
+    // Every entry, also those beyond N (0 there): a loop without branches.
+    for (int i = 0; i < DimensaoModelo; ++i)
+        for (int j = 0; j < DimensaoModelo; ++j)
+            e.CoefAjustados[i][j] = e.Coeficientes[i][j] + dt * e.VarSecular[i][j];
 }
 
 } // namespace pexal

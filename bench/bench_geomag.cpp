@@ -1,0 +1,67 @@
+#include "geomag/GMag.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+using namespace pexal;
+
+namespace {
+
+constexpr double WgsA = 6378137, WgsB = 6356752.3142; // metres
+
+struct Ponto {
+    double altitude, latitude, longitude; // metres, degrees
+};
+
+std::vector<Ponto> PontosDoBrasil(int quantos) {
+    std::mt19937 gerador(42);
+    std::uniform_real_distribution<double> lat(-34, 5), lon(-74, -34), alt(0, 3000);
+    std::vector<Ponto> pontos(quantos);
+    for (auto& p : pontos)
+        p = {alt(gerador), lat(gerador), lon(gerador)};
+    return pontos;
+}
+
+// A batch file: one load, then the pair of syntheses (year and year + 1) for each new point.
+void ParPorPontoNoLote(benchmark::State& estado) {
+    const auto pontos = PontosDoBrasil(4096);
+    const ConfirmaAviso confirma;
+    ModeloGeomagnetico modelo;
+    modelo.CarregaModelo(2012.5);
+    std::size_t i = 0;
+    for (auto _ : estado) {
+        const Ponto& p = pontos[i++ % pontos.size()];
+        auto d1 = modelo.CalculaDeclinacao(p.altitude, p.latitude, p.longitude, 2012.5, WgsA, WgsB,
+                                           confirma);
+        auto d2 = modelo.CalculaDeclinacao(p.altitude, p.latitude, p.longitude, 2013.5, WgsA, WgsB,
+                                           confirma);
+        benchmark::DoNotOptimize(d1);
+        benchmark::DoNotOptimize(d2);
+    }
+    estado.SetItemsProcessed(estado.iterations());
+}
+BENCHMARK(ParPorPontoNoLote);
+
+// A single point: the load and the pair.
+void CargaEParPorPonto(benchmark::State& estado) {
+    const auto pontos = PontosDoBrasil(4096);
+    const ConfirmaAviso confirma;
+    ModeloGeomagnetico modelo;
+    std::size_t i = 0;
+    for (auto _ : estado) {
+        const Ponto& p = pontos[i++ % pontos.size()];
+        modelo.CarregaModelo(2012.5);
+        auto d1 = modelo.CalculaDeclinacao(p.altitude, p.latitude, p.longitude, 2012.5, WgsA, WgsB,
+                                           confirma);
+        auto d2 = modelo.CalculaDeclinacao(p.altitude, p.latitude, p.longitude, 2013.5, WgsA, WgsB,
+                                           confirma);
+        benchmark::DoNotOptimize(d1);
+        benchmark::DoNotOptimize(d2);
+    }
+    estado.SetItemsProcessed(estado.iterations());
+}
+BENCHMARK(CargaEParPorPonto);
+
+} // namespace
