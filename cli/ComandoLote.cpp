@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <sys/stat.h>
@@ -31,6 +32,28 @@ std::optional<std::uint64_t> TamanhoDoFluxo(std::FILE* fluxo) {
 ErroEntradaSaida ComNome(const std::string& nome, const ErroEntradaSaida& erro) {
     return ErroEntradaSaida(nome + ": " + erro.what());
 }
+
+// The input as the batch reads it, moving the bar by the share of bytes read.
+class EntradaComProgresso : public FonteEntrada {
+public:
+    EntradaComProgresso(FonteEntrada& fonte, ObservadorTerminal& barra)
+        : Fonte(fonte), Barra(barra), Total(fonte.Tamanho()) {}
+
+    std::size_t Le(char* destino, std::size_t tamanho) override {
+        const std::size_t lidos = Fonte.Le(destino, tamanho);
+        Lidos += lidos;
+        if (Total && *Total > 0)
+            Barra.MostraParcela(static_cast<int>(std::min(Lidos, *Total) * 100 / *Total));
+        return lidos;
+    }
+    std::optional<std::uint64_t> Tamanho() const override { return Total; }
+
+private:
+    FonteEntrada& Fonte;
+    ObservadorTerminal& Barra;
+    std::optional<std::uint64_t> Total;
+    std::uint64_t Lidos = 0;
+};
 
 std::unique_ptr<EntradaArquivo> AbreEntrada(const std::string& nome) {
     if (nome == Padrao)
@@ -115,7 +138,8 @@ CLI::App* RegistraLote(CLI::App& app, OpcoesLote& opcoes) {
     comando->add_flag("--sem-cabecalho", opcoes.SemCabecalho,
                       "A primeira linha também é um ponto (por padrão é um cabeçalho e é pulada)");
     comando->add_flag("--utf8", opcoes.Utf8,
-                      "Grava o resultado em UTF-8 (por padrão em Windows-1252), com CR LF");
+                      "Grava o resultado em UTF-8, com CR LF (por padrão em Windows-1252, ou "
+                      "UTF-8 quando a saída padrão é um terminal)");
     comando->add_flag("--eco", opcoes.Eco,
                       "Imprime também cada linha de resultado na saída padrão (quando SAIDA é "
                       "um arquivo)");
@@ -138,7 +162,8 @@ CodigoSaida ExecutaLote(const OpcoesLote& opcoes) {
     {
         const bool ecoa = opcoes.Eco && config.ArquivoSaida != Padrao;
         ObservadorTerminal observador(isatty(STDERR_FILENO), ecoa);
-        ProcessaComLinha(*entrada, *saida, ano, config, janela, modelo, aviso.Confirmacao(),
+        EntradaComProgresso comProgresso(*entrada, observador);
+        ProcessaComLinha(comProgresso, *saida, ano, config, janela, modelo, aviso.Confirmacao(),
                          observador, resultado);
     }
     entrada->Fecha();

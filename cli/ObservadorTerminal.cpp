@@ -31,10 +31,12 @@ void ObservadorTerminal::LinhaCalculada(const std::string& linha) {
     }
 }
 
-void ObservadorTerminal::AvancaProgresso(int passo) {
-    Posicao = std::min(100, Posicao + passo);
-    if (MostraBarra)
-        Desenha();
+void ObservadorTerminal::MostraParcela(int percentual) {
+    percentual = std::clamp(percentual, 0, 100);
+    if (!MostraBarra || (BarraNaTela && percentual == Posicao))
+        return;
+    Posicao = percentual;
+    Desenha();
 }
 
 void ObservadorTerminal::ZeraProgresso() {

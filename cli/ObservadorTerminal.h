@@ -1,6 +1,9 @@
 #pragma once
 // What pexal-cli shows while a batch runs: a progress bar on stderr when it is
 // a terminal, and each result line on stdout when asked to echo.
+//
+// The bar shows the share of the input read (MostraParcela), not the window's
+// per-line steps: those are all 0 in a file of more than a hundred lines.
 
 #include "app/Lote.h"
 
@@ -14,8 +17,10 @@ public:
     ObservadorTerminal& operator=(const ObservadorTerminal&) = delete;
 
     void LinhaCalculada(const std::string& linha) override;
-    void AvancaProgresso(int passo) override;
     void ZeraProgresso() override;
+
+    // The bar at `percentual` (0 to 100) of the run.
+    void MostraParcela(int percentual);
 
 private:
     void Desenha();
