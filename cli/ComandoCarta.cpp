@@ -5,7 +5,6 @@
 #include "text/Sexagesimal.h"
 
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 
 namespace pexal {
@@ -14,11 +13,15 @@ CLI::App* RegistraCarta(CLI::App& app, OpcoesCarta& opcoes) {
     CLI::App* comando = app.add_subcommand(
         "carta", "Nomes das folhas IBGE que contêm o ponto, de 1:1.000.000 a 1:10.000, um por "
                  "linha");
-    comando->add_option("LAT", opcoes.Latitude,
-                        "Latitude ggg,mmss, negativa ao sul (-27,3015 é 27°30'15\" Sul)")
+    comando
+        ->add_option("LAT", opcoes.Latitude,
+                     "Latitude ggg,mmss, negativa ao sul (-27,3015 é 27°30'15\" Sul); um valor "
+                     "como -,5 vai depois de --")
         ->required();
-    comando->add_option("LON", opcoes.Longitude,
-                        "Longitude ggg,mmss, negativa a oeste (-50,3612 é 50°36'12\" Oeste)")
+    comando
+        ->add_option("LON", opcoes.Longitude,
+                     "Longitude ggg,mmss, negativa a oeste (-50,3612 é 50°36'12\" Oeste); um valor "
+                     "como -,5 vai depois de --")
         ->required();
     AdicionaOpcoesComuns(*comando, opcoes.Comuns);
     return comando;

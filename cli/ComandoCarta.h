@@ -14,7 +14,7 @@ namespace pexal {
 
 struct OpcoesCarta {
     OpcoesComuns Comuns;
-    std::string Latitude;  // ggg,mmss as typed into the window's boxes
+    std::string Latitude; // ggg,mmss as typed into the window's boxes
     std::string Longitude;
 };
 

@@ -6,7 +6,6 @@
 #include "cli/ObservadorTerminal.h"
 
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -129,9 +128,10 @@ CLI::App* RegistraLote(CLI::App& app, OpcoesLote& opcoes) {
     comando->add_option("SAIDA", opcoes.Saida,
                         "Arquivo de resultado, criado de novo; - para a saída padrão (padrão: "
                         "ENTRADA com -Saida antes da extensão; a saída padrão quando ENTRADA é -)");
-    comando->add_option("--formato", opcoes.Formato,
-                        "Formato dos ângulos no arquivo: gms (-29°35'44,28) ou compacto "
-                        "(-29,354428)")
+    comando
+        ->add_option("--formato", opcoes.Formato,
+                     "Formato dos ângulos no arquivo: gms (-29°35'44,28) ou compacto "
+                     "(-29,354428)")
         ->type_name("FORMATO")
         ->capture_default_str()
         ->transform(CLI::IsMember({"gms", "compacto"}, CLI::ignore_case));

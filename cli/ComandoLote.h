@@ -15,9 +15,9 @@ namespace pexal {
 
 struct OpcoesLote {
     OpcoesComuns Comuns;
-    std::string Entrada;               // "-" is stdin
-    std::optional<std::string> Saida;  // "-" is stdout; none: the "-Saida" name
-    std::string Formato = "gms";       // "gms" or "compacto"
+    std::string Entrada;              // "-" is stdin
+    std::optional<std::string> Saida; // "-" is stdout; none: the "-Saida" name
+    std::string Formato = "gms";      // "gms" or "compacto"
     bool SemCabecalho = false;
     bool Utf8 = false;
     bool Eco = false;

@@ -6,7 +6,6 @@
 #include "text/Sexagesimal.h"
 
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 
 namespace pexal {
@@ -56,11 +55,13 @@ CLI::App* RegistraPonto(CLI::App& app, OpcoesPonto& opcoes) {
     CLI::App* comando = app.add_subcommand(
         "ponto", "Calcula um ponto: imprime a linha de resultado (DATA; LATITUDE; LONGITUDE; "
                  "ALTITUDE; DECLINAÇÃO MAGNÉTICA; VARIAÇÃO ANUAL; CONVERGÊNCIA MERIDIANA)");
-    comando->add_option("--lat", opcoes.Latitude,
-                        "Latitude ggg,mmss, negativa ao sul (-27,3015 é 27°30'15\" Sul)")
+    comando
+        ->add_option("--lat", opcoes.Latitude,
+                     "Latitude ggg,mmss, negativa ao sul (-27,3015 é 27°30'15\" Sul)")
         ->type_name("TEXTO");
-    comando->add_option("--lon", opcoes.Longitude,
-                        "Longitude ggg,mmss, negativa a oeste (-50,3612 é 50°36'12\" Oeste)")
+    comando
+        ->add_option("--lon", opcoes.Longitude,
+                     "Longitude ggg,mmss, negativa a oeste (-50,3612 é 50°36'12\" Oeste)")
         ->type_name("TEXTO");
     comando->add_option("--norte", opcoes.Norte, "Norte (Y) em metros, com UTM, LTM ou RTM")
         ->type_name("TEXTO");

@@ -8,7 +8,9 @@ namespace {
 constexpr std::string_view LetrasSemAcento = "AAAAAA?CEEEEIIII?NOOOOO??UUUUY??"
                                              "AAAAAA?CEEEEIIII?NOOOOO??UUUUY?Y";
 
-char Maiuscula(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char Maiuscula(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 std::string_view SemBrancos(std::string_view texto) {
     const auto inicio = texto.find_first_not_of(' ');

@@ -13,8 +13,8 @@
 namespace pexal {
 
 // The item texts of the boxes, in item order.
-inline constexpr std::array<std::string_view, 4> ItensDatum{
-    Datums[0].Nome, Datums[1].Nome, Datums[2].Nome, Datums[3].Nome};
+inline constexpr std::array<std::string_view, 4> ItensDatum{Datums[0].Nome, Datums[1].Nome,
+                                                            Datums[2].Nome, Datums[3].Nome};
 inline constexpr std::array<std::string_view, 4> ItensCoordenadas{
     "GEODÉSICAS", SistemasPlanos[0].Nome, SistemasPlanos[1].Nome, SistemasPlanos[2].Nome};
 inline constexpr std::array<std::string_view, 2> ItensHemisferio{"NORTE", "SUL"};

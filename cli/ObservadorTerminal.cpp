@@ -15,7 +15,9 @@ ObservadorTerminal::ObservadorTerminal(bool mostraBarra, bool ecoaLinhas)
     : MostraBarra(mostraBarra), EcoaLinhas(ecoaLinhas),
       MesmoTerminal(mostraBarra && isatty(STDOUT_FILENO)) {}
 
-ObservadorTerminal::~ObservadorTerminal() { Apaga(); }
+ObservadorTerminal::~ObservadorTerminal() {
+    Apaga();
+}
 
 void ObservadorTerminal::LinhaCalculada(const std::string& linha) {
     if (!EcoaLinhas)
@@ -46,9 +48,8 @@ void ObservadorTerminal::ZeraProgresso() {
 
 void ObservadorTerminal::Desenha() {
     const int cheios = Posicao * LarguraBarra / 100;
-    const std::string barra =
-        std::string(static_cast<std::size_t>(cheios), '#') +
-        std::string(static_cast<std::size_t>(LarguraBarra - cheios), '.');
+    const std::string barra = std::string(static_cast<std::size_t>(cheios), '#') +
+                              std::string(static_cast<std::size_t>(LarguraBarra - cheios), '.');
     std::fprintf(stderr, "\r[%s] %3d%%", barra.c_str(), Posicao);
     BarraNaTela = true;
 }

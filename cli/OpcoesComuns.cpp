@@ -6,7 +6,6 @@
 #include "text/Datas.h"
 
 #include <CLI/CLI.hpp>
-
 #include <ctime>
 
 namespace pexal {

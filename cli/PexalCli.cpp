@@ -7,7 +7,6 @@
 #include "cli/ComandoPonto.h"
 
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -108,4 +107,6 @@ int ExecutaPexalCli(int argc, char** argv) {
 
 } // namespace pexal
 
-int main(int argc, char** argv) { return pexal::ExecutaPexalCli(argc, argv); }
+int main(int argc, char** argv) {
+    return pexal::ExecutaPexalCli(argc, argv);
+}

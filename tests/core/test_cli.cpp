@@ -1,6 +1,7 @@
 // End-to-end runs of the built pexal-cli: exit code, stdout and stderr. The
 // expected values come from the core, driven as the window drives it.
 
+#include "FormatoTemporario.h"
 #include "app/Calculo.h"
 #include "app/Codificacao.h"
 #include "app/Lote.h"
@@ -9,19 +10,15 @@
 #include "text/Numeros.h"
 #include "text/Sexagesimal.h"
 
-#include "FormatoTemporario.h"
-
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -36,7 +33,7 @@ constexpr int Ok = 0, Uso = 2, EntradaRuim = 3, Arquivo = 4, AvisoRecusado = 5;
 
 // Brazilian separators on the command line, whatever the test's environment.
 const std::vector<std::string> Brasil = {"--separador-decimal", ",", "--separador-milhar", ".",
-                                         "--separador-data", "/"};
+                                         "--separador-data",    "/"};
 
 std::string Le(const fs::path& nome) {
     std::ifstream arquivo(nome, std::ios::binary);
@@ -92,8 +89,8 @@ protected:
         posix_spawn_file_actions_addopen(&acoes, 0, nomeEntrada.c_str(), O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&acoes, 1, destino.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
-        posix_spawn_file_actions_addopen(&acoes, 2, nomeErros.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&acoes, 2, nomeErros.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
         posix_spawn_file_actions_addchdir_np(&acoes, pasta.c_str());
 
         argumentos.insert(argumentos.begin(), PEXAL_CLI);
@@ -170,8 +167,7 @@ TEST_F(CliTest, PontoPrintsTheLineOfTheWindowsCalculation) {
          {"--lat", "-27,3015", "--lon", "-50,3612", "--altitude", "303,259"},
          {.Lat = "-27,3015", .Lon = "-50,3612", .Altitude = "303,259"}},
         {"datum by text without accent, thousands in the altitude",
-         {"--datum", "corrego alegre", "--lat=-3,0607", "--lon=-60,013", "--altitude",
-          "1.172,5"},
+         {"--datum", "corrego alegre", "--lat=-3,0607", "--lon=-60,013", "--altitude", "1.172,5"},
          {.Datum = 1, .Lat = "-3,0607", .Lon = "-60,013", .Altitude = "1.172,5"}},
         {"datum by index",
          {"--datum", "3", "--lat", "-15,4756", "--lon", "-47,5246"},
@@ -182,7 +178,10 @@ TEST_F(CliTest, PontoPrintsTheLineOfTheWindowsCalculation) {
         {"LTM in the north, central meridian taken to its zone",
          {"--coordenadas", "LTM", "--hemisferio", "Norte", "--meridiano-central", "-48,30",
           "--norte", "200.000,5", "--este", "250000"},
-         {.Tipo = 2, .Hemisferio = 0, .Meridiano = "-48,30", .Norte = "200.000,5",
+         {.Tipo = 2,
+          .Hemisferio = 0,
+          .Meridiano = "-48,30",
+          .Norte = "200.000,5",
           .Este = "250000"}},
     };
     for (const auto& caso : casos) {
@@ -192,8 +191,8 @@ TEST_F(CliTest, PontoPrintsTheLineOfTheWindowsCalculation) {
             Com(Com({"ponto", "--data", "08/03/2006", "--detalhes"}, caso.argumentos), Brasil));
         EXPECT_EQ(execucao.Codigo, Ok);
         EXPECT_EQ(execucao.Saida, esperado.Linha + "\n" + esperado.TextoDeclinacao + "\n" +
-                                      esperado.TextoVariacao + "\n" +
-                                      esperado.TextoConvergencia + "\n");
+                                      esperado.TextoVariacao + "\n" + esperado.TextoConvergencia +
+                                      "\n");
         EXPECT_EQ(execucao.Erros, "");
     }
     // Without --detalhes the line alone; the example in its known form.
@@ -264,8 +263,8 @@ TEST_F(CliTest, LoteWritesTheResultFileOfTheCoreBatch) {
     EXPECT_EQ(execucao.Saida, ComoEco(esperado));
 
     // A named result file, UTF-8, nothing on stdout without --eco.
-    execucao = Executa(
-        Com({"lote", "pontos.txt", "res.csv", "--data", "08/03/2006", "--utf8"}, Brasil));
+    execucao =
+        Executa(Com({"lote", "pontos.txt", "res.csv", "--data", "08/03/2006", "--utf8"}, Brasil));
     EXPECT_EQ(execucao.Codigo, Ok);
     EXPECT_EQ(execucao.Saida, "");
     EXPECT_EQ(Le(pasta / "res.csv"),
@@ -280,20 +279,20 @@ TEST_F(CliTest, LoteReadsStdinAndWritesStdout) {
         ResultadoDoNucleo(pasta / "pontos.txt", 1, CodificacaoSaida::Windows1252);
 
     // "-" for both, and stdin alone also writes to stdout.
-    for (const auto& argumentos : {std::vector<std::string>{"lote", "-", "-"},
-                                   std::vector<std::string>{"lote", "-"}}) {
-        const auto execucao = Executa(
-            Com(Com(argumentos, {"--formato", "COMPACTO", "--data", "08/03/2006"}), Brasil),
-            entrada);
+    for (const auto& argumentos :
+         {std::vector<std::string>{"lote", "-", "-"}, std::vector<std::string>{"lote", "-"}}) {
+        const auto execucao =
+            Executa(Com(Com(argumentos, {"--formato", "COMPACTO", "--data", "08/03/2006"}), Brasil),
+                    entrada);
         EXPECT_EQ(execucao.Codigo, Ok);
         EXPECT_EQ(execucao.Saida, esperado); // not a terminal: the result file's bytes
         EXPECT_EQ(execucao.Erros, "");
     }
     // --sem-cabecalho takes the header as a point: packed format reads it as zeros.
-    const auto semCabecalho = Executa(Com({"lote", "-", "-", "--formato", "compacto",
-                                           "--sem-cabecalho", "--data", "08/03/2006"},
-                                          Brasil),
-                                      entrada);
+    const auto semCabecalho = Executa(
+        Com({"lote", "-", "-", "--formato", "compacto", "--sem-cabecalho", "--data", "08/03/2006"},
+            Brasil),
+        entrada);
     EXPECT_EQ(semCabecalho.Codigo, Ok);
     EXPECT_EQ(Ocorrencias(semCabecalho.Saida, "\r\n"), 7u);
     EXPECT_EQ(semCabecalho.Saida.substr(semCabecalho.Saida.find("\r\n") + 2), esperado);
@@ -359,8 +358,12 @@ TEST_F(CliTest, BadInputStopsWithTheProgramsMessage) {
     EXPECT_EQ(altitude.Erros, "'' is not a valid floating point value\n");
 
     // Line 3 (the header counts) is blank: no digit for the sexagesimal reader.
-    Grava(pasta / "pontos.txt", "LAT;LON;ALT\r\n-29\xB0" "35'44,28;-50\xB0" "36'12,00;1\r\n\r\n"
-                                "-29\xB0" "35'44,28;-50\xB0" "36'12,00;1\r\n");
+    Grava(pasta / "pontos.txt", "LAT;LON;ALT\r\n-29\xB0"
+                                "35'44,28;-50\xB0"
+                                "36'12,00;1\r\n\r\n"
+                                "-29\xB0"
+                                "35'44,28;-50\xB0"
+                                "36'12,00;1\r\n");
     const auto linha = Executa(Com({"lote", "pontos.txt", "--data", "08/03/2006"}, Brasil));
     EXPECT_EQ(linha.Codigo, EntradaRuim);
     EXPECT_EQ(linha.Erros, "linha 3: '' is not a valid floating point value\n");
@@ -428,8 +431,8 @@ TEST_F(CliTest, HelpAndVersion) {
 }
 
 TEST_F(CliTest, ValidityWarningGoesToStderrOrStopsWithEstrito) {
-    const std::vector<std::string> ponto = {"ponto", "--data", "01/01/2017", "--lat", "-27,3015",
-                                            "--lon", "-50,3612"};
+    const std::vector<std::string> ponto = {"ponto",    "--data", "01/01/2017", "--lat",
+                                            "-27,3015", "--lon",  "-50,3612"};
     const auto avisado = Executa(ponto);
     EXPECT_EQ(avisado.Codigo, Ok);
     EXPECT_EQ(Ocorrencias(avisado.Saida, "\n"), 1u);
@@ -452,8 +455,8 @@ TEST_F(CliTest, ValidityWarningGoesToStderrOrStopsWithEstrito) {
     EXPECT_EQ(loteEstrito.Saida, "");
 
     // Inside the model's span nothing is said, with or without --estrito.
-    const auto dentro = Executa({"ponto", "--data", "01/01/2016", "--lat", "1", "--lon", "1",
-                                 "--estrito"});
+    const auto dentro =
+        Executa({"ponto", "--data", "01/01/2016", "--lat", "1", "--lon", "1", "--estrito"});
     EXPECT_EQ(dentro.Codigo, Ok);
     EXPECT_EQ(dentro.Erros, "");
 }

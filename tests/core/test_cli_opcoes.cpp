@@ -38,11 +38,16 @@ TEST(CliOpcoesTest, DateSeparatorOfTheLocalesDateFormat) {
     const struct {
         const char *formato, *separador;
     } casos[] = {
-        {"%d/%m/%Y", "/"},  {"%d.%m.%Y", "."},  {"%Y-%m-%d", "-"},  {"%m/%d/%y", "/"},
+        {"%d/%m/%Y", "/"},
+        {"%d.%m.%Y", "."},
+        {"%Y-%m-%d", "-"},
+        {"%m/%d/%y", "/"},
         {"%d\xE2\x80\xA4%m\xE2\x80\xA4%Y", "\xE2\x80\xA4"}, // one character of three bytes
-        {"%Y. %m. %d.", ""}, // two characters
+        {"%Y. %m. %d.", ""},                                // two characters
         {"%Y\xE5\xB9\xB4%m\xE6\x9C\x88%d\xE6\x97\xA5", ""}, // a different one each time
-        {"%D", ""},         {"%d%m%Y", ""},     {"", ""},
+        {"%D", ""},
+        {"%d%m%Y", ""},
+        {"", ""},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.formato);

@@ -12,10 +12,10 @@
 namespace pexal {
 
 inline const std::array<FormatoRegional, 4> FormatosFuzz{{
-    {",", ".", "/"},                       // Brazil
-    {".", ",", "/"},                       // decimal point
-    {",", "\xE2\x80\xAF", "."},            // narrow no-break space, date dots
-    {"\xD9\xAB", "\xD9\xAC", "-"},         // Arabic decimal and thousands marks
+    {",", ".", "/"},               // Brazil
+    {".", ",", "/"},               // decimal point
+    {",", "\xE2\x80\xAF", "."},    // narrow no-break space, date dots
+    {"\xD9\xAB", "\xD9\xAC", "-"}, // Arabic decimal and thousands marks
 }};
 
 // Sets the separators chosen by the first byte and returns the rest.

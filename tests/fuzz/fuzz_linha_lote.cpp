@@ -73,8 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     config.IndiceFormato = (ajustes >> 2) & 1;
     config.IndiceHemisferio = (ajustes >> 3) & 1;
     config.ComCabecalho = (ajustes & 0x40) != 0;
-    config.Codificacao = (ajustes & 0x80) ? pexal::CodificacaoSaida::Utf8
-                                         : pexal::CodificacaoSaida::Windows1252;
+    config.Codificacao =
+        (ajustes & 0x80) ? pexal::CodificacaoSaida::Utf8 : pexal::CodificacaoSaida::Windows1252;
 
     pexal::EstadoCalculo estado = pexal::EstadoInicial(data.Data);
     pexal::SelecionaDatum(estado, (ajustes >> 4) & 3);
