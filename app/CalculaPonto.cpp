@@ -7,14 +7,23 @@ namespace pexal {
 std::optional<PontoCalculado> CalculaPonto(ModeloGeomagnetico& modelo,
                                            const ConfirmaAviso& confirma, double ano,
                                            double altitude, double latitude, double longitude,
-                                           double semiEixoA, double semiEixoB) {
-    const auto declinacao = modelo.CalculaDeclinacao(altitude, latitude, longitude, ano,
-                                                     semiEixoA, semiEixoB, confirma);
-    if (!declinacao)
-        return std::nullopt;
-    const auto umAnoDepois = modelo.CalculaDeclinacao(altitude, latitude, longitude, ano + 1,
-                                                      semiEixoA, semiEixoB, confirma);
-    if (!umAnoDepois)
+                                           double semiEixoA, double semiEixoB,
+                                           bool anoSeguintePrimeiro) {
+    const auto sintese = [&](double anoSintese) {
+        return modelo.CalculaDeclinacao(altitude, latitude, longitude, anoSintese, semiEixoA,
+                                        semiEixoB, confirma);
+    };
+    std::optional<double> declinacao, umAnoDepois;
+    if (anoSeguintePrimeiro) {
+        umAnoDepois = sintese(ano + 1);
+        if (umAnoDepois)
+            declinacao = sintese(ano);
+    } else {
+        declinacao = sintese(ano);
+        if (declinacao)
+            umAnoDepois = sintese(ano + 1);
+    }
+    if (!declinacao || !umAnoDepois)
         return std::nullopt;
 
     PontoCalculado ponto;

@@ -8,9 +8,8 @@
 
 namespace pexal {
 
-std::optional<ResultadoCalculo> Calculo(EstadoCalculo& estado, int indiceTipo,
-                                        int indiceHemisferio, ModeloGeomagnetico& modelo,
-                                        const ConfirmaAviso& confirma) {
+std::optional<ResultadoCalculo> Calculo(EstadoCalculo& estado, int indiceTipo, int indiceHemisferio,
+                                        ModeloGeomagnetico& modelo, const ConfirmaAviso& confirma) {
     const std::string textoData = DataParaTexto(estado.DataCalculo);
     const double ano = DataParaAno(textoData);
     const bool sul = indiceHemisferio == 1;

@@ -32,8 +32,7 @@ struct ResultadoCalculo {
 // On success writes Convergencia, and Latitude and Longitude for plane input,
 // into `estado`. Returns std::nullopt when the warning was cancelled: then, as
 // after an error thrown by a called routine, `estado` is left untouched.
-std::optional<ResultadoCalculo> Calculo(EstadoCalculo& estado, int indiceTipo,
-                                        int indiceHemisferio, ModeloGeomagnetico& modelo,
-                                        const ConfirmaAviso& confirma);
+std::optional<ResultadoCalculo> Calculo(EstadoCalculo& estado, int indiceTipo, int indiceHemisferio,
+                                        ModeloGeomagnetico& modelo, const ConfirmaAviso& confirma);
 
 } // namespace pexal

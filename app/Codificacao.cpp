@@ -113,25 +113,26 @@ void AcrescentaWindows1252ComoUtf8(std::string& destino, std::string_view bytes)
 }
 
 void AcrescentaUtf8ComoWindows1252(std::string& destino, std::string_view texto) {
+    // Each character gives at most one byte: write in place, then trim.
+    const std::size_t inicio = destino.size();
+    destino.resize(inicio + texto.size());
+    char* saida = destino.data() + inicio;
     const auto* p = reinterpret_cast<const unsigned char*>(texto.data());
     const std::size_t n = texto.size();
     std::size_t i = 0;
     while (i < n) {
         const std::size_t ascii = PrefixoAscii(p + i, n - i);
-        destino.append(texto.data() + i, ascii);
+        std::memcpy(saida, p + i, ascii);
+        saida += ascii;
         i += ascii;
         if (i == n)
             break;
         char32_t c;
         const std::size_t tamanho = LeSequencia(p, i, n, c);
-        if (tamanho == 0) {
-            destino.push_back('?');
-            ++i;
-        } else {
-            destino.push_back(ByteWindows1252(c));
-            i += tamanho;
-        }
+        *saida++ = tamanho == 0 ? '?' : ByteWindows1252(c);
+        i += tamanho == 0 ? 1 : tamanho;
     }
+    destino.resize(static_cast<std::size_t>(saida - destino.data()));
 }
 
 std::string_view DecodificaLinha(std::string_view linha, std::string& conversao) {

@@ -31,9 +31,9 @@ private:
     std::vector<char> Bloco;
     std::size_t Inicio = 0;
     std::size_t Fim = 0;
-    bool Terminou = false;      // end of the source or Ctrl+Z
-    bool PulaLF = false;        // the last line ended with CR: an LF next belongs to it
-    int Separadores = 0;        // ";" kept in the current line
+    bool Terminou = false; // end of the source or Ctrl+Z
+    bool PulaLF = false;   // the last line ended with CR: an LF next belongs to it
+    int Separadores = 0;   // ";" kept in the current line
 };
 
 } // namespace pexal

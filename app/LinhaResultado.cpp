@@ -14,20 +14,20 @@ void MontaLinhaResultado(std::string& linha, std::string_view textoData,
     linha.clear();
     linha.append(textoData);
     linha.append("; ");
-    linha.append(FormataGms(8, ponto.Latitude));
+    AcrescentaGms(linha, 8, ponto.Latitude);
     linha.append(" ;");
-    linha.append(FormataGms(8, ponto.Longitude));
+    AcrescentaGms(linha, 8, ponto.Longitude);
     linha.append("; ");
-    linha.append(NumeroParaTexto(4, true, ponto.Altitude));
+    AcrescentaNumero(linha, 4, true, ponto.Altitude);
     linha.append("; ");
-    linha.append(FormataGms(4, ponto.Declinacao));
+    AcrescentaGms(linha, 4, ponto.Declinacao);
     linha.append(" ou ( ");
-    linha.append(FormataGms(4, std::fabs(ponto.Declinacao)));
+    AcrescentaGms(linha, 4, std::fabs(ponto.Declinacao));
     linha.append(leste ? " Este" : " Oeste");
     linha.append(" ); ");
-    linha.append(FormataGms(4, ponto.Variacao));
+    AcrescentaGms(linha, 4, ponto.Variacao);
     linha.append("; ");
-    linha.append(FormataGms(8, ponto.Convergencia));
+    AcrescentaGms(linha, 8, ponto.Convergencia);
 }
 
 std::string TextoDeclinacao(double declinacao) {

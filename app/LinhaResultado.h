@@ -3,7 +3,8 @@
 // point, in the memo and in the batch result file. Thirteen pieces:
 //   date; " latitude ;" longitude; altitude; D ou ( |D| Este|Oeste ); V; convergence
 // for example
-//   08/03/2006;  -27°30'15,0000 ; -50°36'12,0000; 303,2590;  -19°30'00 ou (   19°30'00 Oeste );   -0°06'00;    0°15'00,0000
+//   08/03/2006;  -27°30'15,0000 ; -50°36'12,0000; 303,2590;  -19°30'00 ou (   19°30'00 Oeste );
+//   -0°06'00;    0°15'00,0000
 
 #include <chrono>
 #include <string>

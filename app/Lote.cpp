@@ -11,6 +11,7 @@
 #include "text/Numeros.h"
 #include "text/Sexagesimal.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace pexal {
@@ -28,9 +29,49 @@ std::string_view ExtraiCampoDe(std::string_view& resto) {
     return campo;
 }
 
+// How the fields of a line are read.
+struct Leitura {
+    bool Plano;    // northing and easting in metres, else latitude and longitude
+    bool Compacto; // angles as packed numbers "-29,354428", else as text "-29°35'44,28"
+    bool Sul;      // plane coordinates in the southern hemisphere
+};
+
 // An angle field of the file in decimal degrees.
 double LeAngulo(std::string_view campo, bool compacto) {
     return GmsParaGraus(compacto ? TextoParaReal(campo) : GmsTextoParaReal(campo));
+}
+
+struct Coordenadas {
+    double Latitude, Longitude; // decimal degrees
+    double Altitude;            // metres
+};
+
+// The point of a decoded line: its first three fields, plane coordinates
+// converted with the plane set and central meridian of `estado`.
+Coordenadas CoordenadasDaLinha(std::string_view linha, const Leitura& leitura,
+                               const EstadoCalculo& estado) {
+    const std::string_view campo1 = ExtraiCampoDe(linha);
+    const std::string_view campo2 = ExtraiCampoDe(linha);
+    const std::string_view campo3 = ExtraiCampoDe(linha);
+    Coordenadas c{};
+    if (leitura.Plano) {
+        const double norte = TextoParaReal(campo1);
+        const double este = TextoParaReal(campo2);
+        PlanoParaGeodesica(c.Latitude, c.Longitude, leitura.Sul, estado.MeridianoCentral, este,
+                           norte, estado.FalsoEste, estado.FalsoNorte, estado.FatorEscala);
+    } else {
+        c.Latitude = LeAngulo(campo1, leitura.Compacto);
+        c.Longitude = LeAngulo(campo2, leitura.Compacto);
+    }
+    c.Altitude = TextoParaReal(campo3);
+    return c;
+}
+
+// The progress step of a line: the integer part of its share of the file,
+// counting 2 bytes for the line break. (Bounded only against a file that grew
+// after its size was taken.)
+int PassoDaLinha(double parcela, std::uint64_t bytes) {
+    return static_cast<int>(std::min(parcela * static_cast<double>(bytes + 2), 1e9));
 }
 
 // The result bytes on their way to the destination, in large blocks.
@@ -92,41 +133,29 @@ void ProcessaLinhas(LeitorLinhas& leitor, BufferSaida& saida, std::optional<std:
                     ObservadorLote& observador, ResultadoLote& resultado) {
     // Progress share per byte; none when the size is unknown or 0.
     const double parcela = tamanho && *tamanho > 0 ? 100.0 / static_cast<double>(*tamanho) : 0.0;
-    const bool sul = config.IndiceHemisferio == 1;
-    const bool plano = config.IndiceTipo > 0;
-    const bool compacto = config.IndiceFormato == 1;
+    const Leitura leitura{config.IndiceTipo > 0, config.IndiceFormato == 1,
+                          config.IndiceHemisferio == 1};
     const std::string textoData = DataParaTexto(config.DataCalculo);
 
     std::string bruta, conversao, linhaResultado;
     std::uint64_t bytes = 0;
+    // The pair of syntheses alternates its order from point to point, so that
+    // each point starts on the year its predecessor ended with.
+    bool anoSeguintePrimeiro = false;
     if (config.ComCabecalho && leitor.Proxima(bruta, bytes))
         ++resultado.Linha;
 
     while (leitor.Proxima(bruta, bytes)) {
         ++resultado.Linha;
-        const int passo = static_cast<int>(parcela * static_cast<double>(bytes + 2));
+        const int passo = PassoDaLinha(parcela, bytes);
         if (passo > 0)
             observador.AvancaProgresso(passo);
 
-        std::string_view resto = DecodificaLinha(bruta, conversao);
-        const std::string_view campo1 = ExtraiCampoDe(resto);
-        const std::string_view campo2 = ExtraiCampoDe(resto);
-        const std::string_view campo3 = ExtraiCampoDe(resto);
-
-        double latitude, longitude;
-        if (plano) {
-            const double norte = TextoParaReal(campo1);
-            const double este = TextoParaReal(campo2);
-            PlanoParaGeodesica(latitude, longitude, sul, estado.MeridianoCentral, este, norte,
-                               estado.FalsoEste, estado.FalsoNorte, estado.FatorEscala);
-        } else {
-            latitude = LeAngulo(campo1, compacto);
-            longitude = LeAngulo(campo2, compacto);
-        }
-        const double altitude = TextoParaReal(campo3);
-
-        const auto ponto = CalculaPonto(modelo, confirma, ano, altitude, latitude, longitude,
-                                        estado.SemiEixoA, estado.SemiEixoB);
+        const Coordenadas c =
+            CoordenadasDaLinha(DecodificaLinha(bruta, conversao), leitura, estado);
+        const auto ponto = CalculaPonto(modelo, confirma, ano, c.Altitude, c.Latitude, c.Longitude,
+                                        estado.SemiEixoA, estado.SemiEixoB, anoSeguintePrimeiro);
+        anoSeguintePrimeiro = !anoSeguintePrimeiro;
         if (!ponto) {
             resultado.Fim = FimLote::Cancelado;
             return;
@@ -171,17 +200,16 @@ void ProcessaFluxos(FonteEntrada& entrada, DestinoSaida& saida, double ano,
 } // namespace
 
 void ProcessaLote(FonteEntrada& entrada, DestinoSaida& saida, double ano,
-                  const ConfiguracaoLote& config, EstadoCalculo& estado,
-                  ModeloGeomagnetico& modelo, const ConfirmaAviso& confirma,
-                  ObservadorLote& observador, ResultadoLote& resultado) {
+                  const ConfiguracaoLote& config, EstadoCalculo& estado, ModeloGeomagnetico& modelo,
+                  const ConfirmaAviso& confirma, ObservadorLote& observador,
+                  ResultadoLote& resultado) {
     ProcessaFluxos(entrada, saida, ano, config, estado, modelo, confirma, observador, resultado);
     if (resultado.Fim == FimLote::Concluido)
         observador.ZeraProgresso();
 }
 
 void Calculo1(const ConfiguracaoLote& config, EstadoCalculo& estado, ModeloGeomagnetico& modelo,
-              const ConfirmaAviso& confirma, ObservadorLote& observador,
-              ResultadoLote& resultado) {
+              const ConfirmaAviso& confirma, ObservadorLote& observador, ResultadoLote& resultado) {
     resultado = {};
     const double ano = PreparaModeloLote(config, modelo);
     EntradaArquivo entrada(config.ArquivoEntrada);

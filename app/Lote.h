@@ -36,10 +36,10 @@ struct ConfiguracaoLote {
     std::string ArquivoSaida;   // Edit19: result file name, created anew
     std::string TextoData;      // MaskEdit1's text: the decimal year of the model (DataParaAno)
     std::chrono::year_month_day DataCalculo{}; // the date written in every result line
-    bool ComCabecalho = true;   // CheckBox1: the first line is a header and is skipped
-    int IndiceFormato = 0;      // ComboBox3: 1 packed "-29,354428", otherwise text "-29°35'44,28"
-    int IndiceTipo = 0;         // ComboBox2: 0 geodetic, 1 to 3 plane (set in the state)
-    int IndiceHemisferio = 1;   // ComboBox4: 1 = "SUL"
+    bool ComCabecalho = true; // CheckBox1: the first line is a header and is skipped
+    int IndiceFormato = 0;    // ComboBox3: 1 packed "-29,354428", otherwise text "-29°35'44,28"
+    int IndiceTipo = 0;       // ComboBox2: 0 geodetic, 1 to 3 plane (set in the state)
+    int IndiceHemisferio = 1; // ComboBox4: 1 = "SUL"
     CodificacaoSaida Codificacao = CodificacaoSaida::Windows1252;
 };
 
@@ -97,16 +97,15 @@ double PreparaModeloLote(const ConfiguracaoLote& config, ModeloGeomagnetico& mod
 // Writes Convergencia (of the last point) into `estado` and nothing else.
 // Flushes `saida` at the end and before an error leaves.
 void ProcessaLote(FonteEntrada& entrada, DestinoSaida& saida, double ano,
-                  const ConfiguracaoLote& config, EstadoCalculo& estado,
-                  ModeloGeomagnetico& modelo, const ConfirmaAviso& confirma,
-                  ObservadorLote& observador, ResultadoLote& resultado);
+                  const ConfiguracaoLote& config, EstadoCalculo& estado, ModeloGeomagnetico& modelo,
+                  const ConfirmaAviso& confirma, ObservadorLote& observador,
+                  ResultadoLote& resultado);
 
 // The whole run on the named files: prepares the model, opens the input,
 // creates the result file (never when it is the input file itself, under any
 // spelling or link) and processes the lines. Names are used as given (no "-"
-// for the standard streams: see ArquivoEntrada/ArquivoSaida for that).
+// for the standard streams: see EntradaArquivo/SaidaArquivo in app/Arquivos.h).
 void Calculo1(const ConfiguracaoLote& config, EstadoCalculo& estado, ModeloGeomagnetico& modelo,
-              const ConfirmaAviso& confirma, ObservadorLote& observador,
-              ResultadoLote& resultado);
+              const ConfirmaAviso& confirma, ObservadorLote& observador, ResultadoLote& resultado);
 
 } // namespace pexal

@@ -1,7 +1,7 @@
 #include "geomag/GMag.h"
 
 #include <benchmark/benchmark.h>
-
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -10,6 +10,11 @@ using namespace pexal;
 namespace {
 
 constexpr double WgsA = 6378137, WgsB = 6356752.3142; // metres
+
+// The machine is shared: with --benchmark_repetitions the least time is the telling one.
+double Menor(const std::vector<double>& tempos) {
+    return *std::min_element(tempos.begin(), tempos.end());
+}
 
 struct Ponto {
     double altitude, latitude, longitude; // metres, degrees
@@ -42,7 +47,7 @@ void ParPorPontoNoLote(benchmark::State& estado) {
     }
     estado.SetItemsProcessed(estado.iterations());
 }
-BENCHMARK(ParPorPontoNoLote);
+BENCHMARK(ParPorPontoNoLote)->ComputeStatistics("min", Menor);
 
 // A single point: the load and the pair.
 void CargaEParPorPonto(benchmark::State& estado) {
@@ -62,6 +67,6 @@ void CargaEParPorPonto(benchmark::State& estado) {
     }
     estado.SetItemsProcessed(estado.iterations());
 }
-BENCHMARK(CargaEParPorPonto);
+BENCHMARK(CargaEParPorPonto)->ComputeStatistics("min", Menor);
 
 } // namespace

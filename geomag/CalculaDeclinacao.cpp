@@ -11,10 +11,9 @@ constexpr double RadianosParaGraus = 180 / std::numbers::pi;
 constexpr double AnosDeValidade = 6; // years after the epoch without a warning
 } // namespace
 
-std::optional<double> ModeloGeomagnetico::CalculaDeclinacao(double altitudeMetros,
-                                                            double latitude, double longitude,
-                                                            double ano, double semiEixoA,
-                                                            double semiEixoB,
+std::optional<double> ModeloGeomagnetico::CalculaDeclinacao(double altitudeMetros, double latitude,
+                                                            double longitude, double ano,
+                                                            double semiEixoA, double semiEixoB,
                                                             const ConfirmaAviso& confirma) {
     EstadoGeomagnetico& e = Dados;
     const double dt = ano - e.EpocaModelo; // years

@@ -13,7 +13,9 @@ template <typename T, std::size_t L, std::size_t C> void Zera(T (&matriz)[L][C])
     std::fill(&matriz[0][0], &matriz[0][0] + L * C, T{});
 }
 
-template <typename T, std::size_t L> void Zera(T (&vetor)[L]) { std::fill(vetor, vetor + L, T{}); }
+template <typename T, std::size_t L> void Zera(T (&vetor)[L]) {
+    std::fill(vetor, vetor + L, T{});
+}
 
 // The five-year epoch that covers a decimal year, kept within 1900..2010.
 double EpocaDoAno(double ano) {

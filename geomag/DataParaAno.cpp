@@ -14,7 +14,9 @@ constexpr int InicioMes[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 3
 
 constexpr std::int64_t MaiorInteiro = std::numeric_limits<std::int32_t>::max();
 
-bool EhDigito(char c) { return c >= '0' && c <= '9'; }
+bool EhDigito(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The next run of digits and the length of text it consumes; nothing when there
 // is no run or its value exceeds 32 bits.
@@ -34,7 +36,9 @@ std::optional<std::int32_t> ProximoInteiro(const std::string& texto, std::size_t
     return static_cast<std::int32_t>(valor);
 }
 
-bool Bissexto(std::int64_t ano) { return ano % 400 == 0 || (ano % 4 == 0 && ano % 100 != 0); }
+bool Bissexto(std::int64_t ano) {
+    return ano % 400 == 0 || (ano % 4 == 0 && ano % 100 != 0);
+}
 
 int DiasDoMes(std::int64_t mes, bool bissexto) {
     switch (mes) {

@@ -28,8 +28,8 @@ using ConfirmaAviso = std::function<bool(const std::string& texto)>;
 // Everything the model keeps between calls. Layout of the 14 x 14 coefficient
 // arrays: g(n,m) at [n][m] (m <= n), h(n,m) at [m-1][n] (1 <= m <= n).
 struct EstadoGeomagnetico {
-    int GrauMaximo = 0;     // N of the loaded model, at most 13
-    double EpocaModelo = 0; // decimal year
+    int GrauMaximo = 0;                                       // N of the loaded model, at most 13
+    double EpocaModelo = 0;                                   // decimal year
     double Coeficientes[DimensaoModelo][DimensaoModelo] = {}; // g, h times S(n,m), nT
     double VarSecular[DimensaoModelo][DimensaoModelo] = {};   // rates times S(n,m), nT/year
     double Recorrencia[DimensaoModelo][DimensaoModelo] = {};  // K(n,m) of the Legendre recursion
@@ -44,8 +44,8 @@ struct EstadoGeomagnetico {
     double LegendrePolo[DimensaoModelo] = {}; // order-1 values at a geographic pole
 
     // Geometry of the last point.
-    double CosColat = 0, SenColat = 0; // geocentric colatitude
-    double RaioGeocentrico = 0;        // km
+    double CosColat = 0, SenColat = 0;     // geocentric colatitude
+    double RaioGeocentrico = 0;            // km
     double CosRotacao = 0, SenRotacao = 0; // geocentric radius to ellipsoid normal
 
     // Inputs of the last completed synthesis; -1000.0 after a load or a Cancel.
@@ -71,7 +71,9 @@ public:
     // Declination in degrees (-180..180, east positive) at a geodetic point on the
     // ellipsoid with semi-axes in metres, for a decimal year. Asks `confirma`
     // on the first call after a load if the year is outside the model's span;
-    // Cancel gives no value. An empty `confirma` counts as OK.
+    // Cancel gives no value. An empty `confirma` counts as OK. Work for inputs
+    // equal to those of the last call is reused; the ellipsoid is not compared,
+    // so a change of it takes effect after the next load.
     std::optional<double> CalculaDeclinacao(double altitudeMetros, double latitude,
                                             double longitude, double ano, double semiEixoA,
                                             double semiEixoB, const ConfirmaAviso& confirma);

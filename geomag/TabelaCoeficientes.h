@@ -6,7 +6,9 @@
 namespace pexal {
 
 // Number of pairs (n, m) of degrees 1 to n: the coefficient records of a model of degree n.
-constexpr int NumCoeficientes(int n) { return n * (n + 3) / 2; }
+constexpr int NumCoeficientes(int n) {
+    return n * (n + 3) / 2;
+}
 
 // 20 models of degree 10, two of degree 13 and one of degree 12, each with its header.
 inline constexpr int TotalRegistros =

@@ -1,9 +1,9 @@
 #include "sheets/Folhas.h"
 
+#include "text/Numeros.h"
+
 #include <cmath>
 #include <string_view>
-
-#include "text/Numeros.h"
 
 namespace pexal {
 
@@ -38,15 +38,13 @@ template <std::size_t Linhas, std::size_t Colunas>
 void AcrescentaCodigo(DadosFolha& folha, const TabelaCodigos<Linhas, Colunas>& codigos,
                       std::size_t linhasDoEquador, std::size_t colunasDeGreenwich) {
     const std::size_t linha = folha.Norte ? Linhas - 1 - linhasDoEquador : linhasDoEquador;
-    const std::size_t coluna =
-        folha.Leste ? colunasDeGreenwich : Colunas - 1 - colunasDeGreenwich;
+    const std::size_t coluna = folha.Leste ? colunasDeGreenwich : Colunas - 1 - colunasDeGreenwich;
     folha.Nome += '-';
     folha.Nome += codigos[linha][coluna];
 }
 
 // A split into 2 rows by 2 columns of half-sizes h (latitude) and w (longitude), degrees.
-void FolhaQuatroPartes(DadosFolha& folha, double h, double w,
-                       const TabelaCodigos<2, 2>& codigos) {
+void FolhaQuatroPartes(DadosFolha& folha, double h, double w, const TabelaCodigos<2, 2>& codigos) {
     const double dA = folha.LatitudeAbsoluta - folha.CantoLatitude;
     const double dO = folha.LongitudeAbsoluta - folha.CantoLongitude;
     const bool linhaLonge = dA > h;
@@ -71,7 +69,7 @@ std::optional<DadosFolha> IniciaFolha(double latitude, double longitude) {
     folha.LongitudeAbsoluta = longitudeAbsoluta;
     folha.Norte = latitude >= 0;
     folha.Leste = longitude > 0;
-    folha.Nome = folha.Norte ? "N" : "S";
+    folha.Nome.assign(1, folha.Norte ? 'N' : 'S');
     return folha;
 }
 
@@ -87,9 +85,13 @@ void Folha1000k(DadosFolha& folha) {
     folha.CantoLongitude = 6.0 * k;
 }
 
-void Folha500k(DadosFolha& folha) { FolhaQuatroPartes(folha, 2, 3, Codigos500k); }
+void Folha500k(DadosFolha& folha) {
+    FolhaQuatroPartes(folha, 2, 3, Codigos500k);
+}
 
-void Folha250k(DadosFolha& folha) { FolhaQuatroPartes(folha, 1, 1.5, Codigos250k); }
+void Folha250k(DadosFolha& folha) {
+    FolhaQuatroPartes(folha, 1, 1.5, Codigos250k);
+}
 
 void Folha100k(DadosFolha& folha) {
     const double dA = folha.LatitudeAbsoluta - folha.CantoLatitude;
@@ -102,9 +104,13 @@ void Folha100k(DadosFolha& folha) {
         folha.CantoLatitude += 0.5;
 }
 
-void Folha50k(DadosFolha& folha) { FolhaQuatroPartes(folha, 0.25, 0.25, Codigos50k); }
+void Folha50k(DadosFolha& folha) {
+    FolhaQuatroPartes(folha, 0.25, 0.25, Codigos50k);
+}
 
-void Folha25k(DadosFolha& folha) { FolhaQuatroPartes(folha, 0.125, 0.125, Codigos25k); }
+void Folha25k(DadosFolha& folha) {
+    FolhaQuatroPartes(folha, 0.125, 0.125, Codigos25k);
+}
 
 void Folha10k(DadosFolha& folha) {
     const double dA = folha.LatitudeAbsoluta - folha.CantoLatitude;

@@ -37,26 +37,6 @@ Binario Decompoe(double valor) {
     return {fracao | (uint64_t{1} << 52), 1075 - expoente};
 }
 
-// round(valor × 10^casas), half to even on the exact binary value, in integer
-// arithmetic; no value when the numbers do not fit (then to_chars does the work).
-std::optional<uint64_t> EscalaExata(double valor, int casas) {
-    if (casas < 0 || casas >= static_cast<int>(PotenciasDeDez.size()) || !(valor > 0) ||
-        !std::isfinite(valor))
-        return std::nullopt;
-    const auto [mantissa, deslocamento] = Decompoe(valor);
-    if (deslocamento < 1 || deslocamento > 120)
-        return std::nullopt;
-    const Inteiro128 escalado = mantissa * PotenciasDeDez[casas]; // below 2^53 × 10^22 < 2^127
-    Inteiro128 resultado = escalado >> deslocamento;
-    const Inteiro128 resto = escalado - (resultado << deslocamento);
-    const Inteiro128 meio = Inteiro128{1} << (deslocamento - 1);
-    if (resto > meio || (resto == meio && (resultado & 1) != 0))
-        ++resultado;
-    if (resultado > PotenciasDeDez[19])
-        return std::nullopt;
-    return static_cast<uint64_t>(resultado);
-}
-
 // floor(log10(valor)), off by at most one, from the binary exponent alone.
 int EstimaExpoenteDecimal(double valor) {
     const int expoenteBinario =
@@ -125,6 +105,24 @@ AlgarismosDecimais DeTexto(const char* inicio, const char* fim) {
 }
 
 } // namespace
+
+std::optional<uint64_t> EscalaExata(double valor, int casas) {
+    if (casas < 0 || casas >= static_cast<int>(PotenciasDeDez.size()) || !(valor > 0) ||
+        !std::isfinite(valor))
+        return std::nullopt;
+    const auto [mantissa, deslocamento] = Decompoe(valor);
+    if (deslocamento < 1 || deslocamento > 120)
+        return std::nullopt;
+    const Inteiro128 escalado = mantissa * PotenciasDeDez[casas]; // below 2^53 × 10^22 < 2^127
+    Inteiro128 resultado = escalado >> deslocamento;
+    const Inteiro128 resto = escalado - (resultado << deslocamento);
+    const Inteiro128 meio = Inteiro128{1} << (deslocamento - 1);
+    if (resto > meio || (resto == meio && (resultado & 1) != 0))
+        ++resultado;
+    if (resultado > PotenciasDeDez[19])
+        return std::nullopt;
+    return static_cast<uint64_t>(resultado);
+}
 
 AlgarismosDecimais CorteSignificativo(double valor, int significativos) {
     const double modulo = std::fabs(valor);

@@ -2,7 +2,14 @@
 // Exact decimal digits of a double, for the writers that round a digit string
 // rather than a scaled double. Internal to text/.
 
+#include <cstdint>
+#include <optional>
+
 namespace pexal {
+
+// round(valor × 10^casas) of a positive finite double, half to even on the exact
+// binary value, in integer arithmetic; no value when the numbers do not fit.
+std::optional<std::uint64_t> EscalaExata(double valor, int casas);
 
 // A magnitude as 0.d0 d1 ... d(Quantos-1) × 10^Ponto. Zero has Quantos == 0.
 struct AlgarismosDecimais {

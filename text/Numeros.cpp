@@ -162,10 +162,20 @@ double LeNumero(std::string_view texto) {
 }
 
 std::string NumeroParaTexto(int casas, bool comMilhar, double valor) {
-    if (std::isnan(valor))
-        return "NAN";
-    if (std::isinf(valor))
-        return valor < 0 ? "-INF" : "INF";
+    std::string texto;
+    AcrescentaNumero(texto, casas, comMilhar, valor);
+    return texto;
+}
+
+void AcrescentaNumero(std::string& destino, int casas, bool comMilhar, double valor) {
+    if (std::isnan(valor)) {
+        destino += "NAN";
+        return;
+    }
+    if (std::isinf(valor)) {
+        destino += valor < 0 ? "-INF" : "INF";
+        return;
+    }
     const int n = std::clamp(casas, 0, 18);
     const FormatoRegional& formato = FormatoAtual();
 
@@ -173,8 +183,10 @@ std::string NumeroParaTexto(int casas, bool comMilhar, double valor) {
     // The 15th significant digit is at decimal place 15 - Ponto.
     ArredondaAfastandoDoZero(numero, std::min(n, 15 - numero.Ponto));
     const bool negativo = valor < 0 && numero.Quantos > 0;
-    if (numero.Ponto > 15)
-        return FormaExponencial(negativo, numero, formato.SeparadorDecimal);
+    if (numero.Ponto > 15) {
+        destino += FormaExponencial(negativo, numero, formato.SeparadorDecimal);
+        return;
+    }
 
     const std::string_view milhar = comMilhar ? std::string_view(formato.SeparadorMilhar) : "";
     const std::string_view decimal = formato.SeparadorDecimal;
@@ -202,7 +214,7 @@ std::string NumeroParaTexto(int casas, bool comMilhar, double valor) {
         for (int casa = 1; casa <= n; ++casa)
             *saida++ = AlgarismoNaCasa(numero, casa);
     }
-    return std::string(inicio, saida);
+    destino.append(inicio, saida);
 }
 
 std::string DoisDigitos(int valor) {

@@ -12,6 +12,8 @@ double TextoParaReal(std::string_view texto);
 double LeNumero(std::string_view texto);
 // Fixed decimals with the locale's separators, optionally grouping thousands.
 std::string NumeroParaTexto(int casas, bool comMilhar, double valor);
+// The same text appended to `destino` (no temporary string: for hot loops).
+void AcrescentaNumero(std::string& destino, int casas, bool comMilhar, double valor);
 // At least two characters, a leading zero for one digit.
 std::string DoisDigitos(int valor);
 

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <utility>
 
 namespace pexal {
 
@@ -28,6 +31,63 @@ void SomaUm(char* inicio, char* fim) {
     }
 }
 
+constexpr std::uint64_t PotenciasDeDez[] = {1,
+                                            10,
+                                            100,
+                                            1000,
+                                            10000,
+                                            100000,
+                                            1000000,
+                                            10000000,
+                                            100000000,
+                                            1000000000,
+                                            10000000000,
+                                            100000000000,
+                                            1000000000000,
+                                            10000000000000,
+                                            100000000000000,
+                                            1000000000000000,
+                                            10000000000000000,
+                                            100000000000000000};
+
+// x / 10^k for k from 0 to 17, each a division by a constant (a multiplication).
+template <std::size_t... K>
+std::uint64_t DividePorPotencia(std::uint64_t x, int k, std::index_sequence<K...>) {
+    std::uint64_t quociente = x;
+    ((k == static_cast<int>(K) ? (quociente = x / PotenciasDeDez[K], true) : false) || ...);
+    return quociente;
+}
+std::uint64_t DividePorPotencia(std::uint64_t x, int k) {
+    return DividePorPotencia(x, k, std::make_index_sequence<std::size(PotenciasDeDez)>());
+}
+
+// x / 10^k rounded half up, for k from 1 to 17 and x below 10^19.
+std::uint64_t DivideArredondando(std::uint64_t x, int k) {
+    return DividePorPotencia(x + PotenciasDeDez[k] / 2, k);
+}
+
+// The display rounding of a magnitude below 10^4 in integers: 18 digits from the
+// first integer digit (half to even), then n decimals (half away from zero).
+// Gives the whole part and the n decimals as a number; false when the value
+// needs the general digit path.
+bool ArredondaEmInteiros(double modulo, int n, std::uint64_t& inteiros, std::uint64_t& fracao) {
+    if (!(modulo < 1e4))
+        return false;
+    const int digitos = modulo < 1 ? 0 : modulo < 10 ? 1 : modulo < 100 ? 2 : modulo < 1000 ? 3 : 4;
+    const int casas = digitos == 0 ? 17 : 18 - digitos; // 14 to 17, always above n
+    std::uint64_t escalado = 0;
+    if (modulo > 0) {
+        const auto exato = EscalaExata(modulo, casas);
+        if (!exato)
+            return false;
+        escalado = *exato;
+    }
+    const std::uint64_t arredondado = DivideArredondando(escalado, casas - n);
+    inteiros = DividePorPotencia(arredondado, n);
+    fracao = arredondado - inteiros * PotenciasDeDez[n];
+    return true;
+}
+
 int DoisAlgarismos(const char* p) {
     return (p[0] - '0') * 10 + (p[1] - '0');
 }
@@ -46,8 +106,9 @@ bool EhSinalGrau(std::string_view texto, size_t pos) {
 } // namespace
 
 double GmsParaGraus(double gms) {
-    // fmod is the reduction Int(x / 360) × 360 taken exactly, also for huge values.
-    const double t = std::fabs(std::fmod(gms, 360.0));
+    // fmod is the reduction Int(x / 360) × 360 taken exactly, also for huge values
+    // (below 360 it gives the value itself).
+    const double t = std::fabs(std::fabs(gms) < 360.0 ? gms : std::fmod(gms, 360.0));
     double minutos = Frac(t) * 100;
     double graus = std::trunc(t);
     double segundos = Frac(minutos) * 100;
@@ -68,7 +129,7 @@ double GmsParaGraus(double gms) {
 double GrausParaGms(double graus) {
     const double a = std::fabs(graus);
     double minutos = Frac(a) * 60;
-    double inteiros = std::trunc(std::fmod(a, 360.0));
+    double inteiros = std::trunc(a < 360.0 ? a : std::fmod(a, 360.0));
     double segundos = Frac(minutos) * 60;
     minutos = std::trunc(minutos);
     if (segundos >= 59.999999) {
@@ -84,26 +145,48 @@ double GrausParaGms(double graus) {
 }
 
 std::string FormataGms(int casas, double graus) {
+    std::string texto;
+    AcrescentaGms(texto, casas, graus);
+    return texto;
+}
+
+void AcrescentaGms(std::string& destino, int casas, double graus) {
     const int n = std::clamp(casas, 2, 12);
     const double v = GrausParaGms(graus);
-    if (!std::isfinite(v))
-        return " NAN";
+    if (!std::isfinite(v)) {
+        destino += " NAN";
+        return;
+    }
 
     // 18 digits from the first integer digit (half to even), then n decimals
-    // (half away from zero).
-    AlgarismosDecimais numero = std::fabs(v) < 1 ? CorteFixo(v, 17) : CorteSignificativo(v, 18);
-    ArredondaAfastandoDoZero(numero, n);
-
-    // Degrees (at most 361 once reduced modulo 360), with room for a carry into
-    // one digit more.
+    // (half away from zero). Degrees (at most 361 once reduced modulo 360) with
+    // room for a carry into one digit more.
     char grausTexto[AlgarismosDecimais::Capacidade + 2];
-    const int digitosGraus = std::max(numero.Ponto, 1);
-    grausTexto[0] = '0';
-    for (int i = 0; i < digitosGraus; ++i)
-        grausTexto[i + 1] = AlgarismoNaCasa(numero, i - digitosGraus + 1);
+    int digitosGraus = 0;
     char decimais[12];
-    for (int casa = 1; casa <= n; ++casa)
-        decimais[casa - 1] = AlgarismoNaCasa(numero, casa);
+    grausTexto[0] = '0';
+    std::uint64_t inteiros = 0, fracao = 0;
+    if (ArredondaEmInteiros(std::fabs(v), n, inteiros, fracao)) {
+        char invertidos[8];
+        do {
+            invertidos[digitosGraus++] = static_cast<char>('0' + inteiros % 10);
+            inteiros /= 10;
+        } while (inteiros > 0);
+        for (int i = 0; i < digitosGraus; ++i)
+            grausTexto[i + 1] = invertidos[digitosGraus - 1 - i];
+        for (int casa = n; casa >= 1; --casa) {
+            decimais[casa - 1] = static_cast<char>('0' + fracao % 10);
+            fracao /= 10;
+        }
+    } else {
+        AlgarismosDecimais numero = std::fabs(v) < 1 ? CorteFixo(v, 17) : CorteSignificativo(v, 18);
+        ArredondaAfastandoDoZero(numero, n);
+        digitosGraus = std::max(numero.Ponto, 1);
+        for (int i = 0; i < digitosGraus; ++i)
+            grausTexto[i + 1] = AlgarismoNaCasa(numero, i - digitosGraus + 1);
+        for (int casa = 1; casa <= n; ++casa)
+            decimais[casa - 1] = AlgarismoNaCasa(numero, casa);
+    }
 
     // A rounded 60 is shown as one unit more.
     const bool segundos60 =
@@ -137,7 +220,7 @@ std::string FormataGms(int casas, double graus) {
         *saida++ = ',';
         saida = std::copy(decimais + 4, decimais + n, saida);
     }
-    return std::string(texto, saida);
+    destino.append(texto, saida);
 }
 
 double GmsTextoParaReal(std::string_view texto) {

@@ -16,6 +16,8 @@ double GmsParaGraus(double gms);
 double GrausParaGms(double graus);
 // Display text with n decimals (2 to 12) of the packed value; degree sign at character 5.
 std::string FormataGms(int casas, double graus);
+// The same text appended to `destino` (no temporary string: for hot loops).
+void AcrescentaGms(std::string& destino, int casas, double graus);
 // File text such as "-29°35'44,28" to the packed value; throws ErroConversao.
 double GmsTextoParaReal(std::string_view texto);
 

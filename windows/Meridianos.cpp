@@ -1,9 +1,9 @@
 #include "windows/Meridianos.h"
 
-#include <cmath>
-
 #include "text/Numeros.h"
 #include "text/Sexagesimal.h"
+
+#include <cmath>
 
 namespace pexal {
 
@@ -32,7 +32,9 @@ std::string TresCaracteres(double inteiro) {
     return texto;
 }
 
-std::string Lado(bool oeste) { return oeste ? " W" : " E"; }
+std::string Lado(bool oeste) {
+    return oeste ? " W" : " E";
+}
 
 bool ComecaComMenos(std::string_view texto) {
     const std::size_t inicio = texto.find_first_not_of(' ');

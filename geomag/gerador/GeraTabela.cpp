@@ -190,8 +190,11 @@ Modelo LeWmm(const std::string& caminho) {
         const int m = LeInteiro(palavras[1].texto, onde);
         if (n < 1 || n > 13 || m < 0 || m > n || modelo.coeficientes.count({n, m}))
             Falha(onde, "degree or order out of range or repeated");
-        Coeficiente c{LeReal(palavras[2].texto, onde), LeReal(palavras[3].texto, onde),
-                      LeReal(palavras[4].texto, onde), LeReal(palavras[5].texto, onde), true,
+        Coeficiente c{LeReal(palavras[2].texto, onde),
+                      LeReal(palavras[3].texto, onde),
+                      LeReal(palavras[4].texto, onde),
+                      LeReal(palavras[5].texto, onde),
+                      true,
                       m > 0};
         if (m == 0 && (c.h != 0 || c.taxaH != 0))
             Falha(onde, "h of order 0");

@@ -1,9 +1,8 @@
+#include "FormatoTemporario.h"
 #include "app/Calculo.h"
 #include "app/LinhaResultado.h"
 #include "geodesy/UTransf.h"
 #include "text/Sexagesimal.h"
-
-#include "FormatoTemporario.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +23,10 @@ TEST(LinhaResultadoTest, TheExampleLineByteForByte) {
     ponto.Declinacao = -19.5;
     ponto.Variacao = -0.1;
     ponto.Convergencia = 0.25;
-    EXPECT_EQ(LinhaResultado(2006y / March / 8d, ponto),
-              "08/03/2006;  -27\u00B030'15,0000 ; -50\u00B036'12,0000; 303,2590;  -19\u00B030'00 ou "
-              "(   19\u00B030'00 Oeste );   -0\u00B006'00;    0\u00B015'00,0000");
+    EXPECT_EQ(
+        LinhaResultado(2006y / March / 8d, ponto),
+        "08/03/2006;  -27\u00B030'15,0000 ; -50\u00B036'12,0000; 303,2590;  -19\u00B030'00 ou "
+        "(   19\u00B030'00 Oeste );   -0\u00B006'00;    0\u00B015'00,0000");
 }
 
 TEST(LinhaResultadoTest, EastOrWestFormFollowsTheSignOfD) {

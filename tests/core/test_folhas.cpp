@@ -1,18 +1,19 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <limits>
-#include <string>
-
 #include "sheets/Folhas.h"
 #include "text/Numeros.h"
 #include "text/Sexagesimal.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
 
 namespace pexal {
 namespace {
 
 // A coordinate typed as a packed value ("-27,3015"), read as the chart window reads it.
-double Digitado(const char* texto) { return GmsParaGraus(TextoParaReal(texto)); }
+double Digitado(const char* texto) {
+    return GmsParaGraus(TextoParaReal(texto));
+}
 
 struct CasoFolha {
     const char* Latitude;
@@ -29,8 +30,7 @@ void ConfereNomes(const CasoFolha& caso) {
     // Each scale appends "-" and one code to the name of the scale above.
     for (std::size_t i = 1; i < nomes.size(); ++i) {
         ASSERT_GT(nomes[i].size(), nomes[i - 1].size() + 1) << "scale " << i;
-        EXPECT_EQ(nomes[i].substr(0, nomes[i - 1].size() + 1), nomes[i - 1] + "-")
-            << "scale " << i;
+        EXPECT_EQ(nomes[i].substr(0, nomes[i - 1].size() + 1), nomes[i - 1] + "-") << "scale " << i;
     }
 }
 
@@ -148,8 +148,14 @@ TEST(Folhas, BordasEmGrausDecimais) {
 TEST(Folhas, ForaDaSerieNaoTemFolha) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double casos[][2] = {
-        {88.0001, -50},   {-88.0001, -50},     {-104.5, -50}, {-10, 180.0001},
-        {-10, -186.5},    {10, 200},           {nan, -50},    {-10, nan},
+        {88.0001, -50},
+        {-88.0001, -50},
+        {-104.5, -50},
+        {-10, 180.0001},
+        {-10, -186.5},
+        {10, 200},
+        {nan, -50},
+        {-10, nan},
         {Digitado("359,5960"), -50}, // 360 degrees after the carry
     };
     for (const auto& caso : casos) {

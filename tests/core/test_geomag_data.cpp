@@ -1,10 +1,8 @@
 #include "geomag/DataParaAno.h"
-
 #include "text/Erros.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 
@@ -68,10 +66,10 @@ TEST(DataParaAnoTest, TextsThatAreNoDateRaiseTheDateError) {
         "  /  /    ",
         "12/2010",
         "abc",
-        "2147483648/01/2010",         // beyond 32 bits
+        "2147483648/01/2010", // beyond 32 bits
         "01/01/99999999999",
-        "01/13/2147483647",           // the month carry leaves 32 bits
-        "2147483647/12/2147483647",   // the day carry does
+        "01/13/2147483647",         // the month carry leaves 32 bits
+        "2147483647/12/2147483647", // the day carry does
     };
     for (const char* texto : casos) {
         SCOPED_TRACE(texto);
@@ -105,10 +103,7 @@ TEST(ExtraiInteiroTest, TakesTheNextRunOfDigits) {
         int valor;
         const char* resto;
     } casos[] = {
-        {"  0099/x", 99, "x"},
-        {"12", 12, ""},
-        {"a1b2", 1, "2"},
-        {"7//8", 7, "/8"},
+        {"  0099/x", 99, "x"},           {"12", 12, ""}, {"a1b2", 1, "2"}, {"7//8", 7, "/8"},
         {"2147483647.", 2147483647, ""},
     };
     for (const auto& c : casos) {

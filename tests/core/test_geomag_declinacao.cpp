@@ -1,19 +1,20 @@
 #include "geomag/GMag.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
 using namespace pexal;
 
 namespace {
 
-constexpr double WgsA = 6378137, WgsB = 6356752.3142;     // WGS-84, metres
-constexpr double SadA = 6378160, SadB = 6356774.7192;     // SAD-69, metres
+constexpr double WgsA = 6378137, WgsB = 6356752.3142; // WGS-84, metres
+constexpr double SadA = 6378160, SadB = 6356774.7192; // SAD-69, metres
 
 // The value as printed with `casas` decimals.
-long long Impresso(double valor, int casas) { return std::llround(valor * std::pow(10.0, casas)); }
+long long Impresso(double valor, int casas) {
+    return std::llround(valor * std::pow(10.0, casas));
+}
 
 #define EXPECT_PRINTS(valor, esperado, casas)                                                      \
     EXPECT_EQ(Impresso(valor, casas), Impresso(esperado, casas)) << "value " << (valor)
@@ -80,9 +81,9 @@ TEST(CalculaDeclinacaoTest, NorthAndEastComponents) {
     const struct {
         const char* nome;
         double altitude, latitude, longitude, ano;
-        double x, y;   // nT
+        double x, y; // nT
         int casasXY;
-        double d;      // degrees
+        double d; // degrees
         int casasD;
     } casos[] = {
         {"Florianopolis", 0, -27.5, -48.5, 2010.0, 17136.48, -5679.55, 2, -18.3368, 4},
@@ -151,7 +152,8 @@ TEST(CalculaDeclinacaoTest, WarnsOnceOutsideTheSpanOfTheModel) {
             EXPECT_EQ(aviso.texto, TextoAvisoValidade);
         }
         // The second synthesis and another point never warn again.
-        ASSERT_TRUE(modelo.CalculaDeclinacao(0, -27.5, -48.5, c.ano + 1, WgsA, WgsB, aviso.Funcao()));
+        ASSERT_TRUE(
+            modelo.CalculaDeclinacao(0, -27.5, -48.5, c.ano + 1, WgsA, WgsB, aviso.Funcao()));
         ASSERT_TRUE(modelo.CalculaDeclinacao(0, 10, 20, c.ano, WgsA, WgsB, aviso.Funcao()));
         EXPECT_EQ(aviso.vezes, c.avisa ? 1 : 0);
         // A new load warns again.
@@ -244,7 +246,8 @@ TEST(CalculaDeclinacaoTest, InputsEqualToTheMarkerAreComputedAfterALoad) {
     EXPECT_PRINTS(*anoMarcador, -12.8925, 4); // the 1950 model has no rates
 
     modelo.CarregaModelo(2010.0);
-    const auto longitudeMarcador = modelo.CalculaDeclinacao(0, -27.5, -1000, 2010.0, WgsA, WgsB, {});
+    const auto longitudeMarcador =
+        modelo.CalculaDeclinacao(0, -27.5, -1000, 2010.0, WgsA, WgsB, {});
     modelo.CarregaModelo(2010.0);
     const auto mesmoMeridiano = modelo.CalculaDeclinacao(0, -27.5, 80, 2010.0, WgsA, WgsB, {});
     ASSERT_TRUE(longitudeMarcador && mesmoMeridiano);

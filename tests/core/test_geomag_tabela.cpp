@@ -1,9 +1,8 @@
 #include "geomag/GMag.h"
 #include "geomag/TabelaCoeficientes.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 using namespace pexal;
@@ -98,16 +97,16 @@ TEST(TabelaCoeficientesTest, FurtherRecordsMatchThePublishedModels) {
         double g, h, taxaG, taxaH;
     } casos[] = {
         {c2005, 2, 1, 3047.0, -2594.9, -6.9, -23.3},
-        {c2005, 8, 8, -5.0, -0.1, 0.5, 0.4},  // last degree with rates
-        {c2005, 13, 13, -0.3, -1.0, 0, 0},    // last record of IGRF 2005
-        {c2000, 13, 13, 0.1, -0.9, 0, 0},     // DGRF 2000
+        {c2005, 8, 8, -5.0, -0.1, 0.5, 0.4}, // last degree with rates
+        {c2005, 13, 13, -0.3, -1.0, 0, 0},   // last record of IGRF 2005
+        {c2000, 13, 13, 0.1, -0.9, 0, 0},    // DGRF 2000
         {c2010, 2, 1, 3026.1, -2707.7, -4.4, -22.5},
         {c2010, 3, 3, 634.0, -536.6, -7.7, -2.6},
         {c2010, 12, 12, 0.0, 0.9, 0.1, 0.0},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(testing::Message() << TabelaCoeficientes[c.cabecalho][1] << " (" << c.n
-                                        << "," << c.m << ")");
+        SCOPED_TRACE(testing::Message()
+                     << TabelaCoeficientes[c.cabecalho][1] << " (" << c.n << "," << c.m << ")");
         const double* r = Registro(c.cabecalho, c.n, c.m);
         EXPECT_EQ(r[0], c.g);
         EXPECT_EQ(r[1], c.h);
@@ -126,10 +125,10 @@ TEST(CarregaModeloTest, ChoosesTheEpochThatCoversTheYear) {
         double ano, epoca;
         int grau;
     } casos[] = {
-        {1899.9, 1900, 10}, {1904.999, 1900, 10}, {1905.0, 1905, 10}, {1950.0, 1950, 10},
-        {1999.99, 1995, 10}, {2000.0, 2000, 13}, {2009.99, 2005, 13}, {2010.0, 2010, 12},
-        {2014.99, 2010, 12}, {2015.0, 2010, 12}, {2017.5, 2010, 12}, {2099.0, 2010, 12},
-        {-5.0, 1900, 10},    {1e300, 2010, 12},  {-inf, 1900, 10},   {inf, 2010, 12},
+        {1899.9, 1900, 10},  {1904.999, 1900, 10}, {1905.0, 1905, 10},  {1950.0, 1950, 10},
+        {1999.99, 1995, 10}, {2000.0, 2000, 13},   {2009.99, 2005, 13}, {2010.0, 2010, 12},
+        {2014.99, 2010, 12}, {2015.0, 2010, 12},   {2017.5, 2010, 12},  {2099.0, 2010, 12},
+        {-5.0, 1900, 10},    {1e300, 2010, 12},    {-inf, 1900, 10},    {inf, 2010, 12},
         {nan, 1900, 10},
     };
     ModeloGeomagnetico modelo;

@@ -2,7 +2,6 @@
 #include "app/LeitorLinhas.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 using namespace pexal;
@@ -42,12 +41,22 @@ TEST(LeitorLinhasTest, SplitsAtCrLfAndLoneCrOnlyAndStopsAtCtrlZ) {
         {"\r\n", {{"", 0}}},
         {"a\nb\r\nc", {{"a\nb", 3}, {"c", 1}}},
         {"\r\r\n\n", {{"", 0}, {"", 0}, {"\n", 1}}},
-        {"a\r\n\x1A" "b\r\n", {{"a", 1}}},
-        {"a\x1A" "b", {{"a", 1}}},
+        {"a\r\n\x1A"
+         "b\r\n",
+         {{"a", 1}}},
+        {"a\x1A"
+         "b",
+         {{"a", 1}}},
         {"a\r\x1A", {{"a", 1}}},
-        {"\x1A" "a\r\n", {}},
+        {"\x1A"
+         "a\r\n",
+         {}},
         {"1;2;3;4;5\r\n;;;x", {{"1;2;3", 9}, {";;", 4}}},
-        {"-29\xB0" "35'44,28;-50;100;S\xE3o Paulo\r\n", {{"-29\xB0" "35'44,28;-50;100", 30}}},
+        {"-29\xB0"
+         "35'44,28;-50;100;S\xE3o Paulo\r\n",
+         {{"-29\xB0"
+           "35'44,28;-50;100",
+           30}}},
     };
     for (const auto& caso : casos) {
         for (const std::size_t bloco : {1, 2, 3, 7, 1 << 20}) {

@@ -1,3 +1,4 @@
+#include "FormatoTemporario.h"
 #include "app/Arquivos.h"
 #include "app/Calculo.h"
 #include "app/Codificacao.h"
@@ -6,13 +7,10 @@
 #include "text/Numeros.h"
 #include "text/Sexagesimal.h"
 
-#include "FormatoTemporario.h"
-
-#include <gtest/gtest.h>
-
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <unistd.h>
 #include <vector>
@@ -147,9 +145,15 @@ TEST_F(LoteTest, EachFormatGivesTheLinesOfTheSinglePointCalculation) {
     } casos[] = {
         {"text, Windows-1252", Geodesicas, Gms,
          "LATITUDE;LONGITUDE;ALTITUDE;LOCAL\r\n"
-         "-29\xB0" "35'44,28;-50\xB0" "36'12,00;303,259;Canela\r\n"
-         "-15\xB0" "47'56,5;-47\xB0" "52'56;1100;Bras\xEDlia\r\n"
-         "-3\xB0" "06'07,00;-60\xB0" "01'30\r\n",
+         "-29\xB0"
+         "35'44,28;-50\xB0"
+         "36'12,00;303,259;Canela\r\n"
+         "-15\xB0"
+         "47'56,5;-47\xB0"
+         "52'56;1100;Bras\xEDlia\r\n"
+         "-3\xB0"
+         "06'07,00;-60\xB0"
+         "01'30\r\n",
          geodesicas},
         {"text, UTF-8", Geodesicas, Gms,
          "LATITUDE;LONGITUDE;ALTITUDE;LOCAL\r\n"
@@ -189,7 +193,8 @@ TEST_F(LoteTest, ExampleFilesOfTheTwoAngleFormatsGiveTheSameResult) {
     const fs::path exemplos = fs::path(PEXAL_SOURCE_DIR) / "exemplos";
     std::string resultados[2];
     for (const int formato : {Gms, Compacto}) {
-        config.ArquivoEntrada = (exemplos / (formato == Gms ? "pontos-gms.txt" : "pontos-compacto.txt")).string();
+        config.ArquivoEntrada =
+            (exemplos / (formato == Gms ? "pontos-gms.txt" : "pontos-compacto.txt")).string();
         config.IndiceFormato = formato;
         Executa();
         EXPECT_EQ(resultado.Pontos, 6u);
@@ -209,8 +214,9 @@ TEST_F(LoteTest, HeaderLineIsSkippedOrReadAsAPoint) {
     config.IndiceFormato = Compacto;
     config.ComCabecalho = false;
     Executa();
-    EXPECT_EQ(Le(config.ArquivoSaida),
-              ComoArquivo({LinhaGeodesica("0", "0", 0), LinhaGeodesica("-29,354428", "-50,3612", 100)}));
+    EXPECT_EQ(
+        Le(config.ArquivoSaida),
+        ComoArquivo({LinhaGeodesica("0", "0", 0), LinhaGeodesica("-29,354428", "-50,3612", 100)}));
 
     Grava(config.ArquivoEntrada, "LAT;LON;ALT\r\n");
     config.ComCabecalho = true;
@@ -253,12 +259,16 @@ TEST_F(LoteTest, EachLineIsDecodedOnItsOwnAndTheResultEncodingIsChosen) {
     config.ComCabecalho = false;
     // One line in UTF-8, one in Windows-1252, in the same file.
     const std::string misturado = "-29\u00B035'44,28;-50\u00B036'12,00;0;S\u00E3o\r\n"
-                                  "-29\xB0" "35'44,28;-50\xB0" "36'12,00;0;S\xE3o\r\n";
+                                  "-29\xB0"
+                                  "35'44,28;-50\xB0"
+                                  "36'12,00;0;S\xE3o\r\n";
     const std::string windows = Processa(misturado);
     ASSERT_EQ(observador.linhas.size(), 2u);
     EXPECT_EQ(observador.linhas[0], observador.linhas[1]);
     EXPECT_EQ(windows, ComoArquivo(observador.linhas));
-    EXPECT_NE(windows.find("-29\xB0" "35'44,2800 ;"), std::string::npos);
+    EXPECT_NE(windows.find("-29\xB0"
+                           "35'44,2800 ;"),
+              std::string::npos);
     EXPECT_FALSE(EhUtf8Valido(windows));
 
     config.Codificacao = CodificacaoSaida::Utf8;
@@ -304,18 +314,23 @@ TEST_F(LoteTest, EmptyInputGivesAnEmptyResultAndANormalEnd) {
 
 TEST_F(LoteTest, BadLineStopsTheRunAndKeepsTheLinesBefore) {
     const std::string entrada = "LAT;LON;ALT\r\n"
-                                "-29\xB0" "35'44,28;-50\xB0" "36'12,00;303,259\r\n"
-                                "-15\xB0" "47'56,5;-47\xB0" "52'56;1100\r\n"
+                                "-29\xB0"
+                                "35'44,28;-50\xB0"
+                                "36'12,00;303,259\r\n"
+                                "-15\xB0"
+                                "47'56,5;-47\xB0"
+                                "52'56;1100\r\n"
                                 "-3,0607\r\n" // a single field
-                                "-3\xB0" "06'07,00;-60\xB0" "01'30\r\n";
+                                "-3\xB0"
+                                "06'07,00;-60\xB0"
+                                "01'30\r\n";
     Grava(config.ArquivoEntrada, entrada);
     Grava(config.ArquivoSaida, std::string(100000, 'x')); // replaced even when the run stops
     EXPECT_EQ(ErroDe<ErroConversao>(), "'' is not a valid floating point value");
     EXPECT_EQ(resultado.Linha, 4u);
     EXPECT_EQ(resultado.Pontos, 2u);
-    const std::vector<std::string> antes = {
-        LinhaGeodesica("-29,354428", "-50,3612", 303.259),
-        LinhaGeodesica("-15,47565", "-47,5256", 1100)};
+    const std::vector<std::string> antes = {LinhaGeodesica("-29,354428", "-50,3612", 303.259),
+                                            LinhaGeodesica("-15,47565", "-47,5256", 1100)};
     EXPECT_EQ(Le(config.ArquivoSaida), ComoArquivo(antes));
     EXPECT_EQ(observador.linhas, antes);
     EXPECT_EQ(observador.zerados, 0); // the bar stays where it was
@@ -387,13 +402,36 @@ TEST_F(LoteTest, ResultNamingTheInputFileIsRefused) {
     fs::create_directory(pasta / "sub");
     fs::create_symlink(config.ArquivoEntrada, pasta / "atalho.txt");
     fs::create_hard_link(config.ArquivoEntrada, pasta / "outro-nome.txt");
-    for (const fs::path& saida : {fs::path(config.ArquivoEntrada), pasta / "sub" / ".." / "pontos.txt",
-                                  pasta / "atalho.txt", pasta / "outro-nome.txt"}) {
+    for (const fs::path& saida :
+         {fs::path(config.ArquivoEntrada), pasta / "sub" / ".." / "pontos.txt",
+          pasta / "atalho.txt", pasta / "outro-nome.txt"}) {
         SCOPED_TRACE(saida);
         config.ArquivoSaida = saida.string();
         EXPECT_EQ(ErroDe<ErroEntradaSaida>(), MensagemSaidaIgualEntrada);
         EXPECT_EQ(Le(config.ArquivoEntrada), entrada);
     }
+}
+
+TEST_F(LoteTest, OpenStreamsAreFlushedAndLeftOpen) {
+    // What the command line does with stdin and stdout: streams it does not own.
+    const std::string entrada = "LAT;LON;ALT\r\n-29,354428;-50,3612;100\r\n1;2;3\r\n";
+    Grava(config.ArquivoEntrada, entrada);
+    config.IndiceFormato = Compacto;
+    std::FILE* in = std::fopen(config.ArquivoEntrada.c_str(), "rb");
+    std::FILE* out = std::fopen(config.ArquivoSaida.c_str(), "wb");
+    ASSERT_TRUE(in && out);
+    {
+        EntradaArquivo fonte(in, std::nullopt); // a pipe: size unknown
+        SaidaArquivo destino(out);
+        ProcessaLote(fonte, destino, PreparaModeloLote(config, modelo), config, estado, modelo,
+                     confirma, observador, resultado);
+    }
+    EXPECT_EQ(Le(config.ArquivoSaida), ComoArquivo({LinhaGeodesica("-29,354428", "-50,3612", 100),
+                                                    LinhaGeodesica("1", "2", 3)}));
+    EXPECT_TRUE(observador.passos.empty());
+    EXPECT_EQ(observador.zerados, 1);
+    EXPECT_EQ(std::fclose(in), 0);
+    EXPECT_EQ(std::fclose(out), 0);
 }
 
 TEST(ErroDeArquivoTest, MessagesOfTheSystemErrors) {

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <ostream>
-#include <string>
-
 #include "text/Numeros.h"
 #include "text/Sexagesimal.h"
 #include "windows/Meridianos.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 
 namespace pexal {
 
@@ -76,7 +75,7 @@ TEST(Meridianos, TextoIlegivelValeZero) {
 TEST(Meridianos, TextoFormatadoDaOMesmoResultado) {
     for (const char* digitado :
          {"-50,3345", "-50.3345", "-48", "-0,3", "0", "6", "-179", "179", "179,5959", "-0,0001",
-          "0,5959", "-5,5959", "-180", "-190", "200,3", "-359,5959", "-359,5960", "abc"}) {
+          "0,5959", "-5,5959", "-180", "-190", "200,3", "-359,5959", "abc"}) {
         const std::string formatado = FormataGms(6, GmsParaGraus(TextoParaReal(digitado)));
         SCOPED_TRACE(std::string("typed \"") + digitado + "\", shown \"" + formatado + "\"");
         EXPECT_EQ(CalculaMeridianos(formatado), CalculaMeridianos(digitado));

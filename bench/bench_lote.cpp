@@ -1,0 +1,134 @@
+// The whole batch run, file to file, on generated files of points in each of
+// the three input formats. The files are written once into the temporary
+// folder (pexal-bench-*.txt) and reused by later runs.
+//
+//   build/release/pexal_bench --benchmark_filter=Lote --benchmark_repetitions=3
+//   /usr/bin/time -v build/release/pexal_bench --benchmark_filter='Lote/Compacto/1000000$'
+// With repetitions, "_min" is the least time: the figure least disturbed by
+// other work on the machine.
+
+#include "app/Lote.h"
+#include "text/FormatoRegional.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace pexal;
+
+enum Formato { Gms, Compacto, Utm };
+
+// Sexagesimal parts of an angle in decimal degrees, seconds to 2 decimals.
+struct Partes {
+    char sinal;
+    int graus, minutos, centesimos; // centesimos: hundredths of a second
+};
+
+Partes PartesDe(double graus) {
+    const long total = std::lround(std::fabs(graus) * 360000.0);
+    return {graus < 0 ? '-' : ' ', static_cast<int>(total / 360000),
+            static_cast<int>(total / 6000 % 60), static_cast<int>(total % 6000)};
+}
+
+// One point line of the format; points over Brazil (or one UTM zone south).
+std::string LinhaPonto(Formato formato, std::mt19937_64& sorteio) {
+    std::uniform_real_distribution<double> lat(-33.0, 5.0), lon(-73.0, -35.0),
+        norte(6200000.0, 9900000.0), este(170000.0, 830000.0), alt(0.0, 2000.0);
+    char linha[128];
+    if (formato == Utm) {
+        std::snprintf(linha, sizeof linha, "%.3f;%.3f;%.2f", norte(sorteio), este(sorteio),
+                      alt(sorteio));
+    } else {
+        const Partes a = PartesDe(lat(sorteio)), b = PartesDe(lon(sorteio));
+        if (formato == Gms) // Windows-1252: the degree sign is byte 176
+            std::snprintf(linha, sizeof linha, "%c%d\xB0%02d'%02d.%02d;%c%d\xB0%02d'%02d.%02d;%.2f",
+                          a.sinal, a.graus, a.minutos, a.centesimos / 100, a.centesimos % 100,
+                          b.sinal, b.graus, b.minutos, b.centesimos / 100, b.centesimos % 100,
+                          alt(sorteio));
+        else
+            std::snprintf(linha, sizeof linha, "%c%d.%02d%02d%02d;%c%d.%02d%02d%02d;%.2f", a.sinal,
+                          a.graus, a.minutos, a.centesimos / 100, a.centesimos % 100, b.sinal,
+                          b.graus, b.minutos, b.centesimos / 100, b.centesimos % 100, alt(sorteio));
+    }
+    // A decimal comma, as Brazilian files have it.
+    std::string texto(linha);
+    for (char& c : texto)
+        if (c == '.')
+            c = ',';
+    return texto;
+}
+
+fs::path ArquivoDePontos(Formato formato, long pontos) {
+    static const char* const nomes[] = {"gms", "compacto", "utm"};
+    const fs::path nome =
+        fs::temp_directory_path() /
+        ("pexal-bench-" + std::string(nomes[formato]) + "-" + std::to_string(pontos) + ".txt");
+    if (!fs::exists(nome)) {
+        const fs::path parcial = nome.string() + ".parcial";
+        std::ofstream arquivo(parcial, std::ios::binary);
+        std::mt19937_64 sorteio(20100101);
+        arquivo << "LATITUDE;LONGITUDE;ALTITUDE\r\n";
+        for (long i = 0; i < pontos; ++i)
+            arquivo << LinhaPonto(formato, sorteio) << "\r\n";
+        arquivo.close();
+        fs::rename(parcial, nome);
+    }
+    return nome;
+}
+
+void Lote(benchmark::State& state, Formato formato) {
+    DefineFormato({",", ".", "/"});
+    const long pontos = state.range(0);
+    ConfiguracaoLote config;
+    config.ArquivoEntrada = ArquivoDePontos(formato, pontos).string();
+    config.ArquivoSaida = config.ArquivoEntrada + "-Saida";
+    config.TextoData = "08/03/2006";
+    config.DataCalculo = std::chrono::year_month_day{std::chrono::year{2006}, std::chrono::March,
+                                                     std::chrono::day{8}};
+    config.IndiceFormato = formato == Compacto ? 1 : 0;
+    config.IndiceTipo = formato == Utm ? 1 : 0;
+
+    EstadoCalculo estado = EstadoInicial(config.DataCalculo);
+    ModeloGeomagnetico modelo;
+    ObservadorLote observador;
+    ResultadoLote resultado;
+    for (auto _ : state) {
+        Calculo1(config, estado, modelo, nullptr, observador, resultado);
+        if (resultado.Pontos != static_cast<std::uint64_t>(pontos))
+            state.SkipWithError("not every point was calculated");
+    }
+    state.SetItemsProcessed(state.iterations() * pontos);
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<std::int64_t>(fs::file_size(config.ArquivoEntrada)));
+    fs::remove(config.ArquivoSaida);
+}
+
+double Menor(const std::vector<double>& tempos) {
+    return *std::min_element(tempos.begin(), tempos.end());
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(Lote, Gms, Gms)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Menor);
+BENCHMARK_CAPTURE(Lote, Compacto, Compacto)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Menor);
+BENCHMARK_CAPTURE(Lote, Utm, Utm)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Menor);

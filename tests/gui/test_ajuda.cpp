@@ -1,0 +1,144 @@
+// The help file built beside the executable and the help window that reads it.
+
+#include "windows/GuiAjuda.h"
+#include "windows/GuiArquivoChm.h"
+#include "windows/GuiJanelaAjuda.h"
+#include "windows/GuiNavegadorAjuda.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+const QString ArquivoDeAjuda = QStringLiteral(PEXAL_BINARY_DIR "/Pexal_2010.chm");
+
+struct Link {
+    QString Destino;
+    int Posicao;
+};
+
+QList<Link> LinksDaPagina(const QTextDocument& documento) {
+    QList<Link> links;
+    for (QTextBlock bloco = documento.begin(); bloco.isValid(); bloco = bloco.next())
+        for (auto it = bloco.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragmento = it.fragment();
+            if (fragmento.charFormat().isAnchor() && !fragmento.charFormat().anchorHref().isEmpty())
+                links.append({fragmento.charFormat().anchorHref(),
+                              fragmento.position() + fragmento.length() / 2});
+        }
+    return links;
+}
+
+GuiJanelaAjuda* JanelaDe(QWidget& pai) {
+    return pai.findChild<GuiJanelaAjuda*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+class TesteAjuda : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ArquivoCompiladoComTopicoInicial() {
+        const auto arquivo = GuiArquivoChm::Abre(ArquivoDeAjuda);
+        QVERIFY2(arquivo, qPrintable(ArquivoDeAjuda));
+        QCOMPARE(arquivo->TopicoInicial(), QStringLiteral("index.html"));
+        QVERIFY(arquivo->Le(arquivo->Sumario()).has_value());
+        QVERIFY(!arquivo->Le(QStringLiteral("/nao-existe.html")).has_value());
+        QVERIFY(!GuiArquivoChm::Abre(QStringLiteral(PEXAL_SOURCE_DIR "/help/index.html")));
+    }
+
+    // Every page of the contents opens, and every link of every page leads to
+    // a page or file inside the help.
+    void TodasAsPaginasEOsLinksExistem() {
+        auto arquivo = GuiArquivoChm::Abre(ArquivoDeAjuda);
+        QVERIFY(arquivo);
+        GuiJanelaAjuda janela(std::move(arquivo));
+        QTreeWidget* sumario = janela.Sumario();
+        QCOMPARE(sumario->topLevelItemCount(), 7);
+        QCOMPARE(sumario->topLevelItem(6)->text(0),
+                 QStringLiteral("Identificação da carta (IBGE)"));
+
+        GuiNavegadorAjuda* navegador = janela.Navegador();
+        for (int i = 0; i < sumario->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = sumario->topLevelItem(i);
+            emit sumario->itemClicked(item, 0);
+            const QString pagina = navegador->source().path();
+            QVERIFY2(!navegador->documentTitle().isEmpty(), qPrintable(pagina));
+            QVERIFY2(!navegador->toPlainText().contains(QStringLiteral("Página não encontrada")),
+                     qPrintable(pagina));
+            const QByteArray estilo = navegador
+                                          ->loadResource(QTextDocument::StyleSheetResource,
+                                                         QUrl(QStringLiteral("estilo.css")))
+                                          .toByteArray();
+            QVERIFY(estilo.contains("font-family"));
+            for (const Link& link : LinksDaPagina(*navegador->document())) {
+                const QUrl alvo = navegador->source().resolved(QUrl(link.Destino));
+                const QVariant dados = navegador->loadResource(QTextDocument::HtmlResource, alvo);
+                QVERIFY2(dados.userType() == QMetaType::QByteArray,
+                         qPrintable(pagina + QStringLiteral(" -> ") + link.Destino));
+            }
+        }
+    }
+
+    void AbreNaPrimeiraPaginaEUmLinkNavega() {
+        QWidget pai;
+        AbreAjuda(&pai);
+        GuiJanelaAjuda* janela = JanelaDe(pai);
+        QVERIFY(janela);
+        QVERIFY(QTest::qWaitForWindowExposed(janela));
+        GuiNavegadorAjuda* navegador = janela->Navegador();
+        QCOMPARE(navegador->source().path(), QStringLiteral("index.html"));
+        QCOMPARE(navegador->documentTitle(), QStringLiteral("Ajuda do PEXAL"));
+        QVERIFY(navegador->toPlainText().contains(QStringLiteral("declinação magnética")));
+        QCOMPARE(janela->windowTitle(), QStringLiteral("Ajuda do PEXAL"));
+
+        const QList<Link> links = LinksDaPagina(*navegador->document());
+        const auto carta = std::find_if(links.begin(), links.end(),
+                                        [](const Link& l) { return l.Destino == u"carta.html"; });
+        QVERIFY(carta != links.end());
+        QTextCursor cursor(navegador->document());
+        cursor.setPosition(carta->Posicao);
+        navegador->setTextCursor(cursor);
+        navegador->ensureCursorVisible();
+        QTest::mouseClick(navegador->viewport(), Qt::LeftButton, {},
+                          navegador->cursorRect(cursor).center());
+        QCOMPARE(navegador->source().path(), QStringLiteral("carta.html"));
+        QCOMPARE(navegador->documentTitle(), QStringLiteral("Identificação da carta (IBGE)"));
+        QVERIFY(janela->windowTitle().endsWith(QStringLiteral("Identificação da carta (IBGE)")));
+
+        navegador->backward();
+        QCOMPARE(navegador->source().path(), QStringLiteral("index.html"));
+
+        // A second request shows the same window again.
+        janela->hide();
+        AbreAjuda(&pai);
+        QCOMPARE(pai.findChildren<GuiJanelaAjuda*>().size(), 1);
+        QVERIFY(janela->isVisible());
+    }
+
+    void ArquivoAusenteDaUmaMensagem() {
+        QWidget pai;
+        QString mensagem;
+        QTimer::singleShot(0, [&mensagem] {
+            if (auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                mensagem = caixa->text();
+                caixa->close();
+            }
+        });
+        AbreArquivoDeAjuda(QStringLiteral(PEXAL_BINARY_DIR "/nao-existe/Pexal_2010.chm"), &pai);
+        QVERIFY(mensagem.contains(QStringLiteral("não foi encontrado")));
+        QVERIFY(mensagem.contains(QStringLiteral("Pexal_2010.chm")));
+        QVERIFY(!JanelaDe(pai));
+    }
+};
+
+QTEST_MAIN(TesteAjuda)
+#include "test_ajuda.moc"

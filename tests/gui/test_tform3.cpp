@@ -1,0 +1,149 @@
+// The central-meridian window driven as a user drives it: typing, Enter, the
+// arrow keys, clicks and Esc.
+
+#include "windows/TForm3.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+
+namespace {
+
+QLineEdit* Caixa(TForm3& janela, const char* nome) {
+    return janela.findChild<QLineEdit*>(QLatin1String(nome));
+}
+
+QStringList Resultados(TForm3& janela) {
+    return {Caixa(janela, "Edit2")->text(), Caixa(janela, "Edit3")->text(),
+            Caixa(janela, "Edit4")->text(), Caixa(janela, "Edit5")->text()};
+}
+
+void Mostra(TForm3& janela) {
+    janela.show();
+    janela.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+}
+
+// Click into the longitude box (which selects its text) and type over it.
+void Digita(TForm3& janela, const QString& texto) {
+    QLineEdit* edit1 = Caixa(janela, "Edit1");
+    QTest::mouseClick(edit1, Qt::LeftButton);
+    QVERIFY(edit1->hasFocus());
+    if (texto.isEmpty())
+        QTest::keyClick(edit1, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(edit1, texto);
+}
+
+} // namespace
+
+class TesteTForm3 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void TabelaDigitadaComEnter_data() {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QStringList>("esperado");
+        QTest::newRow("-50,3345") << "-50,3345"
+                                  << QStringList{" 51° W", " 51° W", " 50°30' W", " 22"};
+        QTest::newRow("-50.3345") << "-50.3345"
+                                  << QStringList{" 51° W", " 51° W", " 50°30' W", " 22"};
+        QTest::newRow("-48") << "-48" << QStringList{" 51° W", " 49° W", " 48°30' W", " 22"};
+        QTest::newRow("-0,3") << "-0,3" << QStringList{"  3° W", "  1° W", "  0°30' W", " 30"};
+        QTest::newRow("0") << "0" << QStringList{"  3° E", "  1° E", "  0°30' E", " 31"};
+        QTest::newRow("6") << "6" << QStringList{"  9° E", "  7° E", "  6°30' E", " 32"};
+        QTest::newRow("-179") << "-179" << QStringList{"177° W", "179° W", "179°30' W", "  1"};
+        QTest::newRow("179") << "179" << QStringList{"177° E", "179° E", "179°30' E", " 60"};
+        QTest::newRow("ilegivel") << "abc" << QStringList{"  3° E", "  1° E", "  0°30' E", " 31"};
+    }
+
+    // Enter computes, moves to "Calcular" and so leaves the box, which shows
+    // the formatted longitude and computes again with the same results.
+    void TabelaDigitadaComEnter() {
+        QFETCH(QString, digitado);
+        QFETCH(QStringList, esperado);
+        TForm3 janela;
+        Mostra(janela);
+        Digita(janela, digitado);
+        QTest::keyClick(Caixa(janela, "Edit1"), Qt::Key_Return);
+
+        QCOMPARE(Resultados(janela), esperado);
+        QVERIFY(janela.findChild<QPushButton*>(QStringLiteral("Button1"))->hasFocus());
+        QCOMPARE(Caixa(janela, "Edit6")->text(), digitado);
+    }
+
+    void SaidaFormataEEntradaRestauraODigitado() {
+        TForm3 janela;
+        Mostra(janela);
+        Digita(janela, QStringLiteral("-50,3345"));
+        QLineEdit* edit1 = Caixa(janela, "Edit1");
+        QTest::keyClick(edit1, Qt::Key_Tab);
+        QCOMPARE(edit1->text(), QString::fromUtf8(" -50°33'45,00"));
+        QCOMPARE(Resultados(janela).last(), QStringLiteral(" 22"));
+
+        QTest::mouseClick(edit1, Qt::LeftButton);
+        QCOMPARE(edit1->text(), QStringLiteral("-50,3345"));
+        QCOMPARE(edit1->selectedText(), QStringLiteral("-50,3345"));
+
+        Digita(janela, QString());
+        QTest::keyClick(edit1, Qt::Key_Return);
+        QCOMPARE(edit1->text(), QString::fromUtf8("   0°00'00,00"));
+    }
+
+    void SetasComVoltaETab() {
+        TForm3 janela;
+        Mostra(janela);
+        QLineEdit* edit1 = Caixa(janela, "Edit1");
+        QVERIFY(edit1->hasFocus());
+        QTest::keyClick(edit1, Qt::Key_Up);
+        QVERIFY(janela.findChild<QPushButton*>(QStringLiteral("Button3"))->hasFocus());
+        QTest::keyClick(janela.focusWidget(), Qt::Key_Tab);
+        QVERIFY(edit1->hasFocus());
+        QTest::keyClick(edit1, Qt::Key_Down);
+        QVERIFY(janela.findChild<QPushButton*>(QStringLiteral("Button1"))->hasFocus());
+        QTest::keyClick(janela.focusWidget(), Qt::Key_Tab);
+        QVERIFY(janela.findChild<QPushButton*>(QStringLiteral("Button2"))->hasFocus());
+    }
+
+    void AberturaNaoRecalcula() {
+        TForm3 janela;
+        janela.RecebeLongitude(QStringLiteral("-50,3345"));
+        Mostra(janela);
+        QCOMPARE(Caixa(janela, "Edit1")->text(), QStringLiteral("-50,3345"));
+        QCOMPARE(Resultados(janela), QStringList(4));
+
+        QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("Button1")),
+                          Qt::LeftButton);
+        const QStringList calculados = Resultados(janela);
+        QCOMPARE(calculados.last(), QStringLiteral(" 22"));
+
+        janela.hide();
+        janela.RecebeLongitude(QStringLiteral("6"));
+        Mostra(janela);
+        QCOMPARE(Caixa(janela, "Edit1")->text(), QStringLiteral("6"));
+        QCOMPARE(Resultados(janela), calculados);
+    }
+
+    void EscFechaComoCancelar() {
+        TForm3 janela;
+        Mostra(janela);
+        QTest::keyClick(Caixa(janela, "Edit1"), Qt::Key_Escape);
+        QVERIFY(!janela.isVisible());
+
+        Mostra(janela);
+        QTest::keyClick(janela.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::Key_Escape);
+        QVERIFY(!janela.isVisible());
+    }
+
+    void DicaNaBarraDeStatus() {
+        TForm3 janela;
+        Mostra(janela);
+        QTest::mouseMove(Caixa(janela, "Edit5"));
+        QTRY_VERIFY(janela.findChild<QStatusBar*>()->currentMessage().startsWith(
+            QStringLiteral("Apresenta o valor da Zona (Fuso) UTM")));
+    }
+};
+
+QTEST_MAIN(TesteTForm3)
+#include "test_tform3.moc"

@@ -1,0 +1,188 @@
+// The chart identification window driven as a user drives it: the point
+// handed over by the main window, typing, Enter, clicks and Esc.
+
+#include "sheets/TForm4.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QLineEdit* Caixa(TForm4& janela, const char* nome) {
+    return janela.findChild<QLineEdit*>(QLatin1String(nome));
+}
+
+QStringList Nomes(TForm4& janela) {
+    QStringList nomes;
+    for (const char* nome : {"Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9"})
+        nomes.append(Caixa(janela, nome)->text());
+    return nomes;
+}
+
+QPushButton* Botao(TForm4& janela, const char* nome) {
+    return janela.findChild<QPushButton*>(QLatin1String(nome));
+}
+
+void Mostra(TForm4& janela) {
+    janela.show();
+    janela.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+}
+
+// Click into a coordinate box (which selects its raw text) and type over it.
+void Digita(QLineEdit* caixa, const QString& texto) {
+    QTest::mouseClick(caixa, Qt::LeftButton);
+    QVERIFY(caixa->hasFocus());
+    if (texto.isEmpty())
+        QTest::keyClick(caixa, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(caixa, texto);
+}
+
+// The main window's hand-over for latitude -27.5041666667, longitude -50.6033333333.
+void RecebeExemplo(TForm4& janela) {
+    janela.RecebePonto(QString::fromUtf8(" -27°30'15"), QString::fromUtf8(" -50°36'12"),
+                       QStringLiteral("-27,3015"), QStringLiteral("-50,3612"));
+}
+
+const QStringList NomesDoExemplo = {
+    "SG-22",          "SG-22-Z",           "SG-22-Z-C",          "SG-22-Z-C-IV",
+    "SG-22-Z-C-IV-2", "SG-22-Z-C-IV-2-NE", "SG-22-Z-C-IV-2-NE-A"};
+
+} // namespace
+
+class TesteTForm4 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void PontoRecebidoECalcular() {
+        TForm4 janela;
+        RecebeExemplo(janela);
+        QCOMPARE(Caixa(janela, "Edit1")->text(), QString::fromUtf8(" -27°30'15"));
+        QCOMPARE(Caixa(janela, "Edit2")->text(), QString::fromUtf8(" -50°36'12"));
+        QCOMPARE(Caixa(janela, "Edit10")->text(), QStringLiteral("-27,3015"));
+        QCOMPARE(Caixa(janela, "Edit11")->text(), QStringLiteral("-50,3612"));
+
+        Mostra(janela);
+        QTest::mouseClick(Botao(janela, "Button1"), Qt::LeftButton);
+        QCOMPARE(Nomes(janela), NomesDoExemplo);
+        // Leaving the latitude box for the button showed its display text.
+        QCOMPARE(Caixa(janela, "Edit1")->text(), QString::fromUtf8(" -27°30'15,00"));
+        QCOMPARE(Caixa(janela, "Edit10")->text(), QStringLiteral("-27,3015"));
+    }
+
+    void EnterNaLatitudeCalculaNaHora() {
+        TForm4 janela;
+        janela.RecebePonto(QString(), QString::fromUtf8(" -43°12'00"), QString(),
+                           QStringLiteral("-43,1200"));
+        Mostra(janela);
+        Digita(Caixa(janela, "Edit1"), QStringLiteral("-22,5430"));
+        QTest::keyClick(Caixa(janela, "Edit1"), Qt::Key_Return);
+
+        QCOMPARE(Caixa(janela, "Edit10")->text(), QStringLiteral("-22,5430"));
+        QCOMPARE(Caixa(janela, "Edit1")->text(), QString::fromUtf8(" -22°54'30,00"));
+        QVERIFY(Caixa(janela, "Edit2")->hasFocus());
+        QCOMPARE(Caixa(janela, "Edit2")->text(), QStringLiteral("-43,1200"));
+        QCOMPARE(Nomes(janela).first(), QStringLiteral("SF-23"));
+        QCOMPARE(Nomes(janela).last(), QStringLiteral("SF-23-Z-B-IV-4-SO-A"));
+
+        // Enter in the longitude box computes again and moves on to "Calcular".
+        QTest::keyClick(Caixa(janela, "Edit2"), Qt::Key_Return);
+        QVERIFY(Botao(janela, "Button1")->hasFocus());
+        QCOMPARE(Nomes(janela).last(), QStringLiteral("SF-23-Z-B-IV-4-SO-A"));
+    }
+
+    void VoltarAUmaCaixaApagaOsNomes() {
+        TForm4 janela;
+        RecebeExemplo(janela);
+        Mostra(janela);
+        QTest::mouseClick(Botao(janela, "Button1"), Qt::LeftButton);
+        QCOMPARE(Nomes(janela), NomesDoExemplo);
+
+        QTest::mouseClick(Caixa(janela, "Edit2"), Qt::LeftButton);
+        QCOMPARE(Caixa(janela, "Edit2")->text(), QStringLiteral("-50,3612"));
+        QCOMPARE(Caixa(janela, "Edit2")->selectedText(), QStringLiteral("-50,3612"));
+        QCOMPARE(Nomes(janela), QStringList(7));
+    }
+
+    void PontosDigitados_data() {
+        QTest::addColumn<QString>("latitude");
+        QTest::addColumn<QString>("longitude");
+        QTest::addColumn<QString>("exibida");
+        QTest::addColumn<QString>("inicio");
+        QTest::newRow("latitude apagada") << ""
+                                          << "-50,3612"
+                                          << "   0°00'00,00"
+                                          << "N";
+        QTest::newRow("menos zero") << "-0"
+                                    << "-50,3612"
+                                    << "   0°00'00,00"
+                                    << "N";
+        QTest::newRow("sul") << "-3,0700"
+                             << "-60,0100"
+                             << "  -3°07'00,00"
+                             << "SA-20";
+        QTest::newRow("fora da serie") << "89"
+                                       << "-50,3612"
+                                       << "  89°00'00,00"
+                                       << "";
+    }
+
+    // Latitude typed and Enter, longitude typed and Enter.
+    void PontosDigitados() {
+        QFETCH(QString, latitude);
+        QFETCH(QString, longitude);
+        QFETCH(QString, exibida);
+        QFETCH(QString, inicio);
+        TForm4 janela;
+        RecebeExemplo(janela);
+        Mostra(janela);
+        Digita(Caixa(janela, "Edit1"), latitude);
+        QTest::keyClick(Caixa(janela, "Edit1"), Qt::Key_Return);
+        Digita(Caixa(janela, "Edit2"), longitude);
+        QTest::keyClick(Caixa(janela, "Edit2"), Qt::Key_Return);
+
+        QCOMPARE(Caixa(janela, "Edit10")->text(), latitude);
+        QCOMPARE(Caixa(janela, "Edit1")->text(), exibida);
+        const QStringList nomes = Nomes(janela);
+        if (inicio.isEmpty()) {
+            QCOMPARE(nomes, QStringList(7));
+        } else {
+            QVERIFY2(nomes.first().startsWith(inicio), qPrintable(nomes.first()));
+            QVERIFY(nomes.last().startsWith(nomes.first() + u'-'));
+        }
+    }
+
+    // A latitude box that was the active control when the window closed
+    // shows the new raw text on the next opening, and Enter reads that text.
+    void NovoPontoComACaixaAtiva() {
+        TForm4 janela;
+        Mostra(janela);
+        QVERIFY(Caixa(janela, "Edit1")->hasFocus());
+        QTest::keyClick(Caixa(janela, "Edit1"), Qt::Key_Escape);
+        QVERIFY(!janela.isVisible());
+
+        RecebeExemplo(janela);
+        Mostra(janela);
+        QCOMPARE(Caixa(janela, "Edit1")->text(), QStringLiteral("-27,3015"));
+        QTest::keyClick(Caixa(janela, "Edit1"), Qt::Key_Return);
+        QCOMPARE(Caixa(janela, "Edit10")->text(), QStringLiteral("-27,3015"));
+        QCOMPARE(Nomes(janela), NomesDoExemplo);
+    }
+
+    void EscECancelarEFecharEscondem() {
+        TForm4 janela;
+        Mostra(janela);
+        QTest::keyClick(Caixa(janela, "Edit2"), Qt::Key_Escape);
+        QVERIFY(!janela.isVisible());
+        for (const char* botao : {"Button2", "Button3"}) {
+            Mostra(janela);
+            QTest::mouseClick(Botao(janela, botao), Qt::LeftButton);
+            QVERIFY2(!janela.isVisible(), botao);
+        }
+    }
+};
+
+QTEST_MAIN(TesteTForm4)
+#include "test_tform4.moc"

@@ -1,0 +1,107 @@
+// The About window: its text line by line, read-only, non-modal, hidden by "Fechar".
+
+#include "windows/TForm5.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+class TesteTForm5 : public QObject {
+    Q_OBJECT
+
+    static QStringList LinhasDoMemo(TForm5& janela) {
+        return janela.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))
+            ->toPlainText()
+            .split(u'\n');
+    }
+
+private slots:
+    void TextoLinhaPorLinha() {
+        TForm5 janela;
+        const QStringList linhas = LinhasDoMemo(janela);
+
+        const QStringList inicio = {
+            QString(),
+            QStringLiteral("                             Programa Pexal para Windows, versão 4.00"),
+            QString(),
+            QStringLiteral(
+                "Programa para calcular a declinação magnética de um lugar entre os anos de "),
+            QStringLiteral("1900 a 2015"),
+            QStringLiteral(
+                "Baseado em: NGDC's Geomagnetic Field Modeling software for the IGRF and "),
+            QStringLiteral("WMM. "),
+            QStringLiteral("Permite a entrada de coordenadas planas ou geodésica."),
+            QStringLiteral(
+                "Programas adicionais: Identificação da carta ao milionésimo (Carta do IBGE) "),
+            QStringLiteral("e "),
+            QStringLiteral("Calculo do meridiano central (sistemas: UTM, LTM, RTM)"),
+            QString(),
+        };
+        const QStringList meio = {QString(), QStringLiteral(" "), QStringLiteral("de "),
+                                  QStringLiteral("qualquer natureza. "), QString()};
+
+        QCOMPARE(linhas.mid(0, inicio.size()), inicio);
+        QCOMPARE(linhas.last(), QString());
+
+        // Authorship block: written lines, an empty line, sponsor lines.
+        const qsizetype posMeio = linhas.indexOf(QStringLiteral("de ")) - 2;
+        QVERIFY(posMeio > inicio.size());
+        QCOMPARE(linhas.mid(posMeio, meio.size()), meio);
+        const QStringList autoria = linhas.mid(inicio.size(), posMeio - inicio.size());
+        QVERIFY(autoria.size() >= 3);
+        QVERIFY(!autoria.first().isEmpty() && !autoria.last().isEmpty());
+        QVERIFY(autoria.contains(QString()));
+        QVERIFY(autoria.join(u' ').contains(QStringLiteral("PEXAL")));
+        QVERIFY(autoria.join(u' ').contains(QStringLiteral("2026")));
+
+        // Contact and credits block, then the final empty line.
+        const QStringList creditos =
+            linhas.mid(posMeio + meio.size(), linhas.size() - 1 - posMeio - meio.size());
+        QVERIFY(!creditos.isEmpty() && !creditos.first().isEmpty());
+        const QString todos = creditos.join(u' ');
+        for (const char* termo :
+             {"issues", "IAGA", "V-MOD", "NOAA", "NCEI", "British Geological Survey"})
+            QVERIFY2(todos.contains(QLatin1String(termo)), termo);
+    }
+
+    void SomenteLeituraMasSelecionavel() {
+        TForm5 janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        auto* memo = janela.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+        const QString antes = memo->toPlainText();
+        memo->setFocus();
+        QTest::keyClicks(memo, QStringLiteral("xyz"));
+        QTest::keyClick(memo, Qt::Key_Delete);
+        QCOMPARE(memo->toPlainText(), antes);
+        QTest::keySequence(memo, QKeySequence::SelectAll);
+        QTest::keySequence(memo, QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(), antes);
+    }
+
+    void NaoModalEFecharEsconde() {
+        TForm5 janela;
+        QCOMPARE(janela.windowTitle(), QStringLiteral("Sobre PEXAL"));
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QVERIFY(!janela.isModal());
+        const QString texto =
+            janela.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
+
+        QTest::keyClick(&janela, Qt::Key_Escape);
+        QVERIFY(janela.isVisible());
+
+        QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("Button1")),
+                          Qt::LeftButton);
+        QVERIFY(!janela.isVisible());
+
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QCOMPARE(janela.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText(), texto);
+    }
+};
+
+QTEST_MAIN(TesteTForm5)
+#include "test_tform5.moc"

@@ -1,0 +1,30 @@
+#include "windows/GuiFontesVcl.h"
+
+#include <QLabel>
+#include <QStringList>
+
+namespace {
+QFont Fonte(const QStringList& familias, int pixels) {
+    QFont fonte;
+    fonte.setFamilies(familias);
+    fonte.setStyleHint(QFont::SansSerif);
+    fonte.setPixelSize(pixels);
+    return fonte;
+}
+} // namespace
+
+QFont FonteMsSansSerifVcl(int pixels) {
+    return Fonte({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}, pixels);
+}
+
+QFont FonteArialVcl(int pixels) {
+    return Fonte({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, pixels);
+}
+
+void AlargaRotulos(QWidget* janela) {
+    for (QLabel* rotulo : janela->findChildren<QLabel*>()) {
+        const int largura = rotulo->sizeHint().width();
+        if (largura > rotulo->width())
+            rotulo->resize(largura, rotulo->height());
+    }
+}

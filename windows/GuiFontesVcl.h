@@ -1,0 +1,17 @@
+#pragma once
+// The fonts of the windows' design, by character height in pixels, and the
+// labels' automatic width.
+
+#include <QFont>
+
+class QWidget;
+
+// "MS Sans Serif"; where it is missing, Liberation Sans, narrow enough for
+// the design's texts (the usual sans-serif fonts are wider and would clip them).
+QFont FonteMsSansSerifVcl(int pixels);
+// "Arial"; on Linux its metric twin Liberation Sans.
+QFont FonteArialVcl(int pixels);
+
+// Labels size themselves to their text: widens every label of the window
+// whose text does not fit, keeping its place and height.
+void AlargaRotulos(QWidget* janela);

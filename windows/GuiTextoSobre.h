@@ -1,0 +1,7 @@
+#pragma once
+// The About window's text, one entry per line. Blanks at the ends of lines
+// belong to the text.
+
+#include <QStringList>
+
+QStringList LinhasDoSobre();
