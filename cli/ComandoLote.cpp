@@ -1,0 +1,176 @@
+#include "cli/ComandoLote.h"
+
+#include "app/Arquivos.h"
+#include "app/NomeSaida.h"
+#include "cli/AvisoValidade.h"
+#include "cli/ObservadorTerminal.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace pexal {
+
+namespace {
+
+constexpr std::string_view Padrao = "-";
+
+// The size of an open stream when it is a regular file (stdin redirected from
+// one), for the progress bar.
+std::optional<std::uint64_t> TamanhoDoFluxo(std::FILE* fluxo) {
+    struct stat dados {};
+    if (fstat(fileno(fluxo), &dados) != 0 || !S_ISREG(dados.st_mode))
+        return std::nullopt;
+    return static_cast<std::uint64_t>(dados.st_size);
+}
+
+// An input/output error with the name of the file it concerns in front.
+ErroEntradaSaida ComNome(const std::string& nome, const ErroEntradaSaida& erro) {
+    return ErroEntradaSaida(nome + ": " + erro.what());
+}
+
+// The input as the batch reads it, moving the bar by the share of bytes read.
+class EntradaComProgresso : public FonteEntrada {
+public:
+    EntradaComProgresso(FonteEntrada& fonte, ObservadorTerminal& barra)
+        : Fonte(fonte), Barra(barra), Total(fonte.Tamanho()) {}
+
+    std::size_t Le(char* destino, std::size_t tamanho) override {
+        const std::size_t lidos = Fonte.Le(destino, tamanho);
+        Lidos += lidos;
+        if (Total && *Total > 0)
+            Barra.MostraParcela(static_cast<int>(std::min(Lidos, *Total) * 100 / *Total));
+        return lidos;
+    }
+    std::optional<std::uint64_t> Tamanho() const override { return Total; }
+
+private:
+    FonteEntrada& Fonte;
+    ObservadorTerminal& Barra;
+    std::optional<std::uint64_t> Total;
+    std::uint64_t Lidos = 0;
+};
+
+std::unique_ptr<EntradaArquivo> AbreEntrada(const std::string& nome) {
+    if (nome == Padrao)
+        return std::make_unique<EntradaArquivo>(stdin, TamanhoDoFluxo(stdin));
+    try {
+        return std::make_unique<EntradaArquivo>(nome);
+    } catch (const ErroEntradaSaida& erro) {
+        throw ComNome(nome, erro);
+    }
+}
+
+std::unique_ptr<SaidaArquivo> CriaSaida(const std::string& nome, const std::string& entrada) {
+    if (nome == Padrao)
+        return std::make_unique<SaidaArquivo>(stdout);
+    try {
+        return std::make_unique<SaidaArquivo>(nome, entrada == Padrao ? nullptr : &entrada);
+    } catch (const ErroEntradaSaida& erro) {
+        throw ComNome(nome, erro);
+    }
+}
+
+std::string NomeDaSaida(const OpcoesLote& opcoes) {
+    if (opcoes.Saida)
+        return *opcoes.Saida;
+    return opcoes.Entrada == Padrao ? std::string(Padrao) : NomeSaida(opcoes.Entrada);
+}
+
+// The result file's bytes: Windows-1252 unless asked for UTF-8 or shown on a terminal.
+CodificacaoSaida CodificacaoDe(const OpcoesLote& opcoes, const std::string& saida) {
+    const bool terminal = saida == Padrao && isatty(STDOUT_FILENO);
+    return opcoes.Utf8 || terminal ? CodificacaoSaida::Utf8 : CodificacaoSaida::Windows1252;
+}
+
+ConfiguracaoLote Configuracao(const OpcoesLote& opcoes, const Janela& janela) {
+    ConfiguracaoLote config;
+    config.ArquivoEntrada = opcoes.Entrada;
+    config.ArquivoSaida = NomeDaSaida(opcoes);
+    config.TextoData = janela.TextoData;
+    config.DataCalculo = janela.Estado.DataCalculo;
+    config.ComCabecalho = !opcoes.SemCabecalho;
+    config.IndiceFormato = opcoes.Formato == "compacto" ? 1 : 0;
+    config.IndiceTipo = janela.IndiceTipo;
+    config.IndiceHemisferio = janela.IndiceHemisferio;
+    config.Codificacao = CodificacaoDe(opcoes, config.ArquivoSaida);
+    return config;
+}
+
+// Runs the lines; an error of a line gets its line number in front.
+void ProcessaComLinha(FonteEntrada& entrada, DestinoSaida& saida, double ano,
+                      const ConfiguracaoLote& config, Janela& janela, ModeloGeomagnetico& modelo,
+                      const ConfirmaAviso& confirma, ObservadorLote& observador,
+                      ResultadoLote& resultado) {
+    try {
+        ProcessaLote(entrada, saida, ano, config, janela.Estado, modelo, confirma, observador,
+                     resultado);
+    } catch (const ErroEntradaSaida&) {
+        throw;
+    } catch (const ErroPexal& erro) {
+        if (resultado.Linha == 0)
+            throw;
+        throw ErroEntrada("linha " + std::to_string(resultado.Linha) + ": " + erro.what());
+    }
+}
+
+} // namespace
+
+CLI::App* RegistraLote(CLI::App& app, OpcoesLote& opcoes) {
+    CLI::App* comando = app.add_subcommand(
+        "lote", "Calcula cada linha de um arquivo de pontos (LATITUDE;LONGITUDE;ALTITUDE ou "
+                "NORTE;ESTE;ALTITUDE) e grava uma linha de resultado por ponto");
+    comando->add_option("ENTRADA", opcoes.Entrada, "Arquivo de pontos; - para a entrada padrão")
+        ->required();
+    comando->add_option("SAIDA", opcoes.Saida,
+                        "Arquivo de resultado, criado de novo; - para a saída padrão (padrão: "
+                        "ENTRADA com -Saida antes da extensão; a saída padrão quando ENTRADA é -)");
+    comando
+        ->add_option("--formato", opcoes.Formato,
+                     "Formato dos ângulos no arquivo: gms (-29°35'44,28) ou compacto "
+                     "(-29,354428)")
+        ->type_name("FORMATO")
+        ->capture_default_str()
+        ->transform(CLI::IsMember({"gms", "compacto"}, CLI::ignore_case));
+    comando->add_flag("--sem-cabecalho", opcoes.SemCabecalho,
+                      "A primeira linha também é um ponto (por padrão é um cabeçalho e é pulada)");
+    comando->add_flag("--utf8", opcoes.Utf8,
+                      "Grava o resultado em UTF-8, com CR LF (por padrão em Windows-1252, ou "
+                      "UTF-8 quando a saída padrão é um terminal)");
+    comando->add_flag("--eco", opcoes.Eco,
+                      "Imprime também cada linha de resultado na saída padrão (quando SAIDA é "
+                      "um arquivo)");
+    AdicionaOpcoesComuns(*comando, opcoes.Comuns);
+    return comando;
+}
+
+CodigoSaida ExecutaLote(const OpcoesLote& opcoes) {
+    DefineSeparadores(opcoes.Comuns);
+    Janela janela = MontaJanela(opcoes.Comuns, Hoje());
+    const ConfiguracaoLote config = Configuracao(opcoes, janela);
+
+    AvisoValidade aviso(opcoes.Comuns.Estrito);
+    ModeloGeomagnetico modelo;
+    const double ano = PreparaModeloLote(config, modelo);
+    const auto entrada = AbreEntrada(config.ArquivoEntrada);
+    const auto saida = CriaSaida(config.ArquivoSaida, config.ArquivoEntrada);
+
+    ResultadoLote resultado;
+    {
+        const bool ecoa = opcoes.Eco && config.ArquivoSaida != Padrao;
+        ObservadorTerminal observador(isatty(STDERR_FILENO), ecoa);
+        EntradaComProgresso comProgresso(*entrada, observador);
+        ProcessaComLinha(comProgresso, *saida, ano, config, janela, modelo, aviso.Confirmacao(),
+                         observador, resultado);
+    }
+    entrada->Fecha();
+    saida->Fecha();
+    if (resultado.Fim == FimLote::Cancelado)
+        return aviso.Interrompe();
+    return CodigoSaida::Sucesso;
+}
+
+} // namespace pexal

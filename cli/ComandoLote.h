@@ -1,0 +1,30 @@
+#pragma once
+// pexal-cli lote: a file of points, as "Calcular" on the "Arquivo" page.
+
+#include "cli/CodigosSaida.h"
+#include "cli/OpcoesComuns.h"
+
+#include <optional>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace pexal {
+
+struct OpcoesLote {
+    OpcoesComuns Comuns;
+    std::string Entrada;              // "-" is stdin
+    std::optional<std::string> Saida; // "-" is stdout; none: the "-Saida" name
+    std::string Formato = "gms";      // "gms" or "compacto"
+    bool SemCabecalho = false;
+    bool Utf8 = false;
+    bool Eco = false;
+};
+
+CLI::App* RegistraLote(CLI::App& app, OpcoesLote& opcoes);
+
+CodigoSaida ExecutaLote(const OpcoesLote& opcoes);
+
+} // namespace pexal

@@ -1,0 +1,33 @@
+#include "cli/ComandoMeridiano.h"
+
+#include "windows/Meridianos.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+namespace pexal {
+
+CLI::App* RegistraMeridiano(CLI::App& app, OpcoesMeridiano& opcoes) {
+    CLI::App* comando = app.add_subcommand(
+        "meridiano", "Meridiano central da longitude nos sistemas UTM, RTM e LTM e o fuso UTM, "
+                     "um por linha, como a janela os mostra");
+    comando
+        ->add_option("LON", opcoes.Longitude,
+                     "Longitude ggg,mmss, negativa a oeste (-50,3345 é 50°33'45\" Oeste); um valor "
+                     "como -,5 vai depois de --")
+        ->required();
+    AdicionaOpcoesComuns(*comando, opcoes.Comuns);
+    return comando;
+}
+
+CodigoSaida ExecutaMeridiano(const OpcoesMeridiano& opcoes) {
+    DefineSeparadores(opcoes.Comuns);
+    MontaJanela(opcoes.Comuns, Hoje()); // the common options are checked alike everywhere
+    const ResultadoMeridianos resultado = CalculaMeridianos(opcoes.Longitude);
+    for (const std::string* texto :
+         {&resultado.Utm, &resultado.Rtm, &resultado.Ltm, &resultado.Zona})
+        std::printf("%s\n", texto->c_str());
+    return CodigoSaida::Sucesso;
+}
+
+} // namespace pexal

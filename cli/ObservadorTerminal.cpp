@@ -1,0 +1,64 @@
+#include "cli/ObservadorTerminal.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+namespace pexal {
+
+namespace {
+constexpr int LarguraBarra = 40;
+}
+
+ObservadorTerminal::ObservadorTerminal(bool mostraBarra, bool ecoaLinhas)
+    : MostraBarra(mostraBarra), EcoaLinhas(ecoaLinhas),
+      MesmoTerminal(mostraBarra && isatty(STDOUT_FILENO)) {}
+
+ObservadorTerminal::~ObservadorTerminal() {
+    Apaga();
+}
+
+void ObservadorTerminal::LinhaCalculada(const std::string& linha) {
+    if (!EcoaLinhas)
+        return;
+    const bool redesenha = MesmoTerminal && BarraNaTela;
+    if (redesenha)
+        Apaga();
+    std::fputs(linha.c_str(), stdout);
+    std::fputc('\n', stdout);
+    if (redesenha) {
+        std::fflush(stdout);
+        Desenha();
+    }
+}
+
+void ObservadorTerminal::MostraParcela(int percentual) {
+    percentual = std::clamp(percentual, 0, 100);
+    if (!MostraBarra || (BarraNaTela && percentual == Posicao))
+        return;
+    Posicao = percentual;
+    Desenha();
+}
+
+void ObservadorTerminal::ZeraProgresso() {
+    Posicao = 0;
+    Apaga();
+}
+
+void ObservadorTerminal::Desenha() {
+    const int cheios = Posicao * LarguraBarra / 100;
+    const std::string barra = std::string(static_cast<std::size_t>(cheios), '#') +
+                              std::string(static_cast<std::size_t>(LarguraBarra - cheios), '.');
+    std::fprintf(stderr, "\r[%s] %3d%%", barra.c_str(), Posicao);
+    BarraNaTela = true;
+}
+
+void ObservadorTerminal::Apaga() {
+    if (!BarraNaTela)
+        return;
+    std::fprintf(stderr, "\r%*s\r", LarguraBarra + 8, "");
+    BarraNaTela = false;
+}
+
+} // namespace pexal

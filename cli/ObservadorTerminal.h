@@ -1,0 +1,36 @@
+#pragma once
+// What pexal-cli shows while a batch runs: a progress bar on stderr when it is
+// a terminal, and each result line on stdout when asked to echo.
+//
+// The bar shows the share of the input read (MostraParcela), not the window's
+// per-line steps: those are all 0 in a file of more than a hundred lines.
+
+#include "app/Lote.h"
+
+namespace pexal {
+
+class ObservadorTerminal : public ObservadorLote {
+public:
+    ObservadorTerminal(bool mostraBarra, bool ecoaLinhas);
+    ~ObservadorTerminal() override; // leaves no bar behind
+    ObservadorTerminal(const ObservadorTerminal&) = delete;
+    ObservadorTerminal& operator=(const ObservadorTerminal&) = delete;
+
+    void LinhaCalculada(const std::string& linha) override;
+    void ZeraProgresso() override;
+
+    // The bar at `percentual` (0 to 100) of the run.
+    void MostraParcela(int percentual);
+
+private:
+    void Desenha();
+    void Apaga();
+
+    bool MostraBarra;
+    bool EcoaLinhas;
+    bool BarraNaTela = false;
+    bool MesmoTerminal = false; // stdout and stderr share the screen
+    int Posicao = 0;            // 0 to 100
+};
+
+} // namespace pexal

@@ -1,0 +1,150 @@
+#include "cli/OpcoesComuns.h"
+
+#include "cli/CodigosSaida.h"
+#include "cli/FormatoAmbiente.h"
+#include "cli/ItensCaixa.h"
+#include "text/Datas.h"
+
+#include <CLI/CLI.hpp>
+#include <ctime>
+
+namespace pexal {
+
+namespace {
+
+constexpr const char* Grupo = "Opções comuns";
+
+CLI::Validator ItemDaCaixa(std::span<const std::string_view> itens) {
+    return CLI::Validator(
+        [itens](std::string& texto) -> std::string {
+            if (IndiceDoItem(texto, itens))
+                return {};
+            return "'" + texto + "' não é um destes: " + ListaItens(itens);
+        },
+        "");
+}
+
+// One character (none when `podeVazio`) that is none of `proibidos`.
+CLI::Validator Separador(bool podeVazio, std::string_view proibidos, std::string_view quais) {
+    return CLI::Validator(
+        [=](std::string& texto) -> std::string {
+            if (texto.empty() && podeVazio)
+                return {};
+            if (texto.empty() || TamanhoCaractere(texto) != texto.size())
+                return "o separador '" + texto + "' deve ser um único caractere";
+            if (texto.find_first_of(proibidos) != std::string::npos)
+                return "o separador '" + texto + "' não pode ser " + std::string(quais);
+            return {};
+        },
+        "");
+}
+
+// Separators of numbers: no digit, sign or exponent letter.
+constexpr std::string_view ProibidosNumero = "0123456789+-eE";
+constexpr std::string_view QuaisNumero = "algarismo, sinal nem 'e'";
+
+int Indice(const std::string& texto, std::span<const std::string_view> itens) {
+    return IndiceDoItem(texto, itens).value_or(0); // checked when parsed
+}
+
+} // namespace
+
+void AdicionaOpcoesComuns(CLI::App& comando, OpcoesComuns& opcoes) {
+    comando.add_option("--data", opcoes.Data, "Data do cálculo, DD/MM/AAAA (padrão: hoje)")
+        ->type_name("DATA")
+        ->group(Grupo);
+    comando
+        .add_option("--datum", opcoes.Datum,
+                    "Datum: " + ListaItens(ItensDatum) + ", ou o índice 0 a 3")
+        ->type_name("DATUM")
+        ->capture_default_str()
+        ->check(ItemDaCaixa(ItensDatum))
+        ->group(Grupo);
+    comando
+        .add_option("--coordenadas", opcoes.Coordenadas,
+                    "Tipo de coordenada: " + ListaItens(ItensCoordenadas))
+        ->type_name("TIPO")
+        ->capture_default_str()
+        ->check(ItemDaCaixa(ItensCoordenadas))
+        ->group(Grupo);
+    comando
+        .add_option("--hemisferio", opcoes.Hemisferio,
+                    "Hemisfério das coordenadas planas: NORTE ou SUL")
+        ->type_name("HEMISFERIO")
+        ->capture_default_str()
+        ->check(ItemDaCaixa(ItensHemisferio))
+        ->group(Grupo);
+    comando
+        .add_option("--meridiano-central", opcoes.MeridianoCentral,
+                    "Meridiano central (ggg,mmss; -51 é 51° Oeste), levado ao meridiano central "
+                    "do fuso do sistema plano")
+        ->type_name("TEXTO")
+        ->capture_default_str()
+        ->group(Grupo);
+    comando
+        .add_option("--separador-decimal", opcoes.SeparadorDecimal,
+                    "Separador decimal (padrão: o do ambiente, LC_NUMERIC)")
+        ->type_name("C")
+        ->check(Separador(false, ProibidosNumero, QuaisNumero))
+        ->group(Grupo);
+    comando
+        .add_option("--separador-milhar", opcoes.SeparadorMilhar,
+                    "Separador de milhar, ou \"\" para nenhum (padrão: o do ambiente, LC_NUMERIC)")
+        ->type_name("C")
+        ->check(Separador(true, ProibidosNumero, QuaisNumero))
+        ->group(Grupo);
+    comando
+        .add_option("--separador-data", opcoes.SeparadorData,
+                    "Separador da data (padrão: o do ambiente, LC_TIME; \"/\" se não houver)")
+        ->type_name("C")
+        ->check(Separador(false, "0123456789", "algarismo"))
+        ->group(Grupo);
+    comando
+        .add_flag("--estrito", opcoes.Estrito,
+                  "Interrompe o cálculo (código 5) quando a data está fora do período de "
+                  "validade do modelo, em vez de só avisar")
+        ->group(Grupo);
+}
+
+void DefineSeparadores(const OpcoesComuns& opcoes) {
+    FormatoRegional formato = FormatoDoAmbiente();
+    if (opcoes.SeparadorDecimal)
+        formato.SeparadorDecimal = *opcoes.SeparadorDecimal;
+    if (opcoes.SeparadorMilhar)
+        formato.SeparadorMilhar = *opcoes.SeparadorMilhar;
+    if (opcoes.SeparadorData)
+        formato.SeparadorData = *opcoes.SeparadorData;
+    if (formato.SeparadorDecimal == formato.SeparadorMilhar)
+        throw ErroUso("os separadores decimal e de milhar são iguais ('" +
+                      formato.SeparadorDecimal + "')");
+    DefineFormato(formato);
+}
+
+int IndiceCoordenadas(const OpcoesComuns& opcoes) {
+    return Indice(opcoes.Coordenadas, ItensCoordenadas);
+}
+
+Janela MontaJanela(const OpcoesComuns& opcoes, std::chrono::year_month_day hoje) {
+    Janela janela;
+    const auto data = opcoes.Data ? TextoParaData(*opcoes.Data) : hoje;
+    janela.Estado = EstadoInicial(data);
+    janela.TextoData = DataParaTexto(data);
+    janela.IndiceTipo = IndiceCoordenadas(opcoes);
+    janela.IndiceHemisferio = Indice(opcoes.Hemisferio, ItensHemisferio);
+    SelecionaDatum(janela.Estado, Indice(opcoes.Datum, ItensDatum));
+    SelecionaTipoCoordenada(janela.Estado, janela.IndiceTipo, opcoes.MeridianoCentral);
+    if (janela.IndiceTipo != 0)
+        LeMeridianoCentral(janela.Estado, janela.IndiceTipo, opcoes.MeridianoCentral);
+    return janela;
+}
+
+std::chrono::year_month_day Hoje() {
+    const std::time_t agora = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&agora, &local);
+    return std::chrono::year{local.tm_year + 1900} /
+           std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)} /
+           std::chrono::day{static_cast<unsigned>(local.tm_mday)};
+}
+
+} // namespace pexal

@@ -1,0 +1,112 @@
+// pexal-cli: the calculations of PEXAL without windows.
+
+#include "cli/CodigosSaida.h"
+#include "cli/ComandoCarta.h"
+#include "cli/ComandoLote.h"
+#include "cli/ComandoMeridiano.h"
+#include "cli/ComandoPonto.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+namespace pexal {
+
+namespace {
+
+constexpr const char* TextoVersao = "PEXAL " PEXAL_VERSAO;
+
+// Portuguese headings for CLI11's help.
+std::shared_ptr<CLI::Formatter> FormatadorPortugues() {
+    auto formatador = std::make_shared<CLI::Formatter>();
+    formatador->label("Usage", "Uso");
+    formatador->label("OPTIONS", "OPÇÕES");
+    formatador->label("SUBCOMMAND", "COMANDO");
+    formatador->label("SUBCOMMANDS", "COMANDOS");
+    formatador->label("Positionals", "Argumentos");
+    formatador->label("REQUIRED", "OBRIGATÓRIO");
+    formatador->label("Needs", "Requer");
+    formatador->label("Excludes", "Exclui");
+    formatador->label("TEXT", "TEXTO");
+    formatador->column_width(34);
+    return formatador;
+}
+
+std::string MensagemDeUso(const CLI::App*, const CLI::Error& erro) {
+    return std::string(erro.what()) + "\nUse --help para ver as opções.\n";
+}
+
+void ConfiguraAplicativo(CLI::App& app) {
+    app.formatter(FormatadorPortugues());
+    app.option_defaults()->group("Opções");
+    app.set_help_flag("-h,--help", "Mostra esta ajuda e sai");
+    app.set_version_flag("--version", TextoVersao, "Mostra a versão e sai");
+    app.failure_message(MensagemDeUso);
+    app.footer(TextoCodigosSaida());
+    app.require_subcommand(1);
+}
+
+// Subcommands get the Portuguese help flag and heading of the application.
+void ConfiguraComando(CLI::App& comando) {
+    comando.set_help_flag("-h,--help", "Mostra esta ajuda e sai");
+    comando.group("Comandos");
+}
+
+int Termina(CodigoSaida codigo) {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs("Erro ao gravar na saída padrão\n", stderr);
+        if (codigo == CodigoSaida::Sucesso)
+            codigo = CodigoSaida::ErroArquivo;
+    }
+    return static_cast<int>(codigo);
+}
+
+} // namespace
+
+int ExecutaPexalCli(int argc, char** argv) {
+    CLI::App app("PEXAL - Cálculo da declinação magnética, da convergência meridiana, do "
+                 "meridiano central e da carta IBGE de um ponto, pela linha de comando.",
+                 "pexal-cli");
+    ConfiguraAplicativo(app);
+    OpcoesPonto ponto;
+    OpcoesLote lote;
+    OpcoesMeridiano meridiano;
+    OpcoesCarta carta;
+    CLI::App* comandoPonto = RegistraPonto(app, ponto);
+    CLI::App* comandoLote = RegistraLote(app, lote);
+    CLI::App* comandoMeridiano = RegistraMeridiano(app, meridiano);
+    CLI::App* comandoCarta = RegistraCarta(app, carta);
+    for (CLI::App* comando : {comandoPonto, comandoLote, comandoMeridiano, comandoCarta})
+        ConfiguraComando(*comando);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& erro) {
+        const int codigo = app.exit(erro, std::cout, std::cerr);
+        return Termina(codigo == 0 ? CodigoSaida::Sucesso : CodigoSaida::ErroUso);
+    }
+
+    try {
+        if (comandoPonto->parsed())
+            return Termina(ExecutaPonto(ponto));
+        if (comandoLote->parsed())
+            return Termina(ExecutaLote(lote));
+        if (comandoMeridiano->parsed())
+            return Termina(ExecutaMeridiano(meridiano));
+        return Termina(ExecutaCarta(carta));
+    } catch (const std::exception& erro) {
+        const CodigoSaida codigo = CodigoDoErro(erro);
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s\n", erro.what());
+        if (codigo == CodigoSaida::ErroUso)
+            std::fputs("Use --help para ver as opções.\n", stderr);
+        return Termina(codigo);
+    }
+}
+
+} // namespace pexal
+
+int main(int argc, char** argv) {
+    return pexal::ExecutaPexalCli(argc, argv);
+}

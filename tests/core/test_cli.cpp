@@ -1,0 +1,464 @@
+// End-to-end runs of the built pexal-cli: exit code, stdout and stderr. The
+// expected values come from the core, driven as the window drives it.
+
+#include "FormatoTemporario.h"
+#include "app/Calculo.h"
+#include "app/Codificacao.h"
+#include "app/Lote.h"
+#include "geodesy/EstadoCalculo.h"
+#include "text/Datas.h"
+#include "text/Numeros.h"
+#include "text/Sexagesimal.h"
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+using namespace pexal;
+using namespace std::chrono;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int Ok = 0, Uso = 2, EntradaRuim = 3, Arquivo = 4, AvisoRecusado = 5;
+
+// Brazilian separators on the command line, whatever the test's environment.
+const std::vector<std::string> Brasil = {"--separador-decimal", ",", "--separador-milhar", ".",
+                                         "--separador-data",    "/"};
+
+std::string Le(const fs::path& nome) {
+    std::ifstream arquivo(nome, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << arquivo.rdbuf();
+    return bytes.str();
+}
+
+void Grava(const fs::path& nome, std::string_view bytes) {
+    std::ofstream arquivo(nome, std::ios::binary);
+    arquivo << bytes;
+}
+
+std::size_t Ocorrencias(std::string_view texto, std::string_view trecho) {
+    std::size_t n = 0;
+    for (auto pos = texto.find(trecho); pos != std::string_view::npos;
+         pos = texto.find(trecho, pos + 1))
+        ++n;
+    return n;
+}
+
+struct Execucao {
+    int Codigo = -1;
+    std::string Saida;
+    std::string Erros;
+};
+
+class CliTest : public ::testing::Test {
+protected:
+    FormatoTemporario formato{FormatoBrasileiro};
+    fs::path pasta;
+
+    CliTest() {
+        const auto* teste = ::testing::UnitTest::GetInstance()->current_test_info();
+        pasta = fs::temp_directory_path() /
+                ("pexal-cli-" + std::string(teste->name()) + "-" + std::to_string(::getpid()));
+        fs::remove_all(pasta);
+        fs::create_directories(pasta);
+    }
+    ~CliTest() override { fs::remove_all(pasta); }
+
+    // Runs pexal-cli in the test's folder under LC_ALL=C, with stdin from
+    // `entrada`, stdout to `saida` (a file of the folder unless given).
+    Execucao Executa(std::vector<std::string> argumentos, std::string_view entrada = "",
+                     const std::string& saida = "") {
+        const fs::path nomeEntrada = pasta / ".stdin", nomeSaida = pasta / ".stdout",
+                       nomeErros = pasta / ".stderr";
+        Grava(nomeEntrada, entrada);
+        const std::string destino = saida.empty() ? nomeSaida.string() : saida;
+
+        posix_spawn_file_actions_t acoes;
+        posix_spawn_file_actions_init(&acoes);
+        posix_spawn_file_actions_addopen(&acoes, 0, nomeEntrada.c_str(), O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&acoes, 1, destino.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addopen(&acoes, 2, nomeErros.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addchdir_np(&acoes, pasta.c_str());
+
+        argumentos.insert(argumentos.begin(), PEXAL_CLI);
+        std::vector<char*> argv;
+        for (auto& argumento : argumentos)
+            argv.push_back(argumento.data());
+        argv.push_back(nullptr);
+        std::vector<std::string> ambiente = {"LC_ALL=C"};
+        for (char** variavel = environ; *variavel; ++variavel)
+            if (std::string_view(*variavel).substr(0, 3) != "LC_" &&
+                std::string_view(*variavel).substr(0, 5) != "LANG=")
+                ambiente.emplace_back(*variavel);
+        std::vector<char*> envp;
+        for (auto& variavel : ambiente)
+            envp.push_back(variavel.data());
+        envp.push_back(nullptr);
+
+        Execucao execucao;
+        pid_t processo = 0;
+        const int erro =
+            posix_spawn(&processo, PEXAL_CLI, &acoes, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&acoes);
+        if (erro != 0) {
+            ADD_FAILURE() << "posix_spawn failed: " << erro;
+            return execucao;
+        }
+        int estado = 0;
+        waitpid(processo, &estado, 0);
+        execucao.Codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : 128 + WTERMSIG(estado);
+        if (saida.empty())
+            execucao.Saida = Le(nomeSaida);
+        execucao.Erros = Le(nomeErros);
+        return execucao;
+    }
+
+    static std::vector<std::string> Com(std::vector<std::string> argumentos,
+                                        const std::vector<std::string>& mais) {
+        argumentos.insert(argumentos.end(), mais.begin(), mais.end());
+        return argumentos;
+    }
+};
+
+// What the window gives for a point after its boxes were filled.
+struct JanelaEsperada {
+    int Datum = 0, Tipo = 0, Hemisferio = 1;
+    std::string Meridiano = "-51";
+    std::string Lat{}, Lon{}, Norte{}, Este{}, Altitude = "0";
+
+    ResultadoCalculo Calcula() const {
+        EstadoCalculo estado = EstadoInicial(2006y / March / 8d);
+        SelecionaDatum(estado, Datum);
+        SelecionaTipoCoordenada(estado, Tipo, Meridiano);
+        if (Tipo != 0) {
+            LeMeridianoCentral(estado, Tipo, Meridiano);
+            estado.Norte = LeNumero(Norte);
+            estado.Este = LeNumero(Este);
+        } else {
+            estado.Latitude = GmsParaGraus(TextoParaReal(Lat));
+            estado.Longitude = GmsParaGraus(TextoParaReal(Lon));
+        }
+        estado.Altitude = LeNumero(Altitude);
+        ModeloGeomagnetico modelo;
+        return *Calculo(estado, Tipo, Hemisferio, modelo, nullptr);
+    }
+};
+
+TEST_F(CliTest, PontoPrintsTheLineOfTheWindowsCalculation) {
+    const struct {
+        const char* nome;
+        std::vector<std::string> argumentos;
+        JanelaEsperada janela;
+    } casos[] = {
+        {"example point",
+         {"--lat", "-27,3015", "--lon", "-50,3612", "--altitude", "303,259"},
+         {.Lat = "-27,3015", .Lon = "-50,3612", .Altitude = "303,259"}},
+        {"datum by text without accent, thousands in the altitude",
+         {"--datum", "corrego alegre", "--lat=-3,0607", "--lon=-60,013", "--altitude", "1.172,5"},
+         {.Datum = 1, .Lat = "-3,0607", .Lon = "-60,013", .Altitude = "1.172,5"}},
+        {"datum by index",
+         {"--datum", "3", "--lat", "-15,4756", "--lon", "-47,5246"},
+         {.Datum = 3, .Lat = "-15,4756", .Lon = "-47,5246"}},
+        {"UTM, default central meridian",
+         {"--coordenadas", "utm", "--norte", "6945500", "--este", "744300", "--altitude", "3"},
+         {.Tipo = 1, .Norte = "6945500", .Este = "744300", .Altitude = "3"}},
+        {"LTM in the north, central meridian taken to its zone",
+         {"--coordenadas", "LTM", "--hemisferio", "Norte", "--meridiano-central", "-48,30",
+          "--norte", "200.000,5", "--este", "250000"},
+         {.Tipo = 2,
+          .Hemisferio = 0,
+          .Meridiano = "-48,30",
+          .Norte = "200.000,5",
+          .Este = "250000"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const ResultadoCalculo esperado = caso.janela.Calcula();
+        const auto execucao = Executa(
+            Com(Com({"ponto", "--data", "08/03/2006", "--detalhes"}, caso.argumentos), Brasil));
+        EXPECT_EQ(execucao.Codigo, Ok);
+        EXPECT_EQ(execucao.Saida, esperado.Linha + "\n" + esperado.TextoDeclinacao + "\n" +
+                                      esperado.TextoVariacao + "\n" + esperado.TextoConvergencia +
+                                      "\n");
+        EXPECT_EQ(execucao.Erros, "");
+    }
+    // Without --detalhes the line alone; the example in its known form.
+    const auto execucao = Executa(Com({"ponto", "--data", "08/03/2006", "--lat", "-27,3015",
+                                       "--lon", "-50,3612", "--altitude", "303,259"},
+                                      Brasil));
+    EXPECT_EQ(execucao.Saida.rfind("08/03/2006;  -27°30'15,0000 ; -50°36'12,0000; 303,2590; ", 0),
+              0u);
+    EXPECT_EQ(Ocorrencias(execucao.Saida, "\n"), 1u);
+}
+
+TEST_F(CliTest, SeparatorsComeFromTheEnvironmentUnlessGiven) {
+    // LC_ALL=C: decimal point, no thousands separator, "/" for dates.
+    const auto execucao = Executa({"ponto", "--data", "08/03/2006", "--lat", "-27,3015", "--lon",
+                                   "-50,3612", "--altitude", "1303.259"});
+    EXPECT_EQ(execucao.Codigo, Ok);
+    EXPECT_NE(execucao.Saida.find("; 1303.2590; "), std::string::npos) << execucao.Saida;
+
+    const auto comPontos = Executa({"ponto", "--separador-data", ".", "--data", "08.03.2006",
+                                    "--lat", "-27,3015", "--lon", "-50,3612"});
+    EXPECT_EQ(comPontos.Codigo, Ok);
+    EXPECT_EQ(comPontos.Saida.rfind("08.03.2006; ", 0), 0u) << comPontos.Saida;
+}
+
+// The result file of the core's batch for the same settings.
+std::string ResultadoDoNucleo(const fs::path& entrada, int formato, CodificacaoSaida codificacao) {
+    ConfiguracaoLote config;
+    config.ArquivoEntrada = entrada.string();
+    config.ArquivoSaida = entrada.string() + ".esperado";
+    config.TextoData = "08/03/2006";
+    config.DataCalculo = 2006y / March / 8d;
+    config.IndiceFormato = formato;
+    config.Codificacao = codificacao;
+    EstadoCalculo estado = EstadoInicial(config.DataCalculo);
+    ModeloGeomagnetico modelo;
+    ObservadorLote observador;
+    ResultadoLote resultado;
+    Calculo1(config, estado, modelo, nullptr, observador, resultado);
+    const std::string bytes = Le(config.ArquivoSaida);
+    fs::remove(config.ArquivoSaida);
+    return bytes;
+}
+
+// The result lines as UTF-8 with LF, as --eco prints them.
+std::string ComoEco(std::string_view arquivo1252) {
+    std::string texto;
+    for (std::size_t inicio = 0; inicio < arquivo1252.size();) {
+        const std::size_t fim = arquivo1252.find("\r\n", inicio);
+        AcrescentaWindows1252ComoUtf8(texto, arquivo1252.substr(inicio, fim - inicio));
+        texto += '\n';
+        inicio = fim + 2;
+    }
+    return texto;
+}
+
+TEST_F(CliTest, LoteWritesTheResultFileOfTheCoreBatch) {
+    const fs::path exemplos = fs::path(PEXAL_SOURCE_DIR) / "exemplos";
+    fs::copy_file(exemplos / "pontos-gms.txt", pasta / "pontos.txt");
+    const std::string esperado =
+        ResultadoDoNucleo(pasta / "pontos.txt", 0, CodificacaoSaida::Windows1252);
+    ASSERT_EQ(Ocorrencias(esperado, "\r\n"), 6u);
+
+    // Default name beside the input; --eco prints the lines on stdout.
+    auto execucao = Executa(Com({"lote", "pontos.txt", "--data", "08/03/2006", "--eco"}, Brasil));
+    EXPECT_EQ(execucao.Codigo, Ok);
+    EXPECT_EQ(execucao.Erros, "");
+    EXPECT_EQ(Le(pasta / "pontos-Saida.txt"), esperado);
+    EXPECT_EQ(execucao.Saida, ComoEco(esperado));
+
+    // A named result file, UTF-8, nothing on stdout without --eco.
+    execucao =
+        Executa(Com({"lote", "pontos.txt", "res.csv", "--data", "08/03/2006", "--utf8"}, Brasil));
+    EXPECT_EQ(execucao.Codigo, Ok);
+    EXPECT_EQ(execucao.Saida, "");
+    EXPECT_EQ(Le(pasta / "res.csv"),
+              ResultadoDoNucleo(pasta / "pontos.txt", 0, CodificacaoSaida::Utf8));
+}
+
+TEST_F(CliTest, LoteReadsStdinAndWritesStdout) {
+    const fs::path exemplos = fs::path(PEXAL_SOURCE_DIR) / "exemplos";
+    fs::copy_file(exemplos / "pontos-compacto.txt", pasta / "pontos.txt");
+    const std::string entrada = Le(pasta / "pontos.txt");
+    const std::string esperado =
+        ResultadoDoNucleo(pasta / "pontos.txt", 1, CodificacaoSaida::Windows1252);
+
+    // "-" for both, and stdin alone also writes to stdout.
+    for (const auto& argumentos :
+         {std::vector<std::string>{"lote", "-", "-"}, std::vector<std::string>{"lote", "-"}}) {
+        const auto execucao =
+            Executa(Com(Com(argumentos, {"--formato", "COMPACTO", "--data", "08/03/2006"}), Brasil),
+                    entrada);
+        EXPECT_EQ(execucao.Codigo, Ok);
+        EXPECT_EQ(execucao.Saida, esperado); // not a terminal: the result file's bytes
+        EXPECT_EQ(execucao.Erros, "");
+    }
+    // --sem-cabecalho takes the header as a point: packed format reads it as zeros.
+    const auto semCabecalho = Executa(
+        Com({"lote", "-", "-", "--formato", "compacto", "--sem-cabecalho", "--data", "08/03/2006"},
+            Brasil),
+        entrada);
+    EXPECT_EQ(semCabecalho.Codigo, Ok);
+    EXPECT_EQ(Ocorrencias(semCabecalho.Saida, "\r\n"), 7u);
+    EXPECT_EQ(semCabecalho.Saida.substr(semCabecalho.Saida.find("\r\n") + 2), esperado);
+}
+
+TEST_F(CliTest, MeridianoPrintsTheFourBoxesAsShown) {
+    const struct {
+        const char* longitude;
+        const char* saida;
+    } casos[] = {
+        {"-50,3345", " 51° W\n 51° W\n 50°30' W\n 22\n"},
+        {"-48", " 51° W\n 49° W\n 48°30' W\n 22\n"},
+        {"-0,3", "  3° W\n  1° W\n  0°30' W\n 30\n"},
+        {"0", "  3° E\n  1° E\n  0°30' E\n 31\n"},
+        {"179", "177° E\n179° E\n179°30' E\n 60\n"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.longitude);
+        const auto execucao = Executa({"meridiano", caso.longitude});
+        EXPECT_EQ(execucao.Codigo, Ok);
+        EXPECT_EQ(execucao.Saida, caso.saida);
+        EXPECT_EQ(execucao.Erros, "");
+    }
+}
+
+TEST_F(CliTest, CartaPrintsTheSevenNames) {
+    const struct {
+        const char *latitude, *longitude, *ultimo;
+    } casos[] = {
+        {"-27,3015", "-50,3612", "SG-22-Z-C-IV-2-NE-A"},
+        {"-22.5430", "-43,1200", "SF-23-Z-B-IV-4-SO-A"},
+        {"-23,5230", "-46,3830", "SF-23-Y-C-VI-4-NO-F"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.latitude);
+        const auto execucao = Executa(Com({"carta", caso.latitude, caso.longitude}, Brasil));
+        EXPECT_EQ(execucao.Codigo, Ok);
+        EXPECT_EQ(execucao.Erros, "");
+        // Seven lines, each name extending the one before.
+        std::vector<std::string> nomes;
+        std::istringstream linhas(execucao.Saida);
+        for (std::string nome; std::getline(linhas, nome);)
+            nomes.push_back(nome);
+        ASSERT_EQ(nomes.size(), 7u);
+        EXPECT_EQ(nomes.back(), caso.ultimo);
+        for (std::size_t i = 1; i < nomes.size(); ++i)
+            EXPECT_EQ(nomes[i].rfind(nomes[i - 1] + "-", 0), 0u) << nomes[i];
+    }
+    const auto fora = Executa({"carta", "-89", "-50"});
+    EXPECT_EQ(fora.Codigo, EntradaRuim);
+    EXPECT_EQ(fora.Saida, "");
+    EXPECT_NE(fora.Erros, "");
+}
+
+TEST_F(CliTest, BadInputStopsWithTheProgramsMessage) {
+    const auto data = Executa({"ponto", "--data", "31/02/2006", "--lat", "1", "--lon", "1"});
+    EXPECT_EQ(data.Codigo, EntradaRuim);
+    EXPECT_EQ(data.Saida, "");
+    EXPECT_EQ(data.Erros, "'31/02/2006' is not a valid date\n");
+
+    const auto altitude = Executa({"ponto", "--lat", "1", "--lon", "1", "--altitude", "abc"});
+    EXPECT_EQ(altitude.Codigo, EntradaRuim);
+    EXPECT_EQ(altitude.Erros, "'' is not a valid floating point value\n");
+
+    // Line 3 (the header counts) is blank: no digit for the sexagesimal reader.
+    Grava(pasta / "pontos.txt", "LAT;LON;ALT\r\n-29\xB0"
+                                "35'44,28;-50\xB0"
+                                "36'12,00;1\r\n\r\n"
+                                "-29\xB0"
+                                "35'44,28;-50\xB0"
+                                "36'12,00;1\r\n");
+    const auto linha = Executa(Com({"lote", "pontos.txt", "--data", "08/03/2006"}, Brasil));
+    EXPECT_EQ(linha.Codigo, EntradaRuim);
+    EXPECT_EQ(linha.Erros, "linha 3: '' is not a valid floating point value\n");
+    EXPECT_EQ(Ocorrencias(Le(pasta / "pontos-Saida.txt"), "\r\n"), 1u); // the lines before it
+}
+
+TEST_F(CliTest, FileErrorsNameTheFile) {
+    const auto ausente = Executa({"lote", "nada.txt"});
+    EXPECT_EQ(ausente.Codigo, Arquivo);
+    EXPECT_EQ(ausente.Erros, "nada.txt: File not found\n");
+    EXPECT_FALSE(fs::exists(pasta / "nada-Saida.txt"));
+
+    Grava(pasta / "pontos.txt", "LAT;LON\r\n");
+    const auto mesmo = Executa({"lote", "pontos.txt", "./pontos.txt"});
+    EXPECT_EQ(mesmo.Codigo, Arquivo);
+    EXPECT_EQ(Le(pasta / "pontos.txt"), "LAT;LON\r\n");
+
+    const auto semPasta = Executa({"lote", "pontos.txt", "sem/pasta.txt"});
+    EXPECT_EQ(semPasta.Codigo, Arquivo);
+    EXPECT_EQ(semPasta.Erros, "sem/pasta.txt: File not found\n");
+
+    const auto cheio = Executa({"meridiano", "-48"}, "", "/dev/full");
+    EXPECT_EQ(cheio.Codigo, Arquivo);
+    EXPECT_NE(cheio.Erros, "");
+}
+
+TEST_F(CliTest, UsageErrorsGiveTheUsageCode) {
+    const std::vector<std::string> casos[] = {
+        {},
+        {"calcula"},
+        {"ponto", "--lat", "1"},
+        {"ponto", "--lat", "1", "--lon", "1", "--desconhecida"},
+        {"ponto", "--coordenadas", "UTM", "--lat", "1", "--lon", "1"},
+        {"ponto", "--norte", "1", "--este", "1"},
+        {"ponto", "--datum", "4", "--lat", "1", "--lon", "1"},
+        {"ponto", "--hemisferio", "LESTE", "--lat", "1", "--lon", "1"},
+        {"ponto", "--separador-decimal", "ab", "--lat", "1", "--lon", "1"},
+        {"ponto", "--separador-decimal", ".", "--separador-milhar", ".", "--lat", "1", "--lon",
+         "1"},
+        {"lote"},
+        {"lote", "a.txt", "--formato", "dms"},
+        {"carta", "1"},
+        {"meridiano", "1", "2"},
+    };
+    for (const auto& argumentos : casos) {
+        SCOPED_TRACE(testing::PrintToString(argumentos));
+        const auto execucao = Executa(argumentos);
+        EXPECT_EQ(execucao.Codigo, Uso);
+        EXPECT_EQ(execucao.Saida, "");
+        EXPECT_NE(execucao.Erros.find("--help"), std::string::npos) << execucao.Erros;
+    }
+}
+
+TEST_F(CliTest, HelpAndVersion) {
+    const auto versao = Executa({"--version"});
+    EXPECT_EQ(versao.Codigo, Ok);
+    EXPECT_EQ(versao.Saida, "PEXAL " PEXAL_VERSAO "\n");
+    EXPECT_EQ(versao.Saida, "PEXAL 3.0.0.1\n");
+
+    for (const char* comando : {"ponto", "lote", "meridiano", "carta"}) {
+        const auto ajuda = Executa({comando, "--help"});
+        EXPECT_EQ(ajuda.Codigo, Ok);
+        EXPECT_NE(ajuda.Saida.find("5  aviso de validade"), std::string::npos) << comando;
+    }
+}
+
+TEST_F(CliTest, ValidityWarningGoesToStderrOrStopsWithEstrito) {
+    const std::vector<std::string> ponto = {"ponto",    "--data", "01/01/2017", "--lat",
+                                            "-27,3015", "--lon",  "-50,3612"};
+    const auto avisado = Executa(ponto);
+    EXPECT_EQ(avisado.Codigo, Ok);
+    EXPECT_EQ(Ocorrencias(avisado.Saida, "\n"), 1u);
+    EXPECT_EQ(Ocorrencias(avisado.Erros, "Aviso: O modelo de calculo"), 1u);
+
+    const auto estrito = Executa(Com(ponto, {"--estrito"}));
+    EXPECT_EQ(estrito.Codigo, AvisoRecusado);
+    EXPECT_EQ(estrito.Saida, "");
+    EXPECT_EQ(Ocorrencias(estrito.Erros, "Aviso: O modelo de calculo"), 1u);
+
+    // The batch loads the model once: one warning for all its points.
+    const std::string entrada = Le(fs::path(PEXAL_SOURCE_DIR) / "exemplos" / "pontos-gms.txt");
+    const auto lote = Executa({"lote", "-", "--data", "01/01/2017"}, entrada);
+    EXPECT_EQ(lote.Codigo, Ok);
+    EXPECT_EQ(Ocorrencias(lote.Saida, "\r\n"), 6u);
+    EXPECT_EQ(Ocorrencias(lote.Erros, "Aviso: O modelo de calculo"), 1u);
+
+    const auto loteEstrito = Executa({"lote", "-", "--data", "01/01/2017", "--estrito"}, entrada);
+    EXPECT_EQ(loteEstrito.Codigo, AvisoRecusado);
+    EXPECT_EQ(loteEstrito.Saida, "");
+
+    // Inside the model's span nothing is said, with or without --estrito.
+    const auto dentro =
+        Executa({"ponto", "--data", "01/01/2016", "--lat", "1", "--lon", "1", "--estrito"});
+    EXPECT_EQ(dentro.Codigo, Ok);
+    EXPECT_EQ(dentro.Erros, "");
+}
+
+} // namespace

@@ -1,0 +1,28 @@
+# libFuzzer targets: every tests/fuzz/fuzz_*.cpp is one program. Needs clang++
+# (CXX=clang++) and a build of its own: -DPEXAL_FUZZ=ON -DPEXAL_GUI=OFF
+# -DPEXAL_TESTS=OFF -DPEXAL_BENCH=OFF. scripts/fuzz configures and runs them.
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "PEXAL_FUZZ needs clang++: configure with CXX=clang++")
+endif()
+
+set(PEXAL_FUZZ_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all)
+
+# The core gets the coverage hooks and the sanitizers; whatever links it gets
+# the sanitizer runtime.
+target_compile_options(pexal_core PRIVATE
+    -fsanitize=fuzzer-no-link ${PEXAL_FUZZ_SANITIZERS} -fno-omit-frame-pointer)
+target_link_options(pexal_core INTERFACE ${PEXAL_FUZZ_SANITIZERS})
+
+file(GLOB PEXAL_FUZZ_FONTES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz/fuzz_*.cpp)
+set(PEXAL_FUZZ_ALVOS "")
+foreach(fonte ${PEXAL_FUZZ_FONTES})
+    get_filename_component(nome ${fonte} NAME_WE)
+    add_executable(${nome} ${fonte})
+    target_link_libraries(${nome} PRIVATE pexal_core)
+    target_include_directories(${nome} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz)
+    target_compile_options(${nome} PRIVATE
+        -fsanitize=fuzzer ${PEXAL_FUZZ_SANITIZERS} -fno-omit-frame-pointer)
+    target_link_options(${nome} PRIVATE -fsanitize=fuzzer)
+    list(APPEND PEXAL_FUZZ_ALVOS ${nome})
+endforeach()
+add_custom_target(pexal_fuzz DEPENDS ${PEXAL_FUZZ_ALVOS})
