@@ -22,6 +22,24 @@ ErroEntradaSaida ErroDeArquivo(int numeroErro) {
     }
 }
 
+namespace {
+
+// The error of the system call that just failed (EIO when it left no number).
+ErroEntradaSaida ErroDoSistema() {
+    return ErroDeArquivo(errno ? errno : EIO);
+}
+
+// Closes a file opened here and forgets it; throws ErroEntradaSaida when that fails.
+void FechaArquivo(std::FILE*& arquivo) {
+    std::FILE* aberto = arquivo;
+    arquivo = nullptr;
+    errno = 0;
+    if (std::fclose(aberto) != 0)
+        throw ErroDoSistema();
+}
+
+} // namespace
+
 bool MesmoArquivo(const std::string& nomeA, const std::string& nomeB) {
     std::error_code erro;
     return fs::equivalent(nomeA, nomeB, erro) && !erro;
@@ -33,7 +51,7 @@ EntradaArquivo::EntradaArquivo(const std::string& nome) : Proprio(true) {
     errno = 0;
     Arquivo = std::fopen(nome.c_str(), "rb");
     if (!Arquivo)
-        throw ErroDeArquivo(errno ? errno : EIO);
+        throw ErroDoSistema();
     std::error_code erro;
     const fs::file_status estado = fs::status(nome, erro);
     if (fs::is_directory(estado)) {
@@ -59,18 +77,13 @@ std::size_t EntradaArquivo::Le(char* destino, std::size_t tamanho) {
     errno = 0;
     const std::size_t lidos = std::fread(destino, 1, tamanho, Arquivo);
     if (lidos < tamanho && std::ferror(Arquivo))
-        throw ErroDeArquivo(errno ? errno : EIO);
+        throw ErroDoSistema();
     return lidos;
 }
 
 void EntradaArquivo::Fecha() {
-    if (!Proprio || !Arquivo)
-        return;
-    std::FILE* arquivo = Arquivo;
-    Arquivo = nullptr;
-    errno = 0;
-    if (std::fclose(arquivo) != 0)
-        throw ErroDeArquivo(errno ? errno : EIO);
+    if (Proprio && Arquivo)
+        FechaArquivo(Arquivo);
 }
 
 // SaidaArquivo
@@ -82,7 +95,7 @@ SaidaArquivo::SaidaArquivo(const std::string& nome, const std::string* nomeEntra
     errno = 0;
     Arquivo = std::fopen(nome.c_str(), "wb");
     if (!Arquivo)
-        throw ErroDeArquivo(errno ? errno : EIO);
+        throw ErroDoSistema();
     // The batch hands over large blocks: no second buffer, errors show at once.
     std::setvbuf(Arquivo, nullptr, _IONBF, 0);
 }
@@ -99,23 +112,18 @@ void SaidaArquivo::Escreve(const char* bytes, std::size_t tamanho) {
         return;
     errno = 0;
     if (std::fwrite(bytes, 1, tamanho, Arquivo) != tamanho)
-        throw ErroDeArquivo(errno ? errno : EIO);
+        throw ErroDoSistema();
 }
 
 void SaidaArquivo::Descarrega() {
     errno = 0;
     if (std::fflush(Arquivo) != 0)
-        throw ErroDeArquivo(errno ? errno : EIO);
+        throw ErroDoSistema();
 }
 
 void SaidaArquivo::Fecha() {
-    if (!Proprio || !Arquivo)
-        return;
-    std::FILE* arquivo = Arquivo;
-    Arquivo = nullptr;
-    errno = 0;
-    if (std::fclose(arquivo) != 0)
-        throw ErroDeArquivo(errno ? errno : EIO);
+    if (Proprio && Arquivo)
+        FechaArquivo(Arquivo);
 }
 
 } // namespace pexal

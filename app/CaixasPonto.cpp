@@ -49,7 +49,7 @@ void LeCaixa(EstadoCalculo& estado, CaixaPonto caixa, int indiceTipo, std::strin
     if (caixa == CaixaPonto::Meridiano)
         LeMeridianoCentral(estado, indiceTipo, texto);
     else if (EhAngulo(caixa, plano))
-        Campo(estado, caixa, plano) = GmsParaGraus(TextoParaReal(texto));
+        Campo(estado, caixa, plano) = AnguloDigitado(texto);
     else
         Campo(estado, caixa, plano) = LeNumero(texto);
 }

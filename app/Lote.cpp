@@ -7,6 +7,7 @@
 #include "app/LinhaResultado.h"
 #include "geodesy/UTransf.h"
 #include "geomag/DataParaAno.h"
+#include "text/Campos.h"
 #include "text/Datas.h"
 #include "text/Numeros.h"
 #include "text/Sexagesimal.h"
@@ -19,15 +20,6 @@ namespace pexal {
 namespace {
 
 constexpr std::size_t LimiteBufferSaida = 1 << 20; // bytes gathered before a write
-
-// The text before the first ";" (all of it when there is none), removed from
-// `resto` together with that ";".
-std::string_view ExtraiCampoDe(std::string_view& resto) {
-    const std::size_t separador = resto.find(';');
-    const std::string_view campo = resto.substr(0, separador);
-    resto.remove_prefix(separador == std::string_view::npos ? resto.size() : separador + 1);
-    return campo;
-}
 
 // How the fields of a line are read.
 struct Leitura {
@@ -50,9 +42,9 @@ struct Coordenadas {
 // converted with the plane set and central meridian of `estado`.
 Coordenadas CoordenadasDaLinha(std::string_view linha, const Leitura& leitura,
                                const EstadoCalculo& estado) {
-    const std::string_view campo1 = ExtraiCampoDe(linha);
-    const std::string_view campo2 = ExtraiCampoDe(linha);
-    const std::string_view campo3 = ExtraiCampoDe(linha);
+    const std::string_view campo1 = ExtraiCampo(linha, ';');
+    const std::string_view campo2 = ExtraiCampo(linha, ';');
+    const std::string_view campo3 = ExtraiCampo(linha, ';');
     Coordenadas c{};
     if (leitura.Plano) {
         const double norte = TextoParaReal(campo1);

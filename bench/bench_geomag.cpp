@@ -29,6 +29,16 @@ std::vector<Ponto> PontosDoBrasil(int quantos) {
     return pontos;
 }
 
+// The pair of syntheses of one point: 2012.5 and a year later.
+void ParDeSinteses(ModeloGeomagnetico& modelo, const Ponto& p, const ConfirmaAviso& confirma) {
+    auto d1 = modelo.CalculaDeclinacao(p.altitude, p.latitude, p.longitude, 2012.5, WgsA, WgsB,
+                                       confirma);
+    auto d2 = modelo.CalculaDeclinacao(p.altitude, p.latitude, p.longitude, 2013.5, WgsA, WgsB,
+                                       confirma);
+    benchmark::DoNotOptimize(d1);
+    benchmark::DoNotOptimize(d2);
+}
+
 // A batch file: one load, then the pair of syntheses (year and year + 1) for each new point.
 void ParPorPontoNoLote(benchmark::State& estado) {
     const auto pontos = PontosDoBrasil(4096);
@@ -38,12 +48,7 @@ void ParPorPontoNoLote(benchmark::State& estado) {
     std::size_t i = 0;
     for (auto _ : estado) {
         const Ponto& p = pontos[i++ % pontos.size()];
-        auto d1 = modelo.CalculaDeclinacao(p.altitude, p.latitude, p.longitude, 2012.5, WgsA, WgsB,
-                                           confirma);
-        auto d2 = modelo.CalculaDeclinacao(p.altitude, p.latitude, p.longitude, 2013.5, WgsA, WgsB,
-                                           confirma);
-        benchmark::DoNotOptimize(d1);
-        benchmark::DoNotOptimize(d2);
+        ParDeSinteses(modelo, p, confirma);
     }
     estado.SetItemsProcessed(estado.iterations());
 }
@@ -58,12 +63,7 @@ void CargaEParPorPonto(benchmark::State& estado) {
     for (auto _ : estado) {
         const Ponto& p = pontos[i++ % pontos.size()];
         modelo.CarregaModelo(2012.5);
-        auto d1 = modelo.CalculaDeclinacao(p.altitude, p.latitude, p.longitude, 2012.5, WgsA, WgsB,
-                                           confirma);
-        auto d2 = modelo.CalculaDeclinacao(p.altitude, p.latitude, p.longitude, 2013.5, WgsA, WgsB,
-                                           confirma);
-        benchmark::DoNotOptimize(d1);
-        benchmark::DoNotOptimize(d2);
+        ParDeSinteses(modelo, p, confirma);
     }
     estado.SetItemsProcessed(estado.iterations());
 }

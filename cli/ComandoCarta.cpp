@@ -1,7 +1,6 @@
 #include "cli/ComandoCarta.h"
 
 #include "sheets/Folhas.h"
-#include "text/Numeros.h"
 #include "text/Sexagesimal.h"
 
 #include <CLI/CLI.hpp>
@@ -30,8 +29,8 @@ CLI::App* RegistraCarta(CLI::App& app, OpcoesCarta& opcoes) {
 CodigoSaida ExecutaCarta(const OpcoesCarta& opcoes) {
     DefineSeparadores(opcoes.Comuns);
     MontaJanela(opcoes.Comuns, Hoje()); // the common options are checked alike everywhere
-    const double latitude = GmsParaGraus(TextoParaReal(opcoes.Latitude));
-    const double longitude = GmsParaGraus(TextoParaReal(opcoes.Longitude));
+    const double latitude = AnguloDigitado(opcoes.Latitude);
+    const double longitude = AnguloDigitado(opcoes.Longitude);
     const auto nomes = NomesDasFolhas(latitude, longitude);
     if (nomes.front().empty())
         throw ErroEntrada("'" + opcoes.Latitude + "' '" + opcoes.Longitude +

@@ -35,8 +35,8 @@ void ConfereCoordenadas(const OpcoesPonto& opcoes, bool plano) {
 void LeCaixasDoPonto(const OpcoesPonto& opcoes, Janela& janela) {
     EstadoCalculo& estado = janela.Estado;
     if (janela.IndiceTipo == 0) {
-        estado.Latitude = GmsParaGraus(TextoParaReal(*opcoes.Latitude));
-        estado.Longitude = GmsParaGraus(TextoParaReal(*opcoes.Longitude));
+        estado.Latitude = AnguloDigitado(*opcoes.Latitude);
+        estado.Longitude = AnguloDigitado(*opcoes.Longitude);
     } else {
         estado.Norte = LeNumero(*opcoes.Norte);
         estado.Este = LeNumero(*opcoes.Este);

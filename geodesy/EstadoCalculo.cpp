@@ -2,7 +2,6 @@
 
 #include "geodesy/Datums.h"
 #include "geodesy/SistemasPlanos.h"
-#include "text/Numeros.h"
 #include "text/Sexagesimal.h"
 
 #include <cmath>
@@ -17,11 +16,6 @@ void ArmazenaSistemaPlano(EstadoCalculo& estado, const SistemaPlano& sistema) {
     estado.FalsoEste = sistema.FalsoEste;
     estado.LarguraFuso = sistema.LarguraFuso;
     estado.DeslocFuso = sistema.DeslocFuso;
-}
-
-// The box's packed sexagesimal text in decimal degrees; 0 without a leading number.
-double LongitudeDaCaixa(std::string_view texto) {
-    return GmsParaGraus(TextoParaReal(texto));
 }
 
 } // namespace
@@ -46,12 +40,12 @@ void SelecionaTipoCoordenada(EstadoCalculo& estado, int indiceTipo,
     if (const SistemaPlano* sistema = SistemaPlanoDoIndice(indiceTipo))
         ArmazenaSistemaPlano(estado, *sistema);
     if (indiceTipo != 0)
-        estado.MeridianoCentral = Mcent(estado, LongitudeDaCaixa(textoMeridiano));
+        estado.MeridianoCentral = Mcent(estado, AnguloDigitado(textoMeridiano));
 }
 
 void LeMeridianoCentral(EstadoCalculo& estado, int indiceTipo, std::string_view textoMeridiano) {
     estado.MeridianoCentral =
-        MeridianoDoSistema(estado, indiceTipo, LongitudeDaCaixa(textoMeridiano));
+        MeridianoDoSistema(estado, indiceTipo, AnguloDigitado(textoMeridiano));
 }
 
 double Mcent(const EstadoCalculo& estado, double longitude) {

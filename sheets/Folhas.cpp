@@ -32,28 +32,39 @@ constexpr TabelaCodigos<2, 2> Codigos50k{{{"1", "2"}, {"3", "4"}}};
 constexpr TabelaCodigos<2, 2> Codigos25k{{{"NO", "NE"}, {"SO", "SE"}}};
 constexpr TabelaCodigos<3, 2> Codigos10k{{{"A", "B"}, {"C", "D"}, {"E", "F"}}};
 
-// Appends the code of the part that lies `linhasDoEquador` rows from the equator and
-// `colunasDeGreenwich` columns from Greenwich (0 the nearest).
+// Distances of the point from the reference corner, absolute degrees.
+struct DistanciaDoCanto {
+    double Latitude;  // dA
+    double Longitude; // dO
+};
+
+DistanciaDoCanto DistanciaAoCanto(const DadosFolha& folha) {
+    return {folha.LatitudeAbsoluta - folha.CantoLatitude,
+            folha.LongitudeAbsoluta - folha.CantoLongitude};
+}
+
+// Chooses the part that lies `linhasDoEquador` rows from the equator and
+// `colunasDeGreenwich` columns from Greenwich (0 the nearest): appends its code and
+// moves the reference corner by the given degrees to that part's corner.
 template <std::size_t Linhas, std::size_t Colunas>
-void AcrescentaCodigo(DadosFolha& folha, const TabelaCodigos<Linhas, Colunas>& codigos,
-                      std::size_t linhasDoEquador, std::size_t colunasDeGreenwich) {
+void EscolheParte(DadosFolha& folha, const TabelaCodigos<Linhas, Colunas>& codigos,
+                  std::size_t linhasDoEquador, std::size_t colunasDeGreenwich,
+                  double avancoLatitude, double avancoLongitude) {
     const std::size_t linha = folha.Norte ? Linhas - 1 - linhasDoEquador : linhasDoEquador;
     const std::size_t coluna = folha.Leste ? colunasDeGreenwich : Colunas - 1 - colunasDeGreenwich;
     folha.Nome += '-';
     folha.Nome += codigos[linha][coluna];
+    folha.CantoLongitude += avancoLongitude;
+    folha.CantoLatitude += avancoLatitude;
 }
 
 // A split into 2 rows by 2 columns of half-sizes h (latitude) and w (longitude), degrees.
 void FolhaQuatroPartes(DadosFolha& folha, double h, double w, const TabelaCodigos<2, 2>& codigos) {
-    const double dA = folha.LatitudeAbsoluta - folha.CantoLatitude;
-    const double dO = folha.LongitudeAbsoluta - folha.CantoLongitude;
+    const auto [dA, dO] = DistanciaAoCanto(folha);
     const bool linhaLonge = dA > h;
     const bool colunaLonge = dO > w;
-    AcrescentaCodigo(folha, codigos, linhaLonge ? 1 : 0, colunaLonge ? 1 : 0);
-    if (colunaLonge)
-        folha.CantoLongitude += w;
-    if (linhaLonge)
-        folha.CantoLatitude += h;
+    EscolheParte(folha, codigos, linhaLonge ? 1 : 0, colunaLonge ? 1 : 0, linhaLonge ? h : 0,
+                 colunaLonge ? w : 0);
 }
 
 } // namespace
@@ -94,14 +105,11 @@ void Folha250k(DadosFolha& folha) {
 }
 
 void Folha100k(DadosFolha& folha) {
-    const double dA = folha.LatitudeAbsoluta - folha.CantoLatitude;
-    const double dO = folha.LongitudeAbsoluta - folha.CantoLongitude;
+    const auto [dA, dO] = DistanciaAoCanto(folha);
     const bool linhaLonge = dA > 0.5;
     const std::size_t coluna = dO > 1 ? 2 : (dO > 0.5 ? 1 : 0);
-    AcrescentaCodigo(folha, Codigos100k, linhaLonge ? 1 : 0, coluna);
-    folha.CantoLongitude += 0.5 * static_cast<double>(coluna);
-    if (linhaLonge)
-        folha.CantoLatitude += 0.5;
+    EscolheParte(folha, Codigos100k, linhaLonge ? 1 : 0, coluna, linhaLonge ? 0.5 : 0,
+                 0.5 * static_cast<double>(coluna));
 }
 
 void Folha50k(DadosFolha& folha) {
@@ -113,17 +121,13 @@ void Folha25k(DadosFolha& folha) {
 }
 
 void Folha10k(DadosFolha& folha) {
-    const double dA = folha.LatitudeAbsoluta - folha.CantoLatitude;
-    const double dO = folha.LongitudeAbsoluta - folha.CantoLongitude;
+    // Corner of each row from the nearest; the limits, not multiples of one of them.
+    constexpr double AvancoDaLinha[3] = {0, LimiteLinhaMedia, LimiteLinhaLonge};
+    const auto [dA, dO] = DistanciaAoCanto(folha);
     const bool colunaLonge = dO > 0.0625;
     const std::size_t linha = dA > LimiteLinhaLonge ? 2 : (dA > LimiteLinhaMedia ? 1 : 0);
-    AcrescentaCodigo(folha, Codigos10k, linha, colunaLonge ? 1 : 0);
-    if (colunaLonge)
-        folha.CantoLongitude += 0.0625;
-    if (linha == 1)
-        folha.CantoLatitude += LimiteLinhaMedia;
-    else if (linha == 2)
-        folha.CantoLatitude += LimiteLinhaLonge;
+    EscolheParte(folha, Codigos10k, linha, colunaLonge ? 1 : 0, AvancoDaLinha[linha],
+                 colunaLonge ? 0.0625 : 0);
 }
 
 std::array<std::string, 7> NomesDasFolhas(double latitude, double longitude) {

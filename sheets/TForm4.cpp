@@ -1,7 +1,6 @@
 #include "sheets/TForm4.h"
 
 #include "sheets/Folhas.h"
-#include "text/Numeros.h"
 #include "text/Sexagesimal.h"
 #include "ui_TForm4.h"
 #include "windows/GuiComportamentoVcl.h"
@@ -12,7 +11,7 @@
 TForm4::TForm4(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm4>()) {
     ui->setupUi(this);
     move(194, 95);
-    AplicaFontes();
+    AplicaFontesJanelaLateral(this, ui->StatusBar1);
     ui->Edit10->hide();
     ui->Edit11->hide();
     new GuiComportamentoVcl(this, ui->StatusBar1, ui->Button2);
@@ -40,15 +39,6 @@ TForm4::~TForm4() {
         caixa->removeEventFilter(this);
 }
 
-void TForm4::AplicaFontes() {
-    setFont(FonteMsSansSerifVcl(11));
-    const QFont fonte = FonteMsSansSerifVcl(16);
-    for (QWidget* controle : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (controle != ui->StatusBar1)
-            controle->setFont(fonte);
-    AlargaRotulos(this);
-}
-
 // Edit3 to Edit9: 1:1,000,000 down to 1:10,000.
 QList<QLineEdit*> TForm4::CaixasDosNomes() const {
     return {ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8, ui->Edit9};
@@ -73,27 +63,12 @@ void TForm4::RecebePonto(const QString& edit1, const QString& edit2, const QStri
 }
 
 void TForm4::IdentificaCarta() {
-    const double latitude =
-        pexal::GmsParaGraus(pexal::TextoParaReal(ui->Edit10->text().toStdString()));
-    const double longitude =
-        pexal::GmsParaGraus(pexal::TextoParaReal(ui->Edit11->text().toStdString()));
+    const double latitude = pexal::AnguloDigitado(ui->Edit10->text().toStdString());
+    const double longitude = pexal::AnguloDigitado(ui->Edit11->text().toStdString());
     const auto nomes = pexal::NomesDasFolhas(latitude, longitude);
     const QList<QLineEdit*> caixas = CaixasDosNomes();
     for (qsizetype i = 0; i < caixas.size(); ++i)
         caixas[i]->setText(QString::fromStdString(nomes[static_cast<std::size_t>(i)]));
-}
-
-// A coordinate box shows the raw typed text while it has the focus and the
-// display text otherwise; the raw text is kept in the hidden box.
-void TForm4::EntraNaCoordenada(QLineEdit* caixa, QLineEdit* bruta) {
-    caixa->setText(bruta->text());
-    caixa->selectAll();
-}
-
-void TForm4::SaiDaCoordenada(QLineEdit* caixa, QLineEdit* bruta) {
-    bruta->setText(caixa->text());
-    const double graus = pexal::GmsParaGraus(pexal::TextoParaReal(caixa->text().toStdString()));
-    caixa->setText(QString::fromStdString(pexal::FormataGms(6, graus)));
 }
 
 void TForm4::Edit1Enter() {

@@ -42,11 +42,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    void AplicaFontes();
     QList<QLineEdit*> CaixasDosNomes() const;
     QList<QLineEdit*> CaixasComObjDown() const;
-    void EntraNaCoordenada(QLineEdit* caixa, QLineEdit* bruta);
-    void SaiDaCoordenada(QLineEdit* caixa, QLineEdit* bruta);
     void ApagaNomes();
 
     std::unique_ptr<Ui::TForm4> ui;

@@ -4,17 +4,19 @@
 
 namespace pexal {
 
+std::string_view ExtraiCampo(std::string_view& resto, char separador) {
+    const size_t fim = resto.find(separador);
+    const std::string_view campo = resto.substr(0, fim);
+    resto.remove_prefix(fim == std::string_view::npos ? resto.size() : fim + 1);
+    return campo;
+}
+
 std::string ExtraiCampo(std::string& texto, char separador, bool pulaSeparadores) {
     if (pulaSeparadores)
         texto.erase(0, std::min(texto.find_first_not_of(separador), texto.size()));
-    const size_t fim = texto.find(separador);
-    if (fim == std::string::npos) {
-        std::string campo = std::move(texto);
-        texto.clear();
-        return campo;
-    }
-    std::string campo = texto.substr(0, fim);
-    texto.erase(0, fim + 1);
+    std::string_view resto = texto;
+    std::string campo(ExtraiCampo(resto, separador));
+    texto.erase(0, texto.size() - resto.size());
     return campo;
 }
 

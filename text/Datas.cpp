@@ -2,6 +2,7 @@
 
 #include "text/Erros.h"
 #include "text/FormatoRegional.h"
+#include "text/LeituraDecimal.h"
 
 #include <optional>
 
@@ -9,15 +10,14 @@ namespace pexal {
 
 namespace {
 
-bool EhDigito(char c) { return c >= '0' && c <= '9'; }
-
 void PulaBrancos(std::string_view texto, size_t& pos) {
     while (pos < texto.size() && texto[pos] == ' ')
         ++pos;
 }
 
 // One run of at most maxDigitos digits between optional blanks.
-std::optional<int> LeParte(std::string_view texto, size_t& pos, size_t maxDigitos, size_t& digitos) {
+std::optional<int> LeParte(std::string_view texto, size_t& pos, size_t maxDigitos,
+                           size_t& digitos) {
     PulaBrancos(texto, pos);
     int valor = 0;
     digitos = 0;

@@ -12,17 +12,6 @@ namespace pexal {
 
 namespace {
 
-bool EhDigito(char c) {
-    return c >= '0' && c <= '9';
-}
-
-std::string_view Digitos(std::string_view texto, size_t& pos) {
-    const size_t inicio = pos;
-    while (pos < texto.size() && EhDigito(texto[pos]))
-        ++pos;
-    return texto.substr(inicio, pos - inicio);
-}
-
 // Decimal exponent of the first significant digit (value in [1, 10) × 10^result);
 // saturates far beyond the double range.
 int64_t ExpoenteDoPrimeiroAlgarismo(const PartesDecimais& partes) {
@@ -101,30 +90,46 @@ std::optional<double> ValorDecimal(const PartesDecimais& partes) {
     return valor;
 }
 
+std::string_view Digitos(std::string_view texto, size_t& pos) {
+    const size_t inicio = pos;
+    while (pos < texto.size() && EhDigito(texto[pos]))
+        ++pos;
+    return texto.substr(inicio, pos - inicio);
+}
+
+bool LeMantissa(std::string_view texto, std::string_view separador, size_t& pos,
+                PartesDecimais& partes) {
+    while (pos < texto.size() && texto[pos] == ' ')
+        ++pos;
+    if (pos < texto.size() && (texto[pos] == '+' || texto[pos] == '-'))
+        partes.Negativo = texto[pos++] == '-';
+    partes.Inteiros = Digitos(texto, pos);
+    bool temSeparador = false;
+    if (!separador.empty() && texto.substr(pos, separador.size()) == separador) {
+        temSeparador = true;
+        pos += separador.size();
+        partes.Fracao = Digitos(texto, pos);
+    }
+    return !partes.Inteiros.empty() || !partes.Fracao.empty() || temSeparador;
+}
+
+bool LeExpoente(std::string_view texto, size_t& pos, PartesDecimais& partes) {
+    if (pos >= texto.size() || (texto[pos] != 'e' && texto[pos] != 'E'))
+        return false;
+    ++pos;
+    if (pos < texto.size() && (texto[pos] == '+' || texto[pos] == '-'))
+        partes.ExpoenteNegativo = texto[pos++] == '-';
+    partes.Expoente = Digitos(texto, pos);
+    return true;
+}
+
 double ConversaoLocal(const std::string& texto) {
-    const std::string_view separador = FormatoAtual().SeparadorDecimal;
     const std::string_view t = texto;
     PartesDecimais partes;
     size_t pos = 0;
-    while (pos < t.size() && t[pos] == ' ')
-        ++pos;
-    if (pos < t.size() && (t[pos] == '+' || t[pos] == '-'))
-        partes.Negativo = t[pos++] == '-';
-    partes.Inteiros = Digitos(t, pos);
-    bool temSeparador = false;
-    if (!separador.empty() && t.substr(pos, separador.size()) == separador) {
-        temSeparador = true;
-        pos += separador.size();
-        partes.Fracao = Digitos(t, pos);
-    }
-    if (partes.Inteiros.empty() && partes.Fracao.empty() && !temSeparador)
+    if (!LeMantissa(t, FormatoAtual().SeparadorDecimal, pos, partes))
         throw ErroConversao(texto);
-    if (pos < t.size() && (t[pos] == 'e' || t[pos] == 'E')) {
-        ++pos;
-        if (pos < t.size() && (t[pos] == '+' || t[pos] == '-'))
-            partes.ExpoenteNegativo = t[pos++] == '-';
-        partes.Expoente = Digitos(t, pos);
-    }
+    LeExpoente(t, pos, partes);
     while (pos < t.size() && t[pos] == ' ')
         ++pos;
     if (pos != t.size())

@@ -21,6 +21,23 @@ struct PartesDecimais {
 // magnitude is beyond the double range.
 std::optional<double> ValorDecimal(const PartesDecimais& partes);
 
+inline bool EhDigito(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The run of digits that starts at `pos`; `pos` moves past it.
+std::string_view Digitos(std::string_view texto, size_t& pos);
+
+// Blanks, an optional sign, digits, and the separator with the digits after it;
+// `pos` moves past what was taken. False when neither a digit nor the separator
+// was there.
+bool LeMantissa(std::string_view texto, std::string_view separador, size_t& pos,
+                PartesDecimais& partes);
+
+// "e" or "E", an optional sign and the digits (possibly none) at `pos`; false,
+// with nothing taken, when there is no exponent letter.
+bool LeExpoente(std::string_view texto, size_t& pos, PartesDecimais& partes);
+
 // The conversion of a built text under the process's decimal separator: blanks,
 // an optional sign, digits with at most one separator (at least one digit or the
 // separator), an optional exponent letter with an optional sign and any digits,

@@ -13,17 +13,6 @@ namespace pexal {
 
 namespace {
 
-bool EhDigito(char c) {
-    return c >= '0' && c <= '9';
-}
-
-std::string_view Digitos(std::string_view texto, size_t& pos) {
-    const size_t inicio = pos;
-    while (pos < texto.size() && EhDigito(texto[pos]))
-        ++pos;
-    return texto.substr(inicio, pos - inicio);
-}
-
 // One pass of the lenient number reader: blanks, [+-], digits, [. digits],
 // [e|E [+-] digits], end of text. `Parada` is the index of the first character
 // not taken (the text's length when it ended where a digit was still required).
@@ -35,34 +24,16 @@ struct Leitura {
 
 Leitura LeNumeroPonto(std::string_view texto) {
     Leitura leitura;
-    auto& partes = leitura.Partes;
     size_t pos = 0;
-    while (pos < texto.size() && texto[pos] == ' ')
-        ++pos;
-    if (pos < texto.size() && (texto[pos] == '+' || texto[pos] == '-'))
-        partes.Negativo = texto[pos++] == '-';
-    partes.Inteiros = Digitos(texto, pos);
-    bool temPonto = false;
-    if (pos < texto.size() && texto[pos] == '.') {
-        temPonto = true;
-        ++pos;
-        partes.Fracao = Digitos(texto, pos);
-    }
-    if (partes.Inteiros.empty() && partes.Fracao.empty() && !temPonto) {
-        leitura.Parada = pos;
-        return leitura;
-    }
-    if (pos < texto.size() && (texto[pos] == 'e' || texto[pos] == 'E')) {
-        ++pos;
-        if (pos < texto.size() && (texto[pos] == '+' || texto[pos] == '-'))
-            partes.ExpoenteNegativo = texto[pos++] == '-';
-        partes.Expoente = Digitos(texto, pos);
-        if (partes.Expoente.empty()) {
-            leitura.Parada = pos;
-            return leitura;
-        }
-    }
+    const bool temMantissa = LeMantissa(texto, ".", pos, leitura.Partes);
     leitura.Parada = pos;
+    if (!temMantissa)
+        return leitura;
+    if (LeExpoente(texto, pos, leitura.Partes)) {
+        leitura.Parada = pos;
+        if (leitura.Partes.Expoente.empty())
+            return leitura;
+    }
     leitura.Completa = pos == texto.size();
     return leitura;
 }

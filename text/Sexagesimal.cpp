@@ -3,6 +3,7 @@
 #include "text/AlgarismosDecimais.h"
 #include "text/FormatoRegional.h"
 #include "text/LeituraDecimal.h"
+#include "text/Numeros.h"
 
 #include <algorithm>
 #include <cmath>
@@ -124,6 +125,10 @@ double GmsParaGraus(double gms) {
     }
     const double r = minutos / 60 + graus + segundos / 3600;
     return gms < 0 ? -r : r;
+}
+
+double AnguloDigitado(std::string_view texto) {
+    return GmsParaGraus(TextoParaReal(texto));
 }
 
 double GrausParaGms(double graus) {

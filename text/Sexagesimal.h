@@ -12,6 +12,8 @@ inline constexpr std::string_view SinalGrau = "\xC2\xB0";
 
 // Packed sexagesimal value to decimal degrees.
 double GmsParaGraus(double gms);
+// A typed angle, the packed value read leniently (TextoParaReal), in decimal degrees.
+double AnguloDigitado(std::string_view texto);
 // Decimal degrees to packed sexagesimal value.
 double GrausParaGms(double graus);
 // Display text with n decimals (2 to 12) of the packed value; degree sign at character 5.

@@ -1,5 +1,7 @@
 #include "windows/GuiComportamentoVcl.h"
 
+#include "text/Sexagesimal.h"
+
 #include <QDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -69,4 +71,15 @@ bool GuiEventosDeEdit::eventFilter(QObject* objeto, QEvent* evento) {
         break;
     }
     return QObject::eventFilter(objeto, evento);
+}
+
+void EntraNaCoordenada(QLineEdit* caixa, QLineEdit* bruta) {
+    caixa->setText(bruta->text());
+    caixa->selectAll();
+}
+
+void SaiDaCoordenada(QLineEdit* caixa, QLineEdit* bruta) {
+    bruta->setText(caixa->text());
+    const double graus = pexal::AnguloDigitado(caixa->text().toStdString());
+    caixa->setText(QString::fromStdString(pexal::FormataGms(6, graus)));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Behaviour that the side windows share: hints in their status bar, Esc as
-// the cancel button, Enter pressing only a focused button, and the enter,
-// exit and click events of edit boxes.
+// the cancel button, Enter pressing only a focused button, the enter, exit
+// and click events of edit boxes, and the two texts of a coordinate box.
 
 #include <QObject>
 
@@ -47,3 +47,10 @@ private:
     QLineEdit* caixa_;
     bool ativa_ = false;
 };
+
+// A coordinate box shows the raw typed text while it has the focus and the
+// display text (6 decimals) otherwise; the raw text is kept in a hidden box.
+// Entering puts the raw text back and selects it.
+void EntraNaCoordenada(QLineEdit* caixa, QLineEdit* bruta);
+// Leaving keeps the raw text and shows the angle it reads as.
+void SaiDaCoordenada(QLineEdit* caixa, QLineEdit* bruta);

@@ -21,6 +21,15 @@ QFont FonteArialVcl(int pixels) {
     return Fonte({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, pixels);
 }
 
+void AplicaFontesJanelaLateral(QWidget* janela, QWidget* barraDeEstado) {
+    janela->setFont(FonteMsSansSerifVcl(11));
+    const QFont fonte = FonteMsSansSerifVcl(16);
+    for (QWidget* controle : janela->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (controle != barraDeEstado)
+            controle->setFont(fonte);
+    AlargaRotulos(janela);
+}
+
 void AlargaRotulos(QWidget* janela) {
     for (QLabel* rotulo : janela->findChildren<QLabel*>()) {
         const int largura = rotulo->sizeHint().width();

@@ -15,3 +15,7 @@ QFont FonteArialVcl(int pixels);
 // Labels size themselves to their text: widens every label of the window
 // whose text does not fit, keeping its place and height.
 void AlargaRotulos(QWidget* janela);
+
+// The side windows' design: the window MS Sans Serif 11, its controls (all but
+// the status bar) MS Sans Serif 16, labels widened to their text.
+void AplicaFontesJanelaLateral(QWidget* janela, QWidget* barraDeEstado);

@@ -1,7 +1,5 @@
 #include "windows/TForm3.h"
 
-#include "text/Numeros.h"
-#include "text/Sexagesimal.h"
 #include "ui_TForm3.h"
 #include "windows/GuiComportamentoVcl.h"
 #include "windows/GuiFontesVcl.h"
@@ -12,7 +10,7 @@
 TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm3>()) {
     ui->setupUi(this);
     move(211, 139);
-    AplicaFontes();
+    AplicaFontesJanelaLateral(this, ui->StatusBar1);
     ui->Edit6->hide();
     new GuiComportamentoVcl(this, ui->StatusBar1, ui->Button2);
 
@@ -31,15 +29,6 @@ TForm3::~TForm3() {
     ui->Edit1->removeEventFilter(this);
 }
 
-void TForm3::AplicaFontes() {
-    setFont(FonteMsSansSerifVcl(11));
-    const QFont fonte = FonteMsSansSerifVcl(16);
-    for (QWidget* controle : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (controle != ui->StatusBar1)
-            controle->setFont(fonte);
-    AlargaRotulos(this);
-}
-
 void TForm3::RecebeLongitude(const QString& texto) {
     ui->Edit1->setText(texto);
     ui->Edit6->setText(texto);
@@ -55,8 +44,7 @@ void TForm3::CalculaMeridianos() {
 }
 
 void TForm3::Edit1Enter() {
-    ui->Edit1->setText(ui->Edit6->text());
-    ui->Edit1->selectAll();
+    EntraNaCoordenada(ui->Edit1, ui->Edit6);
 }
 
 void TForm3::Edit1Click() {
@@ -64,9 +52,7 @@ void TForm3::Edit1Click() {
 }
 
 void TForm3::Edit1Exit() {
-    ui->Edit6->setText(ui->Edit1->text());
-    const double graus = pexal::GmsParaGraus(pexal::TextoParaReal(ui->Edit1->text().toStdString()));
-    ui->Edit1->setText(QString::fromStdString(pexal::FormataGms(6, graus)));
+    SaiDaCoordenada(ui->Edit1, ui->Edit6);
     CalculaMeridianos();
 }
 

@@ -35,8 +35,6 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    void AplicaFontes();
-
     std::unique_ptr<Ui::TForm3> ui;
     std::unique_ptr<GuiEventosDeEdit> eventosEdit1_;
 };
