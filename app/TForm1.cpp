@@ -10,6 +10,7 @@
 #include "text/FormatoRegional.h"
 #include "ui_TForm1.h"
 #include "windows/GuiAjuda.h"
+#include "windows/GuiFontesVcl.h"
 #include "windows/TForm3.h"
 #include "windows/TForm5.h"
 
@@ -91,7 +92,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     ConfirmaAviso = [this](const std::string& texto) { return MostraAviso(this, Texto(texto)); };
     move(247, 112);
     AplicaFontes();
-    AjustaRotulos();
+    AlargaRotulos(this);
     AplicaParadas();
     ui->MaskEdit1->setInputMask(MascaraData());
 
@@ -138,14 +139,6 @@ void TForm1::AplicaFontes() {
                                                           ui->Button6, ui->Button4, ui->Button5})
         botao->setFont(botoes);
     ui->StatusBar1->setFixedHeight(20);
-}
-
-// Labels size themselves to their text, as they grow from the left edge.
-void TForm1::AjustaRotulos() {
-    for (QLabel* rotulo : ui->centralwidget->findChildren<QLabel*>()) {
-        const int largura = qMax(rotulo->width(), rotulo->sizeHint().width());
-        rotulo->resize(largura, rotulo->height());
-    }
 }
 
 // The page control's tabs and the calendar's parts are no tab stops either.
@@ -299,7 +292,7 @@ void TForm1::ComboBox2Change() {
         const bool plano = ModoPlano(indice);
         ui->Label13->setText(plano ? QStringLiteral("Norte (Y):") : QStringLiteral("Latitude :"));
         ui->Label14->setText(plano ? QStringLiteral("Este  (X):") : QStringLiteral("Longitude:"));
-        AjustaRotulos();
+        AlargaRotulos(this);
         for (QWidget* controle :
              std::initializer_list<QWidget*>{ui->Label10, ui->Edit1, ui->Label4, ui->ComboBox4})
             controle->setVisible(plano);

@@ -96,7 +96,6 @@ private:
     };
 
     void AplicaFontes();
-    void AjustaRotulos();
     void AplicaParadas();
     void LigaEventos();
     void Vigia(QObject* controle, Tratadores tratadores);

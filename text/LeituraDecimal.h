@@ -1,5 +1,6 @@
 #pragma once
-// Reading decimal texts into doubles, shared by the number and angle readers.
+// Reading decimal texts into doubles, shared by the number and angle readers
+// (the date reader takes its digit test from here too).
 // Internal to text/.
 
 #include <optional>
@@ -28,7 +29,7 @@ inline bool EhDigito(char c) {
 // The run of digits that starts at `pos`; `pos` moves past it.
 std::string_view Digitos(std::string_view texto, size_t& pos);
 
-// Blanks, an optional sign, digits, and the separator with the digits after it;
+// Blanks, an optional sign, digits, then the separator and its digits if it is there;
 // `pos` moves past what was taken. False when neither a digit nor the separator
 // was there.
 bool LeMantissa(std::string_view texto, std::string_view separador, size_t& pos,
