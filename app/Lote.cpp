@@ -131,9 +131,6 @@ void ProcessaLinhas(LeitorLinhas& leitor, BufferSaida& saida, std::optional<std:
 
     std::string bruta, conversao, linhaResultado;
     std::uint64_t bytes = 0;
-    // The pair of syntheses alternates its order from point to point, so that
-    // each point starts on the year its predecessor ended with.
-    bool anoSeguintePrimeiro = false;
     if (config.ComCabecalho && leitor.Proxima(bruta, bytes))
         ++resultado.Linha;
 
@@ -146,8 +143,7 @@ void ProcessaLinhas(LeitorLinhas& leitor, BufferSaida& saida, std::optional<std:
         const Coordenadas c =
             CoordenadasDaLinha(DecodificaLinha(bruta, conversao), leitura, estado);
         const auto ponto = CalculaPonto(modelo, confirma, ano, c.Altitude, c.Latitude, c.Longitude,
-                                        estado.SemiEixoA, estado.SemiEixoB, anoSeguintePrimeiro);
-        anoSeguintePrimeiro = !anoSeguintePrimeiro;
+                                        estado.SemiEixoA, estado.SemiEixoB);
         if (!ponto) {
             resultado.Fim = FimLote::Cancelado;
             return;

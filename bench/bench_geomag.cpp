@@ -29,14 +29,12 @@ std::vector<Ponto> PontosDoBrasil(int quantos) {
     return pontos;
 }
 
-// The pair of syntheses of one point: 2012.5 and a year later.
+// The pair of syntheses of one point, 2012.5 and a year later, in one pass as
+// the calculations make it.
 void ParDeSinteses(ModeloGeomagnetico& modelo, const Ponto& p, const ConfirmaAviso& confirma) {
-    auto d1 = modelo.CalculaDeclinacao(p.altitude, p.latitude, p.longitude, 2012.5, WgsA, WgsB,
-                                       confirma);
-    auto d2 = modelo.CalculaDeclinacao(p.altitude, p.latitude, p.longitude, 2013.5, WgsA, WgsB,
-                                       confirma);
-    benchmark::DoNotOptimize(d1);
-    benchmark::DoNotOptimize(d2);
+    auto d = modelo.CalculaDeclinacoes(p.altitude, p.latitude, p.longitude, 2012.5, 2013.5, WgsA,
+                                       WgsB, confirma);
+    benchmark::DoNotOptimize(d);
 }
 
 // A batch file: one load, then the pair of syntheses (year and year + 1) for each new point.
@@ -53,6 +51,25 @@ void ParPorPontoNoLote(benchmark::State& estado) {
     estado.SetItemsProcessed(estado.iterations());
 }
 BENCHMARK(ParPorPontoNoLote)->ComputeStatistics("min", Menor);
+
+// For comparison: the same pair as two separate syntheses.
+void DuasSintesesPorPontoNoLote(benchmark::State& estado) {
+    const auto pontos = PontosDoBrasil(4096);
+    const ConfirmaAviso confirma;
+    ModeloGeomagnetico modelo;
+    modelo.CarregaModelo(2012.5);
+    std::size_t i = 0;
+    for (auto _ : estado) {
+        const Ponto& p = pontos[i++ % pontos.size()];
+        for (double ano : {2012.5, 2013.5}) {
+            auto d = modelo.CalculaDeclinacao(p.altitude, p.latitude, p.longitude, ano, WgsA, WgsB,
+                                              confirma);
+            benchmark::DoNotOptimize(d);
+        }
+    }
+    estado.SetItemsProcessed(estado.iterations());
+}
+BENCHMARK(DuasSintesesPorPontoNoLote)->ComputeStatistics("min", Menor);
 
 // A single point: the load and the pair.
 void CargaEParPorPonto(benchmark::State& estado) {

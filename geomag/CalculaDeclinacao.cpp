@@ -1,4 +1,5 @@
 #include "geomag/GMag.h"
+#include "geomag/ParDeReais.h"
 
 #include <cmath>
 #include <numbers>
@@ -15,18 +16,58 @@ std::optional<double> ModeloGeomagnetico::CalculaDeclinacao(double altitudeMetro
                                                             double longitude, double ano,
                                                             double semiEixoA, double semiEixoB,
                                                             const ConfirmaAviso& confirma) {
-    EstadoGeomagnetico& e = Dados;
-    const double dt = ano - e.EpocaModelo; // years
+    if (!AceitaAno(ano, confirma))
+        return std::nullopt;
+    const double alturaKm = altitudeMetros / 1000;
+    PreparaPonto(alturaKm, latitude, longitude, semiEixoA, semiEixoB);
+    const double dt = ano - Dados.EpocaModelo; // years
+    const DeclinacoesDoPonto declinacao = Sintetiza(dt, dt);
+    Lembra(ano, alturaKm, latitude, longitude);
+    return declinacao.Declinacao;
+}
 
-    if (e.UltimoAno < 0 && (dt < 0 || dt > AnosDeValidade)) {
+std::optional<DeclinacoesDoPonto>
+ModeloGeomagnetico::CalculaDeclinacoes(double altitudeMetros, double latitude, double longitude,
+                                       double ano, double anoSeguinte, double semiEixoA,
+                                       double semiEixoB, const ConfirmaAviso& confirma) {
+    if (ano < 0) { // the second synthesis may ask again: one at a time
+        const auto primeira = CalculaDeclinacao(altitudeMetros, latitude, longitude, ano,
+                                                semiEixoA, semiEixoB, confirma);
+        if (!primeira)
+            return std::nullopt;
+        const auto segunda = CalculaDeclinacao(altitudeMetros, latitude, longitude, anoSeguinte,
+                                               semiEixoA, semiEixoB, confirma);
+        if (!segunda)
+            return std::nullopt;
+        return DeclinacoesDoPonto{*primeira, *segunda};
+    }
+    if (!AceitaAno(ano, confirma))
+        return std::nullopt;
+    const double alturaKm = altitudeMetros / 1000;
+    PreparaPonto(alturaKm, latitude, longitude, semiEixoA, semiEixoB);
+    const DeclinacoesDoPonto declinacoes =
+        Sintetiza(ano - Dados.EpocaModelo, anoSeguinte - Dados.EpocaModelo);
+    Lembra(anoSeguinte, alturaKm, latitude, longitude);
+    return declinacoes;
+}
+
+// The validity warning, asked on the first synthesis after a load (or a Cancel)
+// when the year lies outside the model's span. False after a Cancel.
+bool ModeloGeomagnetico::AceitaAno(double ano, const ConfirmaAviso& confirma) {
+    const double dt = ano - Dados.EpocaModelo; // years
+    if (Dados.UltimoAno < 0 && (dt < 0 || dt > AnosDeValidade)) {
         if (confirma && !confirma(std::string(TextoAvisoValidade))) {
             EsqueceEntradas();
-            return std::nullopt;
+            return false;
         }
     }
+    return true;
+}
 
-    // Only what depends on a changed input is worked out again.
-    const double alturaKm = altitudeMetros / 1000;
+// Only what depends on a changed input is worked out again.
+void ModeloGeomagnetico::PreparaPonto(double alturaKm, double latitude, double longitude,
+                                      double semiEixoA, double semiEixoB) {
+    EstadoGeomagnetico& e = Dados;
     if (!TemLembranca || alturaKm != e.UltimaAltitude || latitude != e.UltimaLatitude) {
         CalculaPosicao(alturaKm, latitude, semiEixoA, semiEixoB);
         CalculaLegendre();
@@ -36,64 +77,82 @@ std::optional<double> ModeloGeomagnetico::CalculaDeclinacao(double altitudeMetro
         e.SenoM[1] = std::sin(lambda);
         e.CossenoM[1] = std::cos(lambda);
         CalculaTermosLongitude();
+        for (int m = 0; m <= e.GrauMaximo; ++m) {
+            SenoPar[m] = ParDeReais{e.SenoM[m], e.SenoM[m]};
+            CossenoPar[m] = ParDeReais{e.CossenoM[m], e.CossenoM[m]};
+        }
     }
-    if (!TemLembranca || ano != e.UltimoAno)
-        AjustaCoeficientes(dt);
+}
+
+void ModeloGeomagnetico::Lembra(double ano, double alturaKm, double latitude, double longitude) {
+    Dados.UltimoAno = ano;
+    Dados.UltimaAltitude = alturaKm;
+    Dados.UltimaLatitude = latitude;
+    Dados.UltimaLongitude = longitude;
+    TemLembranca = true;
+}
+
+// Declinations in degrees at the prepared point for two offsets from the epoch
+// (years), side by side. The state keeps the coefficients and the field of the
+// second one.
+DeclinacoesDoPonto ModeloGeomagnetico::Sintetiza(double dt1, double dt2) {
+    EstadoGeomagnetico& e = Dados;
+    const int n0 = e.GrauMaximo;
+    if (!TemCoefPar || dt1 != DtPar[0] || dt2 != DtPar[1])
+        AjustaCoeficientesPar(dt1, dt2);
+    const auto& g = CoefG;
+    const auto& h = CoefH;
 
     // Spherical components, nT: radial (outward), southward, eastward.
-    const int n0 = e.GrauMaximo;
     const double ct = e.CosColat;
     const double st = e.SenColat;
     const bool noPolo = st == 0;
     const auto& P = e.Legendre;
     const auto& dP = e.DerivLegendre;
-    const auto& T = e.CoefAjustados;
-    const auto& senoM = e.SenoM;
-    const auto& cossenoM = e.CossenoM;
-    const auto& fatorM = e.FatorM;
+    const auto& senoM = SenoPar;
+    const auto& cossenoM = CossenoPar;
+    const auto& fatorM = FatorMPar;
     auto& polo = e.LegendrePolo;
 
     const double rho = RaioReferencia / e.RaioGeocentrico;
     double f = rho * rho;
-    double br = 0, btheta = 0, bphi = 0, bpolo = 0;
+    ParDeReais br{}, btheta{}, bphi{}, bpolo{};
     for (int n = 1; n <= n0; ++n) {
         f *= rho; // rho^(n + 2)
         const double fatorN = e.FatorN[n];
         {
             const double p = f * P[n][0];
-            const double t1 = T[n][0] * cossenoM[0];
-            const double t2 = T[n][0] * senoM[0];
+            const ParDeReais t1 = g[n][0] * cossenoM[0];
+            const ParDeReais t2 = g[n][0] * senoM[0];
             btheta = btheta - f * t1 * dP[n][0];
             bphi = bphi + fatorM[0] * t2 * p;
             br = br + fatorN * t1 * p;
         }
         for (int m = 1; m <= n; ++m) {
             const double p = f * P[n][m];
-            const double t1 = T[n][m] * cossenoM[m] + T[m - 1][n] * senoM[m];
-            const double t2 = T[n][m] * senoM[m] - T[m - 1][n] * cossenoM[m];
+            const ParDeReais t1 = g[n][m] * cossenoM[m] + h[n][m] * senoM[m];
+            const ParDeReais t2 = g[n][m] * senoM[m] - h[n][m] * cossenoM[m];
             btheta = btheta - f * t1 * dP[n][m];
             bphi = bphi + fatorM[m] * t2 * p;
             br = br + fatorN * t1 * p;
         }
         if (noPolo) { // order 1 at a geographic pole
-            const double t2 = T[n][1] * senoM[1] - T[0][n] * cossenoM[1];
+            const ParDeReais t2 = g[n][1] * senoM[1] - h[n][1] * cossenoM[1];
             polo[n] = n == 1 ? polo[0] : ct * polo[n - 1] - e.Recorrencia[n][1] * polo[n - 2];
             bpolo = bpolo + fatorM[1] * t2 * f * polo[n];
         }
     }
-    bphi = noPolo ? bpolo : bphi / st;
 
     // Rotation into the geodetic frame.
-    e.ComponenteNorte = -btheta * e.CosRotacao - br * e.SenRotacao;
-    e.ComponenteLeste = bphi;
-    const double declinacao = std::atan2(e.ComponenteLeste, e.ComponenteNorte) * RadianosParaGraus;
-
-    e.UltimoAno = ano;
-    e.UltimaAltitude = alturaKm;
-    e.UltimaLatitude = latitude;
-    e.UltimaLongitude = longitude;
-    TemLembranca = true;
-    return declinacao;
+    double declinacao[2];
+    for (int i = 0; i < 2; ++i) {
+        const double norte = -btheta[i] * e.CosRotacao - br[i] * e.SenRotacao;
+        const double leste = noPolo ? bpolo[i] : bphi[i] / st;
+        declinacao[i] = std::atan2(leste, norte) * RadianosParaGraus;
+        e.ComponenteNorte = norte;
+        e.ComponenteLeste = leste;
+    }
+    return {declinacao[0], declinacao[1]};
 }
 
 // Geocentric colatitude, radius and the rotation to the ellipsoid normal of a
@@ -158,6 +217,23 @@ void ModeloGeomagnetico::CalculaTermosLongitude() {
         e.SenoM[m] = s1 * e.CossenoM[m - 1] + c1 * e.SenoM[m - 1];
         e.CossenoM[m] = c1 * e.CossenoM[m - 1] - s1 * e.SenoM[m - 1];
     }
+}
+
+// The coefficients at two dates, dt1 and dt2 years after the epoch; the state's
+// adjusted coefficients are those of the second.
+void ModeloGeomagnetico::AjustaCoeficientesPar(double dt1, double dt2) {
+    const EstadoGeomagnetico& e = Dados;
+    const ParDeReais dt{dt1, dt2};
+    for (int n = 1; n <= e.GrauMaximo; ++n) {
+        for (int m = 0; m <= n; ++m)
+            CoefG[n][m] = e.Coeficientes[n][m] + dt * e.VarSecular[n][m];
+        for (int m = 1; m <= n; ++m)
+            CoefH[n][m] = e.Coeficientes[m - 1][n] + dt * e.VarSecular[m - 1][n];
+    }
+    AjustaCoeficientes(dt2);
+    DtPar[0] = dt1;
+    DtPar[1] = dt2;
+    TemCoefPar = true;
 }
 
 // The coefficients at the date: dt years after the epoch.

@@ -87,8 +87,11 @@ void ModeloGeomagnetico::CarregaModelo(double ano) {
     }
     e.FatorM[0] = 0;
     e.Recorrencia[1][1] = 0;
+    for (int m = 0; m < DimensaoModelo; ++m)
+        FatorMPar[m] = ParDeReais{e.FatorM[m], e.FatorM[m]};
 
     EsqueceEntradas();
+    TemCoefPar = false;
     Zera(e.SenoM);
     Zera(e.CossenoM);
     Zera(e.LegendrePolo);

@@ -2,6 +2,8 @@
 // The geomagnetic main-field model: loading one epoch of the coefficient table
 // and the field synthesis that gives the magnetic declination of a point.
 
+#include "geomag/ParDeReais.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -59,6 +61,12 @@ struct EstadoGeomagnetico {
     double ComponenteLeste = 0; // Y
 };
 
+// Declinations of one point at two years, degrees.
+struct DeclinacoesDoPonto {
+    double Declinacao;         // at the first year
+    double DeclinacaoSeguinte; // at the second year
+};
+
 class ModeloGeomagnetico {
 public:
     inline static constexpr double Sentinela = -1000.0;
@@ -78,10 +86,25 @@ public:
                                             double longitude, double ano, double semiEixoA,
                                             double semiEixoB, const ConfirmaAviso& confirma);
 
+    // The two syntheses CalculaDeclinacao(ano) and then CalculaDeclinacao(anoSeguinte)
+    // of one point in a single pass: the same values, the same warning and the
+    // same state afterwards, at little more than the cost of one.
+    std::optional<DeclinacoesDoPonto> CalculaDeclinacoes(double altitudeMetros, double latitude,
+                                                         double longitude, double ano,
+                                                         double anoSeguinte, double semiEixoA,
+                                                         double semiEixoB,
+                                                         const ConfirmaAviso& confirma);
+
     const EstadoGeomagnetico& Estado() const { return Dados; }
 
 private:
     void EsqueceEntradas();
+    bool AceitaAno(double ano, const ConfirmaAviso& confirma);
+    void PreparaPonto(double alturaKm, double latitude, double longitude, double semiEixoA,
+                      double semiEixoB);
+    void Lembra(double ano, double alturaKm, double latitude, double longitude);
+    DeclinacoesDoPonto Sintetiza(double dt1, double dt2);
+    void AjustaCoeficientesPar(double dt1, double dt2);
     void CalculaPosicao(double alturaKm, double latitude, double semiEixoA, double semiEixoB);
     void CalculaLegendre();
     void CalculaTermosLongitude();
@@ -91,6 +114,18 @@ private:
     // False after a load or a Cancel: then nothing is reused, whatever the inputs
     // (an input equal to the sentinel must not pick up values of another point).
     bool TemLembranca = false;
+
+    // The syntheses at two dates side by side: g(n,m) and h(n,m) at both, nT,
+    // laid out by [n][m], for the offsets from the epoch in DtPar (years). Kept
+    // while the offsets repeat, as they do from point to point of a batch.
+    ParDeReais CoefG[DimensaoModelo][DimensaoModelo] = {};
+    ParDeReais CoefH[DimensaoModelo][DimensaoModelo] = {};
+    double DtPar[2] = {};
+    bool TemCoefPar = false; // false after a load
+    // SenoM, CossenoM and FatorM in both lanes.
+    ParDeReais SenoPar[DimensaoModelo] = {};
+    ParDeReais CossenoPar[DimensaoModelo] = {};
+    ParDeReais FatorMPar[DimensaoModelo] = {};
 };
 
 } // namespace pexal

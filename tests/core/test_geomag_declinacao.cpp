@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 using namespace pexal;
@@ -255,3 +256,64 @@ TEST(CalculaDeclinacaoTest, InputsEqualToTheMarkerAreComputedAfterALoad) {
 }
 
 } // namespace
+
+// The one-pass pair must give, bit for bit, what the two syntheses give one
+// after the other: values, warnings, the state left behind; also across changes
+// of point, of years and of model, at the poles and for years before 0.
+TEST(CalculaDeclinacaoTest, PairInOnePassEqualsTwoSyntheses) {
+    const struct {
+        double carga, altitude, latitude, longitude, ano, anoSeguinte;
+        bool recarrega; // a load before this row
+        bool responde;  // answer to the warning
+    } casos[] = {
+        {2010.0, 0, -27.5, -48.5, 2010.0, 2011.0, true, true},
+        {2010.0, 0, -27.5, -48.5, 2010.0, 2011.0, false, true}, // same inputs again
+        {2010.0, 800, -27.5, -40, 2012.5, 2013.5, false, true},
+        {2010.0, 800, -3, -40, 2012.5, 2013.5, false, true},
+        {2010.0, 800, -3, -40, 2012.5, 2012.5, false, true}, // both years the same
+        {2005.0, 0, 90, 10, 2005.3, 2006.3, true, true},     // geographic poles
+        {2005.0, 0, -90, -170, 2005.3, 2006.3, false, true},
+        {2005.0, 0, 89.9999, 45, 2005.3, 2006.3, false, true},
+        {1955.0, 100, -10, -50, 1955.0, 1956.0, true, true}, // no rates
+        {2017.0, 0, -27.5, -48.5, 2017.0, 2018.0, true, true}, // warns, OK
+        {2017.0, 0, -27.5, -48.5, 2017.0, 2018.0, true, false}, // warns, Cancel
+        {2010.0, 0, -27.5, -48.5, -1000.0, -999.0, true, true},  // years the marker and below 0
+        {2010.0, 0, -27.5, -48.5, -5.0, -4.0, true, false},
+    };
+    AvisoFalso avisoPar, avisoUm;
+    ModeloGeomagnetico par, um;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.latitude << " " << c.longitude << " " << c.ano);
+        if (c.recarrega) {
+            par.CarregaModelo(c.carga);
+            um.CarregaModelo(c.carga);
+        }
+        avisoPar.resposta = avisoUm.resposta = c.responde;
+        const auto juntas = par.CalculaDeclinacoes(c.altitude, c.latitude, c.longitude, c.ano,
+                                                   c.anoSeguinte, SadA, SadB, avisoPar.Funcao());
+        std::optional<double> d1 = um.CalculaDeclinacao(c.altitude, c.latitude, c.longitude,
+                                                        c.ano, SadA, SadB, avisoUm.Funcao());
+        std::optional<double> d2;
+        if (d1)
+            d2 = um.CalculaDeclinacao(c.altitude, c.latitude, c.longitude, c.anoSeguinte, SadA,
+                                      SadB, avisoUm.Funcao());
+        EXPECT_EQ(avisoPar.vezes, avisoUm.vezes);
+        ASSERT_EQ(juntas.has_value(), d1 && d2);
+        if (juntas) {
+            EXPECT_EQ(juntas->Declinacao, *d1);
+            EXPECT_EQ(juntas->DeclinacaoSeguinte, *d2);
+        }
+        const auto& a = par.Estado();
+        const auto& b = um.Estado();
+        EXPECT_EQ(a.ComponenteNorte, b.ComponenteNorte);
+        EXPECT_EQ(a.ComponenteLeste, b.ComponenteLeste);
+        EXPECT_EQ(a.UltimoAno, b.UltimoAno);
+        EXPECT_EQ(a.UltimaLatitude, b.UltimaLatitude);
+        EXPECT_EQ(a.UltimaLongitude, b.UltimaLongitude);
+        EXPECT_EQ(a.UltimaAltitude, b.UltimaAltitude);
+        for (int i = 0; i < DimensaoModelo; ++i)
+            for (int j = 0; j < DimensaoModelo; ++j)
+                ASSERT_EQ(a.CoefAjustados[i][j], b.CoefAjustados[i][j]) << i << " " << j;
+    }
+    EXPECT_GT(avisoPar.vezes, 3);
+}
