@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <utility>
 
@@ -89,6 +90,70 @@ bool ArredondaEmInteiros(double modulo, int n, std::uint64_t& inteiros, std::uin
     return true;
 }
 
+constexpr char ParesDeAlgarismos[] = "00010203040506070809101112131415161718192021222324"
+                                     "25262728293031323334353637383940414243444546474849"
+                                     "50515253545556575859606162636465666768697071727374"
+                                     "75767778798081828384858687888990919293949596979899";
+
+// The last `quantos` decimal digits of x, leading zeros included.
+char* EscreveAlgarismos(char* saida, std::uint64_t x, int quantos) {
+    char* const fim = saida + quantos;
+    char* p = fim;
+    for (; p - saida >= 2; x /= 100) {
+        p -= 2;
+        std::memcpy(p, ParesDeAlgarismos + 2 * (x % 100), 2);
+    }
+    if (p > saida)
+        *--p = static_cast<char>('0' + x % 10);
+    return fim;
+}
+
+int QuantosAlgarismos(std::uint64_t x) {
+    int quantos = 1;
+    for (; x >= 10; x /= 10)
+        ++quantos;
+    return quantos;
+}
+
+// The angle text from the rounded whole degrees and the n decimals of the
+// dd,mmss... form as numbers; the same text as the digit path below.
+void AcrescentaGmsDeInteiros(std::string& destino, bool negativo, int n, std::uint64_t graus,
+                             std::uint64_t decimais) {
+    std::uint64_t minutos = DividePorPotencia(decimais, n - 2);
+    std::uint64_t resto = decimais - minutos * PotenciasDeDez[n - 2]; // the n - 2 decimals after
+    // A rounded 60 is shown as one unit more.
+    const bool segundos60 = (n == 3 && resto >= 6) || (n >= 4 && DividePorPotencia(resto, n - 4) >= 60);
+    if (segundos60) {
+        resto = 0;
+        minutos = (minutos + 1) % 100;
+    }
+    if (minutos >= 60) {
+        minutos = 0;
+        ++graus;
+    }
+
+    char texto[64];
+    char* saida = texto;
+    const int algarismos = QuantosAlgarismos(graus);
+    for (int i = algarismos + (negativo ? 1 : 0); i < 4; ++i)
+        *saida++ = ' ';
+    if (negativo)
+        *saida++ = '-';
+    saida = EscreveAlgarismos(saida, graus, algarismos);
+    saida = std::copy(SinalGrau.begin(), SinalGrau.end(), saida);
+    saida = EscreveAlgarismos(saida, minutos, 2);
+    *saida++ = '\'';
+    if (n == 3)
+        saida = EscreveAlgarismos(saida, resto, 1);
+    if (n >= 4)
+        saida = EscreveAlgarismos(saida, DividePorPotencia(resto, n - 4), 2);
+    if (n > 4) {
+        *saida++ = ',';
+        saida = EscreveAlgarismos(saida, resto, n - 4);
+    }
+    destino.append(texto, saida);
+}
+
 int DoisAlgarismos(const char* p) {
     return (p[0] - '0') * 10 + (p[1] - '0');
 }
@@ -164,34 +229,26 @@ void AcrescentaGms(std::string& destino, int casas, double graus) {
     }
 
     // 18 digits from the first integer digit (half to even), then n decimals
-    // (half away from zero). Degrees (at most 361 once reduced modulo 360) with
-    // room for a carry into one digit more.
+    // (half away from zero).
+    std::uint64_t inteiros = 0, fracao = 0;
+    if (ArredondaEmInteiros(std::fabs(v), n, inteiros, fracao)) {
+        AcrescentaGmsDeInteiros(destino, v < 0, n, inteiros, fracao);
+        return;
+    }
+
+    // The same on a digit string, for values the integers cannot hold. Degrees
+    // (at most 361 once reduced modulo 360) with room for a carry into one digit more.
     char grausTexto[AlgarismosDecimais::Capacidade + 2];
     int digitosGraus = 0;
     char decimais[12];
     grausTexto[0] = '0';
-    std::uint64_t inteiros = 0, fracao = 0;
-    if (ArredondaEmInteiros(std::fabs(v), n, inteiros, fracao)) {
-        char invertidos[8];
-        do {
-            invertidos[digitosGraus++] = static_cast<char>('0' + inteiros % 10);
-            inteiros /= 10;
-        } while (inteiros > 0);
-        for (int i = 0; i < digitosGraus; ++i)
-            grausTexto[i + 1] = invertidos[digitosGraus - 1 - i];
-        for (int casa = n; casa >= 1; --casa) {
-            decimais[casa - 1] = static_cast<char>('0' + fracao % 10);
-            fracao /= 10;
-        }
-    } else {
-        AlgarismosDecimais numero = std::fabs(v) < 1 ? CorteFixo(v, 17) : CorteSignificativo(v, 18);
-        ArredondaAfastandoDoZero(numero, n);
-        digitosGraus = std::max(numero.Ponto, 1);
-        for (int i = 0; i < digitosGraus; ++i)
-            grausTexto[i + 1] = AlgarismoNaCasa(numero, i - digitosGraus + 1);
-        for (int casa = 1; casa <= n; ++casa)
-            decimais[casa - 1] = AlgarismoNaCasa(numero, casa);
-    }
+    AlgarismosDecimais numero = std::fabs(v) < 1 ? CorteFixo(v, 17) : CorteSignificativo(v, 18);
+    ArredondaAfastandoDoZero(numero, n);
+    digitosGraus = std::max(numero.Ponto, 1);
+    for (int i = 0; i < digitosGraus; ++i)
+        grausTexto[i + 1] = AlgarismoNaCasa(numero, i - digitosGraus + 1);
+    for (int casa = 1; casa <= n; ++casa)
+        decimais[casa - 1] = AlgarismoNaCasa(numero, casa);
 
     // A rounded 60 is shown as one unit more.
     const bool segundos60 =
