@@ -6,6 +6,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <utility>
 #include <optional>
 
 namespace pexal {
@@ -105,6 +108,45 @@ AlgarismosDecimais DeTexto(const char* inicio, const char* fim) {
 }
 
 } // namespace
+
+namespace {
+
+template <std::size_t... K>
+std::uint64_t DividePorPotencia(std::uint64_t x, int k, std::index_sequence<K...>) {
+    std::uint64_t quociente = x;
+    ((k == static_cast<int>(K) ? (quociente = x / PotenciasDeDez64[K], true) : false) || ...);
+    return quociente;
+}
+
+constexpr char ParesDeAlgarismos[] = "00010203040506070809101112131415161718192021222324"
+                                     "25262728293031323334353637383940414243444546474849"
+                                     "50515253545556575859606162636465666768697071727374"
+                                     "75767778798081828384858687888990919293949596979899";
+
+} // namespace
+
+std::uint64_t DividePorPotencia(std::uint64_t x, int k) {
+    return DividePorPotencia(x, k, std::make_index_sequence<std::size(PotenciasDeDez64)>());
+}
+
+char* EscreveAlgarismos(char* saida, std::uint64_t x, int quantos) {
+    char* const fim = saida + quantos;
+    char* p = fim;
+    for (; p - saida >= 2; x /= 100) {
+        p -= 2;
+        std::memcpy(p, ParesDeAlgarismos + 2 * (x % 100), 2);
+    }
+    if (p > saida)
+        *--p = static_cast<char>('0' + x % 10);
+    return fim;
+}
+
+int QuantosAlgarismos(std::uint64_t x) {
+    int quantos = 1;
+    for (; x >= 10; x /= 10)
+        ++quantos;
+    return quantos;
+}
 
 std::optional<uint64_t> EscalaExata(double valor, int casas) {
     if (casas < 0 || casas >= static_cast<int>(PotenciasDeDez.size()) || !(valor > 0) ||

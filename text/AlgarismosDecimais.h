@@ -7,6 +7,42 @@
 
 namespace pexal {
 
+// 10^k for k from 0 to 19.
+inline constexpr std::uint64_t PotenciasDeDez64[] = {1,
+                                                     10,
+                                                     100,
+                                                     1000,
+                                                     10000,
+                                                     100000,
+                                                     1000000,
+                                                     10000000,
+                                                     100000000,
+                                                     1000000000,
+                                                     10000000000,
+                                                     100000000000,
+                                                     1000000000000,
+                                                     10000000000000,
+                                                     100000000000000,
+                                                     1000000000000000,
+                                                     10000000000000000,
+                                                     100000000000000000,
+                                                     1000000000000000000,
+                                                     10000000000000000000u};
+
+// x / 10^k for k from 0 to 19, each a division by a constant (a multiplication).
+std::uint64_t DividePorPotencia(std::uint64_t x, int k);
+
+// x / 10^k rounded half up, for k from 1 to 18 and x below 10^19.
+inline std::uint64_t DivideArredondando(std::uint64_t x, int k) {
+    return DividePorPotencia(x + PotenciasDeDez64[k] / 2, k);
+}
+
+// Writes the last `quantos` decimal digits of x, leading zeros included; gives the end.
+char* EscreveAlgarismos(char* saida, std::uint64_t x, int quantos);
+
+// Number of decimal digits of x (1 for 0).
+int QuantosAlgarismos(std::uint64_t x);
+
 // round(valor × 10^casas) of a positive finite double, half to even on the exact
 // binary value, in integer arithmetic; no value when the numbers do not fit.
 std::optional<std::uint64_t> EscalaExata(double valor, int casas);

@@ -80,6 +80,49 @@ std::string FormaExponencial(bool negativo, const AlgarismosDecimais& numero,
     return texto;
 }
 
+// The rounding of AcrescentaNumero in integers, for 0 and 1 <= |valor| < 10^14:
+// 18 significant digits (half to even), then `casas` decimals but none past the
+// 15th significant digit (half away from zero). Gives the whole part, the kept
+// decimals as a number and how many they are; false for the digit-string path.
+bool ArredondaNumeroEmInteiros(double modulo, int casas, std::uint64_t& inteiros,
+                               std::uint64_t& decimais, int& mantidas) {
+    if (modulo == 0) {
+        inteiros = decimais = 0;
+        mantidas = casas;
+        return true;
+    }
+    if (!(modulo >= 1 && modulo < 1e14))
+        return false;
+    int digitos = 1; // before the decimal point
+    while (modulo >= static_cast<double>(PotenciasDeDez64[digitos]))
+        ++digitos;
+    const int escala = 18 - digitos;
+    const auto escalado = EscalaExata(modulo, escala);
+    if (!escalado || *escalado >= PotenciasDeDez64[18]) // rounded up to one digit more
+        return false;
+    mantidas = std::min(casas, 15 - digitos);
+    const std::uint64_t arredondado = DivideArredondando(*escalado, escala - mantidas);
+    inteiros = DividePorPotencia(arredondado, mantidas);
+    decimais = arredondado - inteiros * PotenciasDeDez64[mantidas];
+    return true;
+}
+
+// Whole digits with a thousands separator (may be empty) between groups of three.
+void EscreveInteiros(char*& saida, std::uint64_t inteiros, std::string_view milhar) {
+    const int quantos = QuantosAlgarismos(inteiros);
+    if (milhar.empty() || quantos <= 3) {
+        saida = EscreveAlgarismos(saida, inteiros, quantos);
+        return;
+    }
+    char algarismos[20];
+    EscreveAlgarismos(algarismos, inteiros, quantos);
+    for (int i = 0; i < quantos; ++i) {
+        if (i > 0 && (quantos - i) % 3 == 0)
+            Acrescenta(saida, milhar);
+        *saida++ = algarismos[i];
+    }
+}
+
 } // namespace
 
 double TextoParaReal(std::string_view texto) {
@@ -149,6 +192,26 @@ void AcrescentaNumero(std::string& destino, int casas, bool comMilhar, double va
     }
     const int n = std::clamp(casas, 0, 18);
     const FormatoRegional& formato = FormatoAtual();
+    const std::string_view milhar = comMilhar ? std::string_view(formato.SeparadorMilhar) : "";
+    const std::string_view decimal = formato.SeparadorDecimal;
+
+    std::uint64_t inteiros = 0, decimais = 0;
+    int mantidas = 0;
+    if (ArredondaNumeroEmInteiros(std::fabs(valor), n, inteiros, decimais, mantidas) &&
+        milhar.size() <= 4 && decimal.size() <= 4) {
+        char texto[96]; // sign, 14 digits, 4 separators, the decimal one, 18 decimals
+        char* saida = texto;
+        if (valor < 0 && (inteiros != 0 || decimais != 0))
+            *saida++ = '-';
+        EscreveInteiros(saida, inteiros, milhar);
+        if (n > 0) {
+            Acrescenta(saida, decimal);
+            saida = EscreveAlgarismos(saida, decimais, mantidas);
+            saida = std::fill_n(saida, n - mantidas, '0');
+        }
+        destino.append(texto, saida);
+        return;
+    }
 
     AlgarismosDecimais numero = CorteSignificativo(valor, 18);
     // The 15th significant digit is at decimal place 15 - Ponto.
@@ -159,9 +222,7 @@ void AcrescentaNumero(std::string& destino, int casas, bool comMilhar, double va
         return;
     }
 
-    const std::string_view milhar = comMilhar ? std::string_view(formato.SeparadorMilhar) : "";
-    const std::string_view decimal = formato.SeparadorDecimal;
-    const int inteiros = std::max(numero.Ponto, 1);
+    const int inteirosNoTexto = std::max(numero.Ponto, 1);
     // At most 15 integer digits, 4 groups, 18 decimals.
     constexpr size_t Base = 1 + 15 + 18;
     const size_t tamanhoMaximo = Base + 4 * milhar.size() + decimal.size();
@@ -175,10 +236,10 @@ void AcrescentaNumero(std::string& destino, int casas, bool comMilhar, double va
     char* saida = inicio;
     if (negativo)
         *saida++ = '-';
-    for (int i = 0; i < inteiros; ++i) {
-        if (i > 0 && (inteiros - i) % 3 == 0)
+    for (int i = 0; i < inteirosNoTexto; ++i) {
+        if (i > 0 && (inteirosNoTexto - i) % 3 == 0)
             Acrescenta(saida, milhar);
-        *saida++ = AlgarismoNaCasa(numero, i - inteiros + 1);
+        *saida++ = AlgarismoNaCasa(numero, i - inteirosNoTexto + 1);
     }
     if (n > 0) {
         Acrescenta(saida, decimal);

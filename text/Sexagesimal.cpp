@@ -33,41 +33,6 @@ void SomaUm(char* inicio, char* fim) {
     }
 }
 
-constexpr std::uint64_t PotenciasDeDez[] = {1,
-                                            10,
-                                            100,
-                                            1000,
-                                            10000,
-                                            100000,
-                                            1000000,
-                                            10000000,
-                                            100000000,
-                                            1000000000,
-                                            10000000000,
-                                            100000000000,
-                                            1000000000000,
-                                            10000000000000,
-                                            100000000000000,
-                                            1000000000000000,
-                                            10000000000000000,
-                                            100000000000000000};
-
-// x / 10^k for k from 0 to 17, each a division by a constant (a multiplication).
-template <std::size_t... K>
-std::uint64_t DividePorPotencia(std::uint64_t x, int k, std::index_sequence<K...>) {
-    std::uint64_t quociente = x;
-    ((k == static_cast<int>(K) ? (quociente = x / PotenciasDeDez[K], true) : false) || ...);
-    return quociente;
-}
-std::uint64_t DividePorPotencia(std::uint64_t x, int k) {
-    return DividePorPotencia(x, k, std::make_index_sequence<std::size(PotenciasDeDez)>());
-}
-
-// x / 10^k rounded half up, for k from 1 to 17 and x below 10^19.
-std::uint64_t DivideArredondando(std::uint64_t x, int k) {
-    return DividePorPotencia(x + PotenciasDeDez[k] / 2, k);
-}
-
 // The display rounding of a magnitude below 10^4 in integers: 18 digits from the
 // first integer digit (half to even), then n decimals (half away from zero).
 // Gives the whole part and the n decimals as a number; false when the value
@@ -86,33 +51,8 @@ bool ArredondaEmInteiros(double modulo, int n, std::uint64_t& inteiros, std::uin
     }
     const std::uint64_t arredondado = DivideArredondando(escalado, casas - n);
     inteiros = DividePorPotencia(arredondado, n);
-    fracao = arredondado - inteiros * PotenciasDeDez[n];
+    fracao = arredondado - inteiros * PotenciasDeDez64[n];
     return true;
-}
-
-constexpr char ParesDeAlgarismos[] = "00010203040506070809101112131415161718192021222324"
-                                     "25262728293031323334353637383940414243444546474849"
-                                     "50515253545556575859606162636465666768697071727374"
-                                     "75767778798081828384858687888990919293949596979899";
-
-// The last `quantos` decimal digits of x, leading zeros included.
-char* EscreveAlgarismos(char* saida, std::uint64_t x, int quantos) {
-    char* const fim = saida + quantos;
-    char* p = fim;
-    for (; p - saida >= 2; x /= 100) {
-        p -= 2;
-        std::memcpy(p, ParesDeAlgarismos + 2 * (x % 100), 2);
-    }
-    if (p > saida)
-        *--p = static_cast<char>('0' + x % 10);
-    return fim;
-}
-
-int QuantosAlgarismos(std::uint64_t x) {
-    int quantos = 1;
-    for (; x >= 10; x /= 10)
-        ++quantos;
-    return quantos;
 }
 
 // The angle text from the rounded whole degrees and the n decimals of the
@@ -120,7 +60,7 @@ int QuantosAlgarismos(std::uint64_t x) {
 void AcrescentaGmsDeInteiros(std::string& destino, bool negativo, int n, std::uint64_t graus,
                              std::uint64_t decimais) {
     std::uint64_t minutos = DividePorPotencia(decimais, n - 2);
-    std::uint64_t resto = decimais - minutos * PotenciasDeDez[n - 2]; // the n - 2 decimals after
+    std::uint64_t resto = decimais - minutos * PotenciasDeDez64[n - 2]; // the n - 2 decimals after
     // A rounded 60 is shown as one unit more.
     const bool segundos60 = (n == 3 && resto >= 6) || (n >= 4 && DividePorPotencia(resto, n - 4) >= 60);
     if (segundos60) {
