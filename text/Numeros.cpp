@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace pexal {
 
@@ -123,9 +124,46 @@ void EscreveInteiros(char*& saida, std::uint64_t inteiros, std::string_view milh
     }
 }
 
+// The common plain text, [+-]digits[,|.]digits with at most 19 digits that make
+// an integer up to 2^53: the nearest double in one correctly rounded division,
+// as the general reading gives it. No value for any other text.
+std::optional<double> LeituraSimples(std::string_view texto) {
+    static constexpr double PotenciasDeDez[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
+                                                1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13,
+                                                1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+    size_t pos = 0;
+    bool negativo = false;
+    if (!texto.empty() && (texto[0] == '+' || texto[0] == '-')) {
+        negativo = texto[0] == '-';
+        ++pos;
+    }
+    std::uint64_t inteiro = 0;
+    int digitos = 0, decimais = 0;
+    bool separador = false;
+    for (; pos < texto.size(); ++pos) {
+        const char c = texto[pos];
+        if (EhDigito(c)) {
+            if (++digitos > 19)
+                return std::nullopt;
+            inteiro = inteiro * 10 + static_cast<std::uint64_t>(c - '0');
+            decimais += separador ? 1 : 0;
+        } else if ((c == ',' || c == '.') && !separador) {
+            separador = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digitos == 0 || inteiro > (std::uint64_t{1} << 53))
+        return std::nullopt;
+    const double valor = static_cast<double>(inteiro) / PotenciasDeDez[decimais];
+    return negativo ? -valor : valor;
+}
+
 } // namespace
 
 double TextoParaReal(std::string_view texto) {
+    if (const auto simples = LeituraSimples(texto))
+        return *simples;
     std::string copia(texto);
     if (const size_t virgula = copia.find(','); virgula != std::string::npos)
         copia[virgula] = '.';
