@@ -121,16 +121,29 @@ void AcrescentaUtf8ComoWindows1252(std::string& destino, std::string_view texto)
     const std::size_t n = texto.size();
     std::size_t i = 0;
     while (i < n) {
-        const std::size_t ascii = PrefixoAscii(p + i, n - i);
-        std::memcpy(saida, p + i, ascii);
-        saida += ascii;
-        i += ascii;
+        // ASCII eight bytes at a time; the output never runs ahead of the input.
+        for (std::uint64_t bloco; i + 8 <= n; i += 8, saida += 8) {
+            std::memcpy(&bloco, p + i, 8);
+            if (bloco & 0x8080808080808080ULL)
+                break;
+            std::memcpy(saida, &bloco, 8);
+        }
         if (i == n)
             break;
-        char32_t c;
-        const std::size_t tamanho = LeSequencia(p, i, n, c);
-        *saida++ = tamanho == 0 ? '?' : ByteWindows1252(c);
-        i += tamanho == 0 ? 1 : tamanho;
+        const unsigned char b = p[i];
+        if (b < 0x80) {
+            *saida++ = static_cast<char>(b);
+            ++i;
+        } else if ((b == 0xC2 || b == 0xC3) && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
+            // U+0080 to U+00FF, the Latin-1 letters and signs
+            *saida++ = ByteWindows1252(static_cast<char32_t>(((b & 0x1F) << 6) | (p[i + 1] & 0x3F)));
+            i += 2;
+        } else {
+            char32_t c;
+            const std::size_t tamanho = LeSequencia(p, i, n, c);
+            *saida++ = tamanho == 0 ? '?' : ByteWindows1252(c);
+            i += tamanho == 0 ? 1 : tamanho;
+        }
     }
     destino.resize(static_cast<std::size_t>(saida - destino.data()));
 }

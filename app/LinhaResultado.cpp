@@ -4,6 +4,7 @@
 #include "text/Numeros.h"
 #include "text/Sexagesimal.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pexal {
@@ -20,9 +21,15 @@ void MontaLinhaResultado(std::string& linha, std::string_view textoData,
     linha.append("; ");
     AcrescentaNumero(linha, 4, true, ponto.Altitude);
     linha.append("; ");
+    const std::size_t inicioD = linha.size();
     AcrescentaGms(linha, 4, ponto.Declinacao);
+    const std::size_t tamanhoD = linha.size() - inicioD;
     linha.append(" ou ( ");
-    AcrescentaGms(linha, 4, std::fabs(ponto.Declinacao));
+    // The text of |D| is that of D with its minus sign blanked: the same digits
+    // in the same width, since the degrees never pass three digits.
+    const std::size_t inicioModulo = linha.size();
+    linha.append(linha, inicioD, tamanhoD);
+    std::replace(linha.begin() + static_cast<std::ptrdiff_t>(inicioModulo), linha.end(), '-', ' ');
     linha.append(leste ? " Este" : " Oeste");
     linha.append(" ); ");
     AcrescentaGms(linha, 4, ponto.Variacao);

@@ -111,13 +111,6 @@ AlgarismosDecimais DeTexto(const char* inicio, const char* fim) {
 
 namespace {
 
-template <std::size_t... K>
-std::uint64_t DividePorPotencia(std::uint64_t x, int k, std::index_sequence<K...>) {
-    std::uint64_t quociente = x;
-    ((k == static_cast<int>(K) ? (quociente = x / PotenciasDeDez64[K], true) : false) || ...);
-    return quociente;
-}
-
 constexpr char ParesDeAlgarismos[] = "00010203040506070809101112131415161718192021222324"
                                      "25262728293031323334353637383940414243444546474849"
                                      "50515253545556575859606162636465666768697071727374"
@@ -125,8 +118,50 @@ constexpr char ParesDeAlgarismos[] = "000102030405060708091011121314151617181920
 
 } // namespace
 
+// One jump, then a division by a constant (a multiplication).
 std::uint64_t DividePorPotencia(std::uint64_t x, int k) {
-    return DividePorPotencia(x, k, std::make_index_sequence<std::size(PotenciasDeDez64)>());
+    switch (k) {
+    case 1:
+        return x / PotenciasDeDez64[1];
+    case 2:
+        return x / PotenciasDeDez64[2];
+    case 3:
+        return x / PotenciasDeDez64[3];
+    case 4:
+        return x / PotenciasDeDez64[4];
+    case 5:
+        return x / PotenciasDeDez64[5];
+    case 6:
+        return x / PotenciasDeDez64[6];
+    case 7:
+        return x / PotenciasDeDez64[7];
+    case 8:
+        return x / PotenciasDeDez64[8];
+    case 9:
+        return x / PotenciasDeDez64[9];
+    case 10:
+        return x / PotenciasDeDez64[10];
+    case 11:
+        return x / PotenciasDeDez64[11];
+    case 12:
+        return x / PotenciasDeDez64[12];
+    case 13:
+        return x / PotenciasDeDez64[13];
+    case 14:
+        return x / PotenciasDeDez64[14];
+    case 15:
+        return x / PotenciasDeDez64[15];
+    case 16:
+        return x / PotenciasDeDez64[16];
+    case 17:
+        return x / PotenciasDeDez64[17];
+    case 18:
+        return x / PotenciasDeDez64[18];
+    case 19:
+        return x / PotenciasDeDez64[19];
+    default:
+        return x;
+    }
 }
 
 char* EscreveAlgarismos(char* saida, std::uint64_t x, int quantos) {

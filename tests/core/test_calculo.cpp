@@ -40,6 +40,8 @@ TEST(LinhaResultadoTest, EastOrWestFormFollowsTheSignOfD) {
         {21.25, "   21\u00B015'00 ou (   21\u00B015'00 Este )", "  21\u00B015'00  (Este)"},
         {-0.5, "   -0\u00B030'00 ou (    0\u00B030'00 Oeste )", "  -0\u00B030'00  (Oeste)"},
         {-123.456789, " -123\u00B027'24 ou (  123\u00B027'24 Oeste )", "-123\u00B027'24  (Oeste)"},
+        {-0.000001, "   -0\u00B000'00 ou (    0\u00B000'00 Oeste )", "  -0\u00B000'00  (Oeste)"},
+        {-179.9999999, " -180\u00B000'00 ou (  180\u00B000'00 Oeste )", "-180\u00B000'00  (Oeste)"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.declinacao);
