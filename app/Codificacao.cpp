@@ -1,6 +1,7 @@
 #include "app/Codificacao.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -51,6 +52,31 @@ std::size_t PrefixoAscii(const unsigned char* p, std::size_t n) {
     }
     while (i < n && p[i] < 0x80)
         ++i;
+    return i;
+}
+
+// Copies the ASCII run at the start of the n bytes to `saida` (which may receive
+// up to 8 bytes more than the run; the output never runs ahead of the input)
+// and moves `saida` past it; gives the run's length.
+std::size_t CopiaAscii(const unsigned char* p, std::size_t n, char*& saida) {
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t bloco;
+        std::memcpy(&bloco, p + i, 8);
+        std::memcpy(saida + i, &bloco, 8);
+        const std::uint64_t altos = bloco & 0x8080808080808080ULL;
+        if (altos != 0) {
+            // The first byte in memory order with its high bit set.
+            const int posicao = std::endian::native == std::endian::little
+                                    ? std::countr_zero(altos) / 8
+                                    : std::countl_zero(altos) / 8;
+            saida += i + static_cast<std::size_t>(posicao);
+            return i + static_cast<std::size_t>(posicao);
+        }
+    }
+    for (; i < n && p[i] < 0x80; ++i)
+        saida[i] = static_cast<char>(p[i]);
+    saida += i;
     return i;
 }
 
@@ -121,20 +147,11 @@ void AcrescentaUtf8ComoWindows1252(std::string& destino, std::string_view texto)
     const std::size_t n = texto.size();
     std::size_t i = 0;
     while (i < n) {
-        // ASCII eight bytes at a time; the output never runs ahead of the input.
-        for (std::uint64_t bloco; i + 8 <= n; i += 8, saida += 8) {
-            std::memcpy(&bloco, p + i, 8);
-            if (bloco & 0x8080808080808080ULL)
-                break;
-            std::memcpy(saida, &bloco, 8);
-        }
+        i += CopiaAscii(p + i, n - i, saida);
         if (i == n)
             break;
-        const unsigned char b = p[i];
-        if (b < 0x80) {
-            *saida++ = static_cast<char>(b);
-            ++i;
-        } else if ((b == 0xC2 || b == 0xC3) && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
+        const unsigned char b = p[i]; // not ASCII
+        if ((b == 0xC2 || b == 0xC3) && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
             // U+0080 to U+00FF, the Latin-1 letters and signs
             *saida++ = ByteWindows1252(static_cast<char32_t>(((b & 0x1F) << 6) | (p[i + 1] & 0x3F)));
             i += 2;

@@ -109,15 +109,6 @@ AlgarismosDecimais DeTexto(const char* inicio, const char* fim) {
 
 } // namespace
 
-namespace {
-
-constexpr char ParesDeAlgarismos[] = "00010203040506070809101112131415161718192021222324"
-                                     "25262728293031323334353637383940414243444546474849"
-                                     "50515253545556575859606162636465666768697071727374"
-                                     "75767778798081828384858687888990919293949596979899";
-
-} // namespace
-
 // One jump, then a division by a constant (a multiplication).
 std::uint64_t DividePorPotencia(std::uint64_t x, int k) {
     switch (k) {
@@ -162,25 +153,6 @@ std::uint64_t DividePorPotencia(std::uint64_t x, int k) {
     default:
         return x;
     }
-}
-
-char* EscreveAlgarismos(char* saida, std::uint64_t x, int quantos) {
-    char* const fim = saida + quantos;
-    char* p = fim;
-    for (; p - saida >= 2; x /= 100) {
-        p -= 2;
-        std::memcpy(p, ParesDeAlgarismos + 2 * (x % 100), 2);
-    }
-    if (p > saida)
-        *--p = static_cast<char>('0' + x % 10);
-    return fim;
-}
-
-int QuantosAlgarismos(std::uint64_t x) {
-    int quantos = 1;
-    for (; x >= 10; x /= 10)
-        ++quantos;
-    return quantos;
 }
 
 std::optional<uint64_t> EscalaExata(double valor, int casas) {

@@ -3,6 +3,7 @@
 // rather than a scaled double. Internal to text/.
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace pexal {
@@ -37,11 +38,32 @@ inline std::uint64_t DivideArredondando(std::uint64_t x, int k) {
     return DividePorPotencia(x + PotenciasDeDez64[k] / 2, k);
 }
 
+inline constexpr char ParesDeAlgarismos[] = "0001020304050607080910111213141516171819"
+                                            "2021222324252627282930313233343536373839"
+                                            "4041424344454647484950515253545556575859"
+                                            "6061626364656667686970717273747576777879"
+                                            "8081828384858687888990919293949596979899";
+
 // Writes the last `quantos` decimal digits of x, leading zeros included; gives the end.
-char* EscreveAlgarismos(char* saida, std::uint64_t x, int quantos);
+inline char* EscreveAlgarismos(char* saida, std::uint64_t x, int quantos) {
+    char* const fim = saida + quantos;
+    char* p = fim;
+    for (; p - saida >= 2; x /= 100) {
+        p -= 2;
+        std::memcpy(p, ParesDeAlgarismos + 2 * (x % 100), 2);
+    }
+    if (p > saida)
+        *--p = static_cast<char>('0' + x % 10);
+    return fim;
+}
 
 // Number of decimal digits of x (1 for 0).
-int QuantosAlgarismos(std::uint64_t x);
+inline int QuantosAlgarismos(std::uint64_t x) {
+    int quantos = 1;
+    for (; x >= 10; x /= 10)
+        ++quantos;
+    return quantos;
+}
 
 // round(valor × 10^casas) of a positive finite double, half to even on the exact
 // binary value, in integer arithmetic; no value when the numbers do not fit.
