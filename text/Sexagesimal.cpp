@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 namespace pexal {
@@ -33,11 +34,32 @@ void SomaUm(char* inicio, char* fim) {
     }
 }
 
+// Away from a tie at the n-th decimal both roundings below give the integer
+// nearest to modulo × 10^n. For n <= 8 and modulo < 512 the double product
+// (below 2^36) is within 4e-6 of the exact one, so it decides wherever its
+// fraction is not within 1e-4 of one half; no value there.
+std::optional<std::uint64_t> ArredondaLongeDoMeio(double modulo, int n) {
+    static constexpr double Escalas[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    if (n > 8 || !(modulo < 512))
+        return std::nullopt;
+    const double produto = modulo * Escalas[n];
+    const double base = std::floor(produto);
+    const double fracao = produto - base; // exact
+    if (std::fabs(fracao - 0.5) < 1e-4)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(base) + (fracao > 0.5 ? 1 : 0);
+}
+
 // The display rounding of a magnitude below 10^4 in integers: 18 digits from the
 // first integer digit (half to even), then n decimals (half away from zero).
 // Gives the whole part and the n decimals as a number; false when the value
 // needs the general digit path.
 bool ArredondaEmInteiros(double modulo, int n, std::uint64_t& inteiros, std::uint64_t& fracao) {
+    if (const auto arredondado = ArredondaLongeDoMeio(modulo, n)) {
+        inteiros = DividePorPotencia(*arredondado, n);
+        fracao = *arredondado - inteiros * PotenciasDeDez64[n];
+        return true;
+    }
     if (!(modulo < 1e4))
         return false;
     const int digitos = modulo < 1 ? 0 : modulo < 10 ? 1 : modulo < 100 ? 2 : modulo < 1000 ? 3 : 4;
