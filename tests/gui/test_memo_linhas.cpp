@@ -84,7 +84,7 @@ private slots:
     }
 
     // At the end the view follows new lines (once the event loop runs, or at
-    // once through Atualiza); scrolled up it stays where it is.
+    // once through Atualiza); scrolled up (keys, wheel) it stays where it is.
     void VistaSegueOFimSoQuandoEstavaNele() {
         Adiciona(100);
         QCoreApplication::processEvents();
@@ -94,6 +94,12 @@ private slots:
         const int entrelinha = memo->fontMetrics().lineSpacing();
         QVERIFY(TemTintaEntre(LinhasComTinta(*memo), memo->viewport()->height() - 2 * entrelinha,
                               memo->viewport()->height()));
+
+        const QPoint meio = memo->viewport()->rect().center();
+        QWheelEvent roda(meio, memo->viewport()->mapToGlobal(meio), QPoint(), QPoint(0, 120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(memo->viewport(), &roda);
+        QCOMPARE(Barra()->value(), Barra()->maximum() - QApplication::wheelScrollLines());
 
         memo->setFocus();
         QTest::keyClick(memo.get(), Qt::Key_Home, Qt::ControlModifier);
