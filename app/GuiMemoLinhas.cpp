@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTextLayout>
 #include <algorithm>
+#include <cstring>
 
 namespace pexal {
 
@@ -47,12 +48,27 @@ MemoLinhas::MemoLinhas(QWidget* parent) : QAbstractScrollArea(parent) {
 }
 
 QString MemoLinhas::Texto() const {
-    return QString::fromUtf8(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
+    std::size_t tamanho = Linhas.size();
+    for (const std::string_view linha : Linhas)
+        tamanho += linha.size();
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(tamanho));
+    bool primeira = true;
+    for (const std::string_view linha : Linhas) {
+        if (!primeira)
+            bytes.append('\n');
+        primeira = false;
+        bytes.append(linha.data(), static_cast<qsizetype>(linha.size()));
+    }
+    return QString::fromUtf8(bytes);
 }
 
 void MemoLinhas::DefineTexto(const QString& texto) {
-    Bytes.clear();
-    Inicios.clear();
+    Blocos.clear();
+    Livre = nullptr;
+    BytesLivres = 0;
+    Linhas.clear();
+    Linhas.shrink_to_fit();
     Selecionado = false;
     if (!texto.isEmpty())
         Acrescenta(Visao(texto.toUtf8()));
@@ -61,30 +77,40 @@ void MemoLinhas::DefineTexto(const QString& texto) {
     viewport()->update();
 }
 
-std::string_view MemoLinhas::LinhaUtf8(std::size_t indice) const {
-    const std::size_t inicio = Inicios[indice];
-    const std::size_t fim = indice + 1 < Inicios.size() ? Inicios[indice + 1] - 1 : Bytes.size();
-    return std::string_view(Bytes).substr(inicio, fim - inicio);
-}
-
 QString MemoLinhas::Linha(qsizetype indice) const {
-    const std::string_view linha = LinhaUtf8(static_cast<std::size_t>(indice));
+    const std::string_view linha = Linhas[static_cast<std::size_t>(indice)];
     return QString::fromUtf8(linha.data(), static_cast<qsizetype>(linha.size()));
 }
 
-// Every '\n' in the text separates lines, the ones between lines and the ones
-// that came inside an appended text alike. A selection made before does not
-// take in the new lines: it goes.
+// Room for `bytes` in the last block, or in a new one; a text longer than a
+// block gets a block of its own.
+char* MemoLinhas::Reserva(std::size_t bytes) {
+    if (bytes > BytesLivres) {
+        const std::size_t tamanho = std::max(bytes, TamanhoBloco);
+        Blocos.push_back(std::make_unique_for_overwrite<char[]>(tamanho));
+        Livre = Blocos.back().get();
+        BytesLivres = tamanho;
+    }
+    char* destino = Livre;
+    Livre += bytes;
+    BytesLivres -= bytes;
+    return destino;
+}
+
+// Every '\n' in the text ends a line. A selection made before does not take
+// in the new lines: it goes.
 void MemoLinhas::Acrescenta(std::string_view utf8) {
     Selecionado = false;
-    if (!Inicios.empty())
-        Bytes.push_back('\n');
-    const std::size_t inicio = Bytes.size();
-    Inicios.push_back(inicio);
-    Bytes.append(utf8);
-    for (std::size_t quebra = Bytes.find('\n', inicio); quebra != std::string::npos;
-         quebra = Bytes.find('\n', quebra + 1))
-        Inicios.push_back(quebra + 1);
+    char* copia = utf8.empty() ? nullptr : Reserva(utf8.size());
+    if (copia)
+        std::memcpy(copia, utf8.data(), utf8.size());
+    std::string_view resto(copia, utf8.size());
+    for (std::size_t quebra = resto.find('\n'); quebra != std::string_view::npos;
+         quebra = resto.find('\n')) {
+        Linhas.push_back(resto.substr(0, quebra));
+        resto.remove_prefix(quebra + 1);
+    }
+    Linhas.push_back(resto);
 }
 
 void MemoLinhas::AdicionaLinha(std::string_view utf8) {
@@ -156,18 +182,18 @@ qreal MemoLinhas::AlturaLinha(std::size_t indice) const {
 int MemoLinhas::PrimeiraLinhaDoFim() const {
     const qreal disponivel = AlturaTexto();
     qreal usada = 0;
-    std::size_t primeira = Inicios.size();
+    std::size_t primeira = Linhas.size();
     while (primeira > 0) {
         usada += AlturaLinha(primeira - 1);
-        if (usada > disponivel && primeira < Inicios.size())
+        if (usada > disponivel && primeira < Linhas.size())
             break;
         --primeira;
     }
-    return static_cast<int>(std::min(primeira, Inicios.empty() ? 0 : Inicios.size() - 1));
+    return static_cast<int>(std::min(primeira, Linhas.empty() ? 0 : Linhas.size() - 1));
 }
 
 void MemoLinhas::SelecionaTudo() {
-    Selecionado = !Inicios.empty();
+    Selecionado = !Linhas.empty();
     viewport()->update();
 }
 
@@ -177,13 +203,7 @@ void MemoLinhas::Copia() const {
 }
 
 void MemoLinhas::Limpa() {
-    Bytes.clear();
-    Bytes.shrink_to_fit();
-    Inicios.clear();
-    Inicios.shrink_to_fit();
-    Selecionado = false;
-    AtualizaRolagem();
-    viewport()->update();
+    DefineTexto(QString());
 }
 
 QMenu* MemoLinhas::CriaMenuPadrao(QWidget* pai) {
@@ -194,7 +214,7 @@ QMenu* MemoLinhas::CriaMenuPadrao(QWidget* pai) {
     QAction* tudo =
         menu->addAction(QStringLiteral("Selecionar tudo"), this, [this] { SelecionaTudo(); });
     tudo->setShortcut(QKeySequence::SelectAll);
-    tudo->setEnabled(!Inicios.empty());
+    tudo->setEnabled(!Linhas.empty());
     return menu;
 }
 
@@ -318,7 +338,7 @@ void MemoLinhas::paintEvent(QPaintEvent* evento) {
     const int fundo = evento->rect().bottom();
     qreal topo = Margem;
     for (auto indice = static_cast<std::size_t>(verticalScrollBar()->value());
-         indice < Inicios.size() && topo <= fundo; ++indice) {
+         indice < Linhas.size() && topo <= fundo; ++indice) {
         QTextLayout diagrama(Linha(static_cast<qsizetype>(indice)), font(), viewport());
         const qreal altura = DispoeLinha(diagrama, largura);
         if (topo + altura >= evento->rect().top()) {
@@ -326,8 +346,8 @@ void MemoLinhas::paintEvent(QPaintEvent* evento) {
             if (Selecionado) {
                 // One more character stands for the line break between lines.
                 selecao.start = 0;
-                selecao.length = static_cast<int>(diagrama.text().size()) +
-                                 (indice + 1 < Inicios.size() ? 1 : 0);
+                selecao.length =
+                    static_cast<int>(diagrama.text().size()) + (indice + 1 < Linhas.size() ? 1 : 0);
                 selecoes.append(selecao);
             }
             diagrama.draw(&pintor, QPointF(Margem, topo), selecoes);

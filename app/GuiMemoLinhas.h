@@ -13,7 +13,8 @@
 #include <QString>
 #include <QStringList>
 #include <cstddef>
-#include <string>
+#include <deque>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -31,7 +32,7 @@ public:
 
     QString Texto() const;
     void DefineTexto(const QString& texto); // replaces every line; the selection goes
-    qsizetype NumeroLinhas() const { return static_cast<qsizetype>(Inicios.size()); }
+    qsizetype NumeroLinhas() const { return static_cast<qsizetype>(Linhas.size()); }
     QString Linha(qsizetype indice) const;
     bool TudoSelecionado() const { return Selecionado; }
 
@@ -65,8 +66,11 @@ protected:
 
 private:
     static constexpr int Margem = 4; // pixels around the text, as in a text edit
+    // Bytes of text per block: a block is filled and never moved, so a long
+    // log neither copies what it holds nor touches fresh memory twice.
+    static constexpr std::size_t TamanhoBloco = 64 * 1024;
 
-    std::string_view LinhaUtf8(std::size_t indice) const;
+    char* Reserva(std::size_t bytes);
     void Acrescenta(std::string_view utf8);
     void PedeAtualizacao();
     void AtualizaRolagem();
@@ -76,8 +80,10 @@ private:
     int PrimeiraLinhaDoFim() const;
     bool Rola(int tecla); // the scrolling keys; false for any other
 
-    std::string Bytes;                // every line in UTF-8, each but the last ended by '\n'
-    std::vector<std::size_t> Inicios; // offset in Bytes where each line begins
+    std::vector<std::unique_ptr<char[]>> Blocos; // the text of every line, UTF-8
+    char* Livre = nullptr;                       // where the last block's free bytes begin
+    std::size_t BytesLivres = 0;
+    std::deque<std::string_view> Linhas; // each line in a block, without its line break
     bool Selecionado = false;
     bool AtualizacaoPedida = false; // lines came since the scroll range was last set
 };

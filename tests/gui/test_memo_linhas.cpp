@@ -76,6 +76,21 @@ private slots:
         QCOMPARE(memo->Linha(3), QStringLiteral("b"));
         QCOMPARE(memo->Linha(5), QString());
 
+        // Past the memo's blocks of storage: many lines, and one longer than a block.
+        QStringList esperado = memo->Texto().split(QLatin1Char('\n'));
+        for (int i = 0; i < 2000; ++i) {
+            esperado << QStringLiteral("%1 %2").arg(i).arg(QString(100, QChar(u'é')));
+            memo->AdicionaLinha(esperado.last());
+            if (i == 1000) {
+                esperado << QString(300000, QLatin1Char('y'));
+                memo->AdicionaLinha(esperado.last().toStdString());
+            }
+        }
+        QCOMPARE(memo->NumeroLinhas(), esperado.size());
+        QCOMPARE(memo->Texto(), esperado.join(QLatin1Char('\n')));
+        for (qsizetype i = 0; i < esperado.size(); ++i)
+            QCOMPARE(memo->Linha(i), esperado.at(i));
+
         memo->Limpa();
         QCOMPARE(memo->NumeroLinhas(), 0);
         QCOMPARE(memo->Texto(), QString());
