@@ -16,7 +16,7 @@ MemoLote::~MemoLote() {
 
 void MemoLote::LinhaCalculada(const std::string& linha) {
     Memo->AdicionaLinha(linha);
-    if (Relogio.hasExpired(IntervaloMs)) {
+    if (++Linhas % LinhasPorLeitura == 0 && Relogio.hasExpired(IntervaloMs)) {
         Memo->Atualiza();
         Relogio.restart();
     }

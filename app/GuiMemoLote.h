@@ -27,10 +27,12 @@ public:
 
 private:
     static constexpr int IntervaloMs = 50;
+    static constexpr unsigned LinhasPorLeitura = 64; // lines between two readings of the clock
 
     MemoLinhas* Memo;
     QProgressBar* Barra;
     QElapsedTimer Relogio;
+    unsigned Linhas = 0;
 };
 
 } // namespace pexal
