@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <string>
@@ -109,7 +110,8 @@ std::vector<std::string> LinhasDeResultado(int pontos) {
     return std::move(coleta.Linhas);
 }
 
-// The memo's share alone: every line of a run appended, painted as in a run.
+// The memo's share alone: the lines of a run handed to the batch's observer one
+// by one, then the memo painted.
 void SoMemo(benchmark::State& state) {
     const std::vector<std::string> linhas = LinhasDeResultado(static_cast<int>(state.range(0)));
     for (auto _ : state) {
