@@ -1,25 +1,25 @@
 #include "app/GuiMemoLote.h"
 
-#include <QPlainTextEdit>
+#include "app/GuiMemoLinhas.h"
+
 #include <QProgressBar>
 
 namespace pexal {
 
-MemoLote::MemoLote(QPlainTextEdit* memo, QProgressBar* barra)
-    : Memo(memo), Barra(barra), Desfazer(memo->isUndoRedoEnabled()) {
-    Memo->setUndoRedoEnabled(false);
+MemoLote::MemoLote(MemoLinhas* memo, QProgressBar* barra) : Memo(memo), Barra(barra) {
     Relogio.start();
 }
 
 MemoLote::~MemoLote() {
-    Descarrega();
-    Memo->setUndoRedoEnabled(Desfazer);
+    Memo->Atualiza();
 }
 
 void MemoLote::LinhaCalculada(const std::string& linha) {
-    Pendentes.append(QString::fromStdString(linha));
-    if (Pendentes.size() >= LinhasPorBloco || Relogio.hasExpired(IntervaloMs))
-        Descarrega();
+    Memo->AdicionaLinha(linha);
+    if (++Linhas % LinhasPorLeitura == 0 && Relogio.hasExpired(IntervaloMs)) {
+        Memo->Atualiza();
+        Relogio.restart();
+    }
 }
 
 void MemoLote::AvancaProgresso(int passo) {
@@ -28,18 +28,9 @@ void MemoLote::AvancaProgresso(int passo) {
 }
 
 void MemoLote::ZeraProgresso() {
-    Descarrega();
+    Memo->Atualiza();
     Barra->setValue(0);
     Barra->repaint();
-}
-
-void MemoLote::Descarrega() {
-    Relogio.restart();
-    if (Pendentes.isEmpty())
-        return;
-    Memo->appendPlainText(Pendentes.join(QLatin1Char('\n')));
-    Pendentes.clear();
-    Memo->repaint();
 }
 
 } // namespace pexal

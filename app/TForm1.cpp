@@ -1,6 +1,7 @@
 #include "app/TForm1.h"
 
 #include "app/Calculo.h"
+#include "app/GuiMemoLinhas.h"
 #include "app/GuiMemoLote.h"
 #include "app/Lote.h"
 #include "app/NomeSaida.h"
@@ -380,7 +381,7 @@ void TForm1::MaskEdit1Exit() {
 }
 
 void TForm1::Memo1Click() {
-    ui->Memo1->selectAll();
+    ui->Memo1->SelecionaTudo();
 }
 
 void TForm1::MonthCalendar1Click() {
@@ -441,7 +442,7 @@ void TForm1::Calculo() {
     ui->Edit5->setText(Texto(resultado->TextoDeclinacao));
     ui->Edit6->setText(Texto(resultado->TextoVariacao));
     ui->Edit7->setText(Texto(resultado->TextoConvergencia));
-    ui->Memo1->appendPlainText(Texto(resultado->Linha));
+    ui->Memo1->AdicionaLinha(resultado->Linha);
 }
 
 // The whole run inside the click: the window takes no input until it ends,

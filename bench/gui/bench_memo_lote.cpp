@@ -4,18 +4,20 @@
 //   QT_QPA_PLATFORM=offscreen build/release/pexal_bench_gui
 
 #include "app/FluxosMemoria.h"
+#include "app/GuiMemoLinhas.h"
 #include "app/GuiMemoLote.h"
 #include "app/Lote.h"
 #include "text/FormatoRegional.h"
 
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -46,7 +48,7 @@ ConfiguracaoLote Configuracao() {
 
 // The memo and bar of the window, at their designed sizes.
 struct Janela {
-    QPlainTextEdit Memo;
+    MemoLinhas Memo;
     QProgressBar Barra;
     Janela() {
         Memo.resize(617, 89);
@@ -87,6 +89,49 @@ void Executa(benchmark::State& state, bool comMemo) {
     state.SetItemsProcessed(state.iterations() * pontos);
 }
 
+// The result lines of a run, kept for the memo alone.
+struct ColetaLinhas : ObservadorLote {
+    std::vector<std::string> Linhas;
+    void LinhaCalculada(const std::string& linha) override { Linhas.push_back(linha); }
+};
+
+std::vector<std::string> LinhasDeResultado(int pontos) {
+    DefineFormato({",", ".", "/"});
+    const ConfiguracaoLote config = Configuracao();
+    EstadoCalculo estado = EstadoInicial(config.DataCalculo);
+    ModeloGeomagnetico modelo;
+    const std::string entrada = ArquivoDePontos(pontos);
+    FonteMemoria fonte(entrada); // reads from `entrada` in place
+    DestinoMemoria destino;
+    ResultadoLote resultado;
+    ColetaLinhas coleta;
+    const double ano = PreparaModeloLote(config, modelo);
+    ProcessaLote(fonte, destino, ano, config, estado, modelo, nullptr, coleta, resultado);
+    return std::move(coleta.Linhas);
+}
+
+// The memo's share alone: the lines of a run handed to the batch's observer one
+// by one, then the memo painted.
+void SoMemo(benchmark::State& state) {
+    const std::vector<std::string> linhas = LinhasDeResultado(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto janela = std::make_unique<Janela>();
+        state.ResumeTiming();
+        {
+            MemoLote memo(&janela->Memo, &janela->Barra);
+            for (const std::string& linha : linhas)
+                memo.LinhaCalculada(linha);
+        }
+        state.PauseTiming();
+        if (janela->Memo.NumeroLinhas() != static_cast<qsizetype>(linhas.size()))
+            state.SkipWithError("not every line reached the memo");
+        janela.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(linhas.size()));
+}
+
 void LoteSemJanela(benchmark::State& state) {
     Executa(state, false);
 }
@@ -98,6 +143,7 @@ void LoteComMemo(benchmark::State& state) {
 
 BENCHMARK(LoteSemJanela)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LoteComMemo)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SoMemo)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -1,16 +1,17 @@
 // The main window driven as a user drives it: typing into boxes, Enter and
 // the arrow keys, clicks, the combo boxes, the date box and the calendar.
 
+#include "app/GuiMemoLinhas.h"
 #include "app/TForm1.h"
 #include "text/FormatoRegional.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -77,7 +78,7 @@ class TesteTForm1 : public QObject {
     }
 
     QStringList LinhasDoMemo() {
-        return Controle<QPlainTextEdit>("Memo1")->toPlainText().split(QLatin1Char('\n'));
+        return Controle<pexal::MemoLinhas>("Memo1")->Texto().split(QLatin1Char('\n'));
     }
 
     void Calcula() { QTest::mouseClick(Controle<QPushButton>("Button1"), Qt::LeftButton); }
@@ -345,6 +346,21 @@ private slots:
                          qPrintable(filho->objectName()));
     }
 
+    // The memo starts with the header line and takes no Tab; a click focuses
+    // it and selects its whole text, which Ctrl+C copies.
+    void MemoComCabecalhoUmCliqueSelecionaTudo() {
+        auto* memo = Controle<pexal::MemoLinhas>("Memo1");
+        QCOMPARE(memo->Texto(),
+                 QStringLiteral("DATA; LATITUDE; LONGITUDE; ALTITUDE; DECLINAÇÃO "
+                                "MAGNÉTICA; VARIAÇÃO ANUAL; CONVERGÊNCIA MERIDIANA"));
+        QCOMPARE(memo->focusPolicy(), Qt::ClickFocus);
+        QTest::mouseClick(memo->viewport(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), memo);
+        QVERIFY(memo->TudoSelecionado());
+        QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), memo->Texto());
+    }
+
     void CalcularNaPaginaManual() {
         DigitaPontoDeTeste();
         const int linhas = LinhasDoMemo().size();
@@ -406,12 +422,12 @@ private slots:
         DigitaPontoDeTeste();
         DigitaEnter(Caixa("MaskEdit1"), QStringLiteral("01012017"));
         erros.clear();
-        const QString memo = Controle<QPlainTextEdit>("Memo1")->toPlainText();
+        const QString memo = Controle<pexal::MemoLinhas>("Memo1")->Texto();
         Calcula();
         QCOMPARE(avisos, 1);
         QVERIFY(erros.isEmpty());
         QCOMPARE(Caixa("Edit5")->text().isEmpty(), !resposta);
-        QCOMPARE(Controle<QPlainTextEdit>("Memo1")->toPlainText() == memo, !resposta);
+        QCOMPARE(Controle<pexal::MemoLinhas>("Memo1")->Texto() == memo, !resposta);
     }
 
     void CalcularNaPaginaArquivo() {
