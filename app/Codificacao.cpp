@@ -41,14 +41,25 @@ char ByteWindows1252(char32_t c) {
     return '?';
 }
 
+// Index of the first byte in memory order with its high bit set, of eight bytes
+// loaded as one word; 8 when none is.
+int PrimeiroAlto(std::uint64_t bloco) {
+    const std::uint64_t altos = bloco & 0x8080808080808080ULL;
+    if (altos == 0)
+        return 8;
+    return (std::endian::native == std::endian::little ? std::countr_zero(altos)
+                                                        : std::countl_zero(altos)) /
+           8;
+}
+
 // Length of the ASCII run at the start of the bytes, eight at a time.
 std::size_t PrefixoAscii(const unsigned char* p, std::size_t n) {
     std::size_t i = 0;
     for (; i + 8 <= n; i += 8) {
         std::uint64_t bloco;
         std::memcpy(&bloco, p + i, 8);
-        if (bloco & 0x8080808080808080ULL)
-            break;
+        if (const int alto = PrimeiroAlto(bloco); alto < 8)
+            return i + static_cast<std::size_t>(alto);
     }
     while (i < n && p[i] < 0x80)
         ++i;
@@ -64,14 +75,10 @@ std::size_t CopiaAscii(const unsigned char* p, std::size_t n, char*& saida) {
         std::uint64_t bloco;
         std::memcpy(&bloco, p + i, 8);
         std::memcpy(saida + i, &bloco, 8);
-        const std::uint64_t altos = bloco & 0x8080808080808080ULL;
-        if (altos != 0) {
-            // The first byte in memory order with its high bit set.
-            const int posicao = std::endian::native == std::endian::little
-                                    ? std::countr_zero(altos) / 8
-                                    : std::countl_zero(altos) / 8;
-            saida += i + static_cast<std::size_t>(posicao);
-            return i + static_cast<std::size_t>(posicao);
+        if (const int alto = PrimeiroAlto(bloco); alto < 8) {
+            i += static_cast<std::size_t>(alto);
+            saida += i;
+            return i;
         }
     }
     for (; i < n && p[i] < 0x80; ++i)
@@ -150,17 +157,10 @@ void AcrescentaUtf8ComoWindows1252(std::string& destino, std::string_view texto)
         i += CopiaAscii(p + i, n - i, saida);
         if (i == n)
             break;
-        const unsigned char b = p[i]; // not ASCII
-        if ((b == 0xC2 || b == 0xC3) && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
-            // U+0080 to U+00FF, the Latin-1 letters and signs
-            *saida++ = ByteWindows1252(static_cast<char32_t>(((b & 0x1F) << 6) | (p[i + 1] & 0x3F)));
-            i += 2;
-        } else {
-            char32_t c;
-            const std::size_t tamanho = LeSequencia(p, i, n, c);
-            *saida++ = tamanho == 0 ? '?' : ByteWindows1252(c);
-            i += tamanho == 0 ? 1 : tamanho;
-        }
+        char32_t c;
+        const std::size_t tamanho = LeSequencia(p, i, n, c);
+        *saida++ = tamanho == 0 ? '?' : ByteWindows1252(c);
+        i += tamanho == 0 ? 1 : tamanho;
     }
     destino.resize(static_cast<std::size_t>(saida - destino.data()));
 }

@@ -37,8 +37,18 @@ void ParDeSinteses(ModeloGeomagnetico& modelo, const Ponto& p, const ConfirmaAvi
     benchmark::DoNotOptimize(d);
 }
 
-// A batch file: one load, then the pair of syntheses (year and year + 1) for each new point.
-void ParPorPontoNoLote(benchmark::State& estado) {
+// For comparison: the same pair as two separate syntheses.
+void DuasSinteses(ModeloGeomagnetico& modelo, const Ponto& p, const ConfirmaAviso& confirma) {
+    for (double ano : {2012.5, 2013.5}) {
+        auto d = modelo.CalculaDeclinacao(p.altitude, p.latitude, p.longitude, ano, WgsA, WgsB,
+                                          confirma);
+        benchmark::DoNotOptimize(d);
+    }
+}
+
+// One point after another, each a new one; the model loaded once (a batch
+// file) or before each point (a single point).
+template <auto Sintese, bool CargaPorPonto> void PorPonto(benchmark::State& estado) {
     const auto pontos = PontosDoBrasil(4096);
     const ConfirmaAviso confirma;
     ModeloGeomagnetico modelo;
@@ -46,44 +56,24 @@ void ParPorPontoNoLote(benchmark::State& estado) {
     std::size_t i = 0;
     for (auto _ : estado) {
         const Ponto& p = pontos[i++ % pontos.size()];
-        ParDeSinteses(modelo, p, confirma);
+        if (CargaPorPonto)
+            modelo.CarregaModelo(2012.5);
+        Sintese(modelo, p, confirma);
     }
     estado.SetItemsProcessed(estado.iterations());
+}
+
+void ParPorPontoNoLote(benchmark::State& estado) {
+    PorPonto<ParDeSinteses, false>(estado);
+}
+void DuasSintesesPorPontoNoLote(benchmark::State& estado) {
+    PorPonto<DuasSinteses, false>(estado);
+}
+void CargaEParPorPonto(benchmark::State& estado) {
+    PorPonto<ParDeSinteses, true>(estado);
 }
 BENCHMARK(ParPorPontoNoLote)->ComputeStatistics("min", Menor);
-
-// For comparison: the same pair as two separate syntheses.
-void DuasSintesesPorPontoNoLote(benchmark::State& estado) {
-    const auto pontos = PontosDoBrasil(4096);
-    const ConfirmaAviso confirma;
-    ModeloGeomagnetico modelo;
-    modelo.CarregaModelo(2012.5);
-    std::size_t i = 0;
-    for (auto _ : estado) {
-        const Ponto& p = pontos[i++ % pontos.size()];
-        for (double ano : {2012.5, 2013.5}) {
-            auto d = modelo.CalculaDeclinacao(p.altitude, p.latitude, p.longitude, ano, WgsA, WgsB,
-                                              confirma);
-            benchmark::DoNotOptimize(d);
-        }
-    }
-    estado.SetItemsProcessed(estado.iterations());
-}
 BENCHMARK(DuasSintesesPorPontoNoLote)->ComputeStatistics("min", Menor);
-
-// A single point: the load and the pair.
-void CargaEParPorPonto(benchmark::State& estado) {
-    const auto pontos = PontosDoBrasil(4096);
-    const ConfirmaAviso confirma;
-    ModeloGeomagnetico modelo;
-    std::size_t i = 0;
-    for (auto _ : estado) {
-        const Ponto& p = pontos[i++ % pontos.size()];
-        modelo.CarregaModelo(2012.5);
-        ParDeSinteses(modelo, p, confirma);
-    }
-    estado.SetItemsProcessed(estado.iterations());
-}
 BENCHMARK(CargaEParPorPonto)->ComputeStatistics("min", Menor);
 
 } // namespace

@@ -28,13 +28,9 @@ int64_t ExpoenteDoPrimeiroAlgarismo(const PartesDecimais& partes) {
     return expoente - static_cast<int64_t>(naFracao) - 1;
 }
 
-// The value in one correctly rounded operation when the digits make an integer
-// of at most 2^53 and the power of ten is exact (10^22 at most): the nearest
-// double, as from_chars gives it. No value otherwise.
+// The value in one correctly rounded operation where ValorExato allows it: the
+// nearest double, as from_chars gives it. No value otherwise.
 std::optional<double> ValorExatoCurto(const PartesDecimais& partes) {
-    static constexpr double PotenciasDeDez[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     if (partes.Inteiros.size() + partes.Fracao.size() > 19 || partes.Expoente.size() > 2)
         return std::nullopt;
     uint64_t inteiro = 0;
@@ -42,24 +38,26 @@ std::optional<double> ValorExatoCurto(const PartesDecimais& partes) {
         inteiro = inteiro * 10 + static_cast<uint64_t>(c - '0');
     for (char c : partes.Fracao)
         inteiro = inteiro * 10 + static_cast<uint64_t>(c - '0');
-    if (inteiro > (uint64_t{1} << 53))
-        return std::nullopt;
     int expoente = 0;
     for (char c : partes.Expoente)
         expoente = expoente * 10 + (c - '0');
     expoente =
         (partes.ExpoenteNegativo ? -expoente : expoente) - static_cast<int>(partes.Fracao.size());
-    if (expoente < -22 || expoente > 22)
-        return std::nullopt;
-    double valor = static_cast<double>(inteiro);
-    if (expoente > 0)
-        valor *= PotenciasDeDez[expoente];
-    else if (expoente < 0)
-        valor /= PotenciasDeDez[-expoente];
-    return partes.Negativo ? -valor : valor;
+    return ValorExato(partes.Negativo, inteiro, expoente);
 }
 
 } // namespace
+
+std::optional<double> ValorExato(bool negativo, std::uint64_t inteiro, int expoente) {
+    if (inteiro > (uint64_t{1} << 53) || expoente < -22 || expoente > 22)
+        return std::nullopt;
+    double valor = static_cast<double>(inteiro);
+    if (expoente > 0)
+        valor *= PotenciasDeDezExatas[expoente];
+    else if (expoente < 0)
+        valor /= PotenciasDeDezExatas[-expoente];
+    return negativo ? -valor : valor;
+}
 
 std::optional<double> ValorDecimal(const PartesDecimais& partes) {
     const double zero = partes.Negativo ? -0.0 : 0.0;

@@ -3,6 +3,7 @@
 // (the date reader takes its digit test from here too).
 // Internal to text/.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,16 @@ struct PartesDecimais {
     bool ExpoenteNegativo = false;
     std::string_view Expoente; // empty reads as 0
 };
+
+// 10^k for k from 0 to 22, the powers of ten a double holds exactly.
+inline constexpr double PotenciasDeDezExatas[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// inteiro × 10^expoente in one correctly rounded operation, the nearest double,
+// when inteiro is at most 2^53 and the power is exact (|expoente| <= 22); no
+// value otherwise.
+std::optional<double> ValorExato(bool negativo, std::uint64_t inteiro, int expoente);
 
 // The nearest double (underflow gives a signed zero); no value when the
 // magnitude is beyond the double range.

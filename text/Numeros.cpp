@@ -124,13 +124,10 @@ void EscreveInteiros(char*& saida, std::uint64_t inteiros, std::string_view milh
     }
 }
 
-// The common plain text, [+-]digits[,|.]digits with at most 19 digits that make
-// an integer up to 2^53: the nearest double in one correctly rounded division,
-// as the general reading gives it. No value for any other text.
+// The common plain text, [+-]digits[,|.]digits with at most 19 digits: read
+// in one pass when ValorExato can take it, as the general reading gives it. No
+// value for any other text.
 std::optional<double> LeituraSimples(std::string_view texto) {
-    static constexpr double PotenciasDeDez[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
-                                                1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13,
-                                                1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
     size_t pos = 0;
     bool negativo = false;
     if (!texto.empty() && (texto[0] == '+' || texto[0] == '-')) {
@@ -153,10 +150,9 @@ std::optional<double> LeituraSimples(std::string_view texto) {
             return std::nullopt;
         }
     }
-    if (digitos == 0 || inteiro > (std::uint64_t{1} << 53))
+    if (digitos == 0)
         return std::nullopt;
-    const double valor = static_cast<double>(inteiro) / PotenciasDeDez[decimais];
-    return negativo ? -valor : valor;
+    return ValorExato(negativo, inteiro, -decimais);
 }
 
 } // namespace

@@ -39,10 +39,9 @@ void SomaUm(char* inicio, char* fim) {
 // (below 2^36) is within 4e-6 of the exact one, so it decides wherever its
 // fraction is not within 1e-4 of one half; no value there.
 std::optional<std::uint64_t> ArredondaLongeDoMeio(double modulo, int n) {
-    static constexpr double Escalas[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
     if (n > 8 || !(modulo < 512))
         return std::nullopt;
-    const double produto = modulo * Escalas[n];
+    const double produto = modulo * PotenciasDeDezExatas[n];
     const double base = std::floor(produto);
     const double fracao = produto - base; // exact
     if (std::fabs(fracao - 0.5) < 1e-4)
