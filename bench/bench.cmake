@@ -1,7 +1,14 @@
-# Benchmarks (Google Benchmark): run on purpose with build/release/pexal_bench.
+# Benchmarks (Google Benchmark), run on purpose, never as tests:
+# build/release/pexal_bench and build/release/pexal_bench_gui.
 find_package(benchmark REQUIRED)
-file(GLOB PEXAL_BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)
-if(PEXAL_BENCH_SOURCES)
-    add_executable(pexal_bench ${PEXAL_BENCH_SOURCES})
-    target_link_libraries(pexal_bench PRIVATE pexal_core benchmark::benchmark benchmark::benchmark_main)
+add_executable(pexal_bench
+    bench/bench_geodesy.cpp
+    bench/bench_geomag.cpp
+    bench/bench_lote.cpp
+    bench/bench_texto.cpp)
+target_link_libraries(pexal_bench PRIVATE pexal_core benchmark::benchmark benchmark::benchmark_main)
+
+if(TARGET pexal_gui)
+    add_executable(pexal_bench_gui bench/gui/bench_memo_lote.cpp)
+    target_link_libraries(pexal_bench_gui PRIVATE pexal_gui benchmark::benchmark)
 endif()

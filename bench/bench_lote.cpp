@@ -7,7 +7,7 @@
 // With repetitions, "_min" is the least time: the figure least disturbed by
 // other work on the machine.
 
-#include "app/Lote.h"
+#include "calc/Lote.h"
 #include "text/FormatoRegional.h"
 
 #include <algorithm>

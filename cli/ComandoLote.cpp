@@ -1,7 +1,7 @@
 #include "cli/ComandoLote.h"
 
-#include "app/Arquivos.h"
-#include "app/NomeSaida.h"
+#include "calc/Arquivos.h"
+#include "calc/NomeSaida.h"
 #include "cli/AvisoValidade.h"
 #include "cli/ObservadorTerminal.h"
 

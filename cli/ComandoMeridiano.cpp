@@ -1,6 +1,6 @@
 #include "cli/ComandoMeridiano.h"
 
-#include "windows/Meridianos.h"
+#include "geodesy/Meridianos.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "cli/ComandoPonto.h"
 
-#include "app/Calculo.h"
+#include "calc/Calculo.h"
 #include "cli/AvisoValidade.h"
 #include "text/Numeros.h"
 #include "text/Sexagesimal.h"

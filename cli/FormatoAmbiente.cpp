@@ -1,6 +1,6 @@
 #include "cli/FormatoAmbiente.h"
 
-#include "app/Codificacao.h"
+#include "text/Codificacao.h"
 
 #include <clocale>
 #include <cstddef>

@@ -3,7 +3,7 @@
 // datum, coordinate type, hemisphere, central meridian), the separators and
 // the answer to the validity warning.
 
-#include "geodesy/EstadoCalculo.h"
+#include "calc/EstadoCalculo.h"
 
 #include <chrono>
 #include <optional>

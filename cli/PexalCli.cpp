@@ -1,5 +1,6 @@
 // pexal-cli: the calculations of PEXAL without windows.
 
+#include "Versao.h"
 #include "cli/CodigosSaida.h"
 #include "cli/ComandoCarta.h"
 #include "cli/ComandoLote.h"

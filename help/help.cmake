@@ -38,5 +38,5 @@ add_custom_command(
     VERBATIM)
 add_custom_target(pexal_ajuda ALL DEPENDS ${PEXAL_AJUDA_DIR}/Pexal_2010.chm)
 
-include(GNUInstallDirs)
+
 install(FILES ${PEXAL_AJUDA_DIR}/Pexal_2010.chm DESTINATION ${CMAKE_INSTALL_BINDIR})

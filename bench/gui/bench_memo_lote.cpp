@@ -3,10 +3,10 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/release/pexal_bench_gui
 
-#include "app/FluxosMemoria.h"
-#include "app/GuiMemoLinhas.h"
-#include "app/GuiMemoLote.h"
-#include "app/Lote.h"
+#include "calc/FluxosMemoria.h"
+#include "gui/GuiMemoLinhas.h"
+#include "gui/GuiMemoLote.h"
+#include "calc/Lote.h"
 #include "text/FormatoRegional.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "app/CaixasPonto.h"
-#include "app/TextosJanelas.h"
+#include "calc/CaixasPonto.h"
+#include "calc/TextosJanelas.h"
 #include "text/Erros.h"
 #include "text/FormatoRegional.h"
 

@@ -1,6 +1,6 @@
 #include "FormatoTemporario.h"
-#include "app/Calculo.h"
-#include "app/LinhaResultado.h"
+#include "calc/Calculo.h"
+#include "calc/LinhaResultado.h"
 #include "geodesy/UTransf.h"
 #include "text/Sexagesimal.h"
 

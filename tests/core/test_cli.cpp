@@ -2,10 +2,11 @@
 // expected values come from the core, driven as the window drives it.
 
 #include "FormatoTemporario.h"
-#include "app/Calculo.h"
-#include "app/Codificacao.h"
-#include "app/Lote.h"
-#include "geodesy/EstadoCalculo.h"
+#include "Versao.h"
+#include "calc/Calculo.h"
+#include "text/Codificacao.h"
+#include "calc/Lote.h"
+#include "calc/EstadoCalculo.h"
 #include "text/Datas.h"
 #include "text/Numeros.h"
 #include "text/Sexagesimal.h"

@@ -1,4 +1,4 @@
-#include "app/Codificacao.h"
+#include "text/Codificacao.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "geodesy/Datums.h"
-#include "geodesy/EstadoCalculo.h"
+#include "calc/EstadoCalculo.h"
 #include "geodesy/SistemasPlanos.h"
 
 #include <chrono>

@@ -1,5 +1,5 @@
-#include "app/FluxosMemoria.h"
-#include "app/LeitorLinhas.h"
+#include "calc/FluxosMemoria.h"
+#include "calc/LeitorLinhas.h"
 
 #include <gtest/gtest.h>
 #include <vector>

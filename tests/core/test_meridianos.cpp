@@ -1,6 +1,6 @@
 #include "text/Numeros.h"
 #include "text/Sexagesimal.h"
-#include "windows/Meridianos.h"
+#include "geodesy/Meridianos.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -1,4 +1,4 @@
-#include "app/NomeSaida.h"
+#include "calc/NomeSaida.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,12 @@ target_compile_options(pexal_core PRIVATE
     -fsanitize=fuzzer-no-link ${PEXAL_FUZZ_SANITIZERS} -fno-omit-frame-pointer)
 target_link_options(pexal_core INTERFACE ${PEXAL_FUZZ_SANITIZERS})
 
-file(GLOB PEXAL_FUZZ_FONTES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz/fuzz_*.cpp)
+set(PEXAL_FUZZ_FONTES
+    tests/fuzz/fuzz_data_para_ano.cpp
+    tests/fuzz/fuzz_gms_texto_para_real.cpp
+    tests/fuzz/fuzz_le_numero.cpp
+    tests/fuzz/fuzz_linha_lote.cpp
+    tests/fuzz/fuzz_texto_para_real.cpp)
 set(PEXAL_FUZZ_ALVOS "")
 foreach(fonte ${PEXAL_FUZZ_FONTES})
     get_filename_component(nome ${fonte} NAME_WE)

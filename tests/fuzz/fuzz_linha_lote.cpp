@@ -10,9 +10,9 @@
 //           bit 3 a central-meridian text follows, bits 4-5 separators
 
 #include "FormatoFuzz.h"
-#include "app/FluxosMemoria.h"
-#include "app/Lote.h"
-#include "geodesy/EstadoCalculo.h"
+#include "calc/FluxosMemoria.h"
+#include "calc/Lote.h"
+#include "calc/EstadoCalculo.h"
 #include "geomag/GMag.h"
 #include "text/Erros.h"
 

@@ -1,9 +1,9 @@
 // The help file built beside the executable and the help window that reads it.
 
-#include "windows/GuiAjuda.h"
-#include "windows/GuiArquivoChm.h"
-#include "windows/GuiJanelaAjuda.h"
-#include "windows/GuiNavegadorAjuda.h"
+#include "gui/GuiAjuda.h"
+#include "gui/GuiArquivoChm.h"
+#include "gui/GuiJanelaAjuda.h"
+#include "gui/GuiNavegadorAjuda.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 // selecting, copying and clearing from the keyboard and the context menu, and
 // long lines wrapped when painted.
 
-#include "app/GuiMemoLinhas.h"
+#include "gui/GuiMemoLinhas.h"
 
 #include <QAction>
 #include <QClipboard>

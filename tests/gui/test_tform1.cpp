@@ -1,8 +1,8 @@
 // The main window driven as a user drives it: typing into boxes, Enter and
 // the arrow keys, clicks, the combo boxes, the date box and the calendar.
 
-#include "app/GuiMemoLinhas.h"
-#include "app/TForm1.h"
+#include "gui/GuiMemoLinhas.h"
+#include "gui/TForm1.h"
 #include "text/FormatoRegional.h"
 
 #include <QCalendarWidget>

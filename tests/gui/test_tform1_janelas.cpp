@@ -1,7 +1,7 @@
 // The window set of the program: the main window hands its point to the side
 // windows, shows them beside it, and ends the program when it closes.
 
-#include "app/GuiJanelas.h"
+#include "gui/GuiJanelas.h"
 #include "text/FormatoRegional.h"
 
 #include <QLineEdit>

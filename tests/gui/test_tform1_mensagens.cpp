@@ -1,7 +1,7 @@
 // The program's message boxes: the default error handler's critical box and
 // the validity warning, answered from a timer as the user would.
 
-#include "app/GuiErros.h"
+#include "gui/GuiErros.h"
 #include "text/Erros.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 // The central-meridian window driven as a user drives it: typing, Enter, the
 // arrow keys, clicks and Esc.
 
-#include "windows/TForm3.h"
+#include "gui/TForm3.h"
 
 #include <QLineEdit>
 #include <QPushButton>

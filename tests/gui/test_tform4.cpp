@@ -1,7 +1,7 @@
 // The chart identification window driven as a user drives it: the point
 // handed over by the main window, typing, Enter, clicks and Esc.
 
-#include "sheets/TForm4.h"
+#include "gui/TForm4.h"
 
 #include <QLineEdit>
 #include <QPushButton>

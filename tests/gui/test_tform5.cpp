@@ -1,6 +1,6 @@
 // The About window: its text line by line, read-only, non-modal, hidden by "Fechar".
 
-#include "windows/TForm5.h"
+#include "gui/TForm5.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

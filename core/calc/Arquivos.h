@@ -1,0 +1,70 @@
+#pragma once
+// The two files of a batch run over std::FILE, closed on every path.
+
+#include "calc/Lote.h"
+#include "text/Erros.h"
+
+#include <cstdio>
+#include <string>
+
+namespace pexal {
+
+// The input/output error of a failed system call: "File not found" (ENOENT),
+// "File access denied" (EACCES, EPERM), "Disk full" (ENOSPC), otherwise
+// "I/O error %d" with the error number.
+ErroEntradaSaida ErroDeArquivo(int numeroErro);
+
+// The message when the result name names the input file.
+inline constexpr const char* MensagemSaidaIgualEntrada =
+    "O arquivo de saída é o próprio arquivo de entrada";
+
+// An input file read as bytes.
+class EntradaArquivo : public FonteEntrada {
+public:
+    // Opens the named file; throws ErroEntradaSaida (also for a folder).
+    explicit EntradaArquivo(const std::string& nome);
+    // Reads an already open stream (such as stdin) that the caller closes;
+    // `tamanho` is its size when known.
+    EntradaArquivo(std::FILE* aberto, std::optional<std::uint64_t> tamanho);
+    ~EntradaArquivo() override;
+    EntradaArquivo(const EntradaArquivo&) = delete;
+    EntradaArquivo& operator=(const EntradaArquivo&) = delete;
+
+    std::size_t Le(char* destino, std::size_t tamanho) override;
+    std::optional<std::uint64_t> Tamanho() const override { return TamanhoBytes; }
+    // Closes the file now; throws ErroEntradaSaida when that fails.
+    void Fecha();
+
+private:
+    std::FILE* Arquivo = nullptr;
+    bool Proprio = false; // opened here, closed here
+    std::optional<std::uint64_t> TamanhoBytes;
+};
+
+// A result file written as bytes.
+class SaidaArquivo : public DestinoSaida {
+public:
+    // Creates the named file, emptying one that exists. When `nomeEntrada` is
+    // given and names the same file (under any spelling or link), throws
+    // ErroEntradaSaida(MensagemSaidaIgualEntrada) before anything is touched.
+    SaidaArquivo(const std::string& nome, const std::string* nomeEntrada);
+    // Writes to an already open stream (such as stdout) that the caller closes.
+    explicit SaidaArquivo(std::FILE* aberto);
+    ~SaidaArquivo() override;
+    SaidaArquivo(const SaidaArquivo&) = delete;
+    SaidaArquivo& operator=(const SaidaArquivo&) = delete;
+
+    void Escreve(const char* bytes, std::size_t tamanho) override;
+    void Descarrega() override;
+    // Flushes and closes the file now; throws ErroEntradaSaida when that fails.
+    void Fecha();
+
+private:
+    std::FILE* Arquivo = nullptr;
+    bool Proprio = false;
+};
+
+// True when both names exist and are the same file.
+bool MesmoArquivo(const std::string& nomeA, const std::string& nomeB);
+
+} // namespace pexal

@@ -1,0 +1,67 @@
+#include "calc/CaixasPonto.h"
+
+#include "text/Numeros.h"
+#include "text/Sexagesimal.h"
+
+namespace pexal {
+
+namespace {
+
+// The field of a point box.
+template <class Estado> auto& Campo(Estado& estado, CaixaPonto caixa, bool plano) {
+    switch (caixa) {
+    case CaixaPonto::Meridiano:
+        return estado.MeridianoCentral;
+    case CaixaPonto::LatitudeNorte:
+        return plano ? estado.Norte : estado.Latitude;
+    case CaixaPonto::LongitudeEste:
+        return plano ? estado.Este : estado.Longitude;
+    case CaixaPonto::Altitude:
+        break;
+    }
+    return estado.Altitude;
+}
+
+// Boxes that hold an angle (as opposed to metres).
+bool EhAngulo(CaixaPonto caixa, bool plano) {
+    return caixa == CaixaPonto::Meridiano ||
+           (!plano && (caixa == CaixaPonto::LatitudeNorte || caixa == CaixaPonto::LongitudeEste));
+}
+
+} // namespace
+
+bool ModoPlano(int indiceTipo) {
+    return indiceTipo != 0;
+}
+
+std::string TextoEdicao(const EstadoCalculo& estado, CaixaPonto caixa, int indiceTipo) {
+    const bool plano = ModoPlano(indiceTipo);
+    const double valor = Campo(estado, caixa, plano);
+    if (caixa == CaixaPonto::Meridiano)
+        return NumeroParaTexto(2, false, GrausParaGms(valor));
+    if (EhAngulo(caixa, plano))
+        return NumeroParaTexto(8, false, GrausParaGms(valor));
+    return NumeroParaTexto(4, false, valor);
+}
+
+void LeCaixa(EstadoCalculo& estado, CaixaPonto caixa, int indiceTipo, std::string_view texto) {
+    const bool plano = ModoPlano(indiceTipo);
+    if (caixa == CaixaPonto::Meridiano)
+        LeMeridianoCentral(estado, indiceTipo, texto);
+    else if (EhAngulo(caixa, plano))
+        Campo(estado, caixa, plano) = AnguloDigitado(texto);
+    else
+        Campo(estado, caixa, plano) = LeNumero(texto);
+}
+
+std::string TextoExibicao(const EstadoCalculo& estado, CaixaPonto caixa, int indiceTipo) {
+    const bool plano = ModoPlano(indiceTipo);
+    const double valor = Campo(estado, caixa, plano);
+    if (caixa == CaixaPonto::Meridiano)
+        return FormataGms(2, valor);
+    if (EhAngulo(caixa, plano))
+        return FormataGms(8, valor);
+    return NumeroParaTexto(4, true, valor);
+}
+
+} // namespace pexal

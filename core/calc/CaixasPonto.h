@@ -1,0 +1,35 @@
+#pragma once
+// The main window's point boxes hold values, not text: entering a box shows
+// its field in a plain editing form, leaving it reads the text into the field
+// and shows the value again in a display form. Geodetic boxes take packed
+// sexagesimal values; plane coordinates and the altitude are plain numbers.
+
+#include "calc/EstadoCalculo.h"
+
+#include <string>
+#include <string_view>
+
+namespace pexal {
+
+enum class CaixaPonto {
+    Meridiano,     // central meridian (plane systems only)
+    LatitudeNorte, // latitude, or northing with plane coordinates
+    LongitudeEste, // longitude, or easting with plane coordinates
+    Altitude,
+};
+
+// Plane coordinates are in use for every coordinate-type index but 0.
+bool ModoPlano(int indiceTipo);
+
+// The editing text of the box's field, e.g. "-27,30150000" or "7000000,0000".
+std::string TextoEdicao(const EstadoCalculo& estado, CaixaPonto caixa, int indiceTipo);
+
+// Reads the box's text into its field. Plane coordinates and the altitude
+// throw ErroConversao on a text without a number, leaving the field as it was;
+// angles read what they can and never fail.
+void LeCaixa(EstadoCalculo& estado, CaixaPonto caixa, int indiceTipo, std::string_view texto);
+
+// The display text of the box's field, e.g. " -27°30'15,0000" or "7.000.000,0000".
+std::string TextoExibicao(const EstadoCalculo& estado, CaixaPonto caixa, int indiceTipo);
+
+} // namespace pexal

@@ -1,0 +1,94 @@
+#include "calc/LeitorLinhas.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace pexal {
+
+namespace {
+constexpr char CtrlZ = 26;
+constexpr int CamposLidos = 3;
+} // namespace
+
+LeitorLinhas::LeitorLinhas(FonteEntrada& fonte, std::size_t tamanhoBloco)
+    : Fonte(fonte), Bloco(std::max<std::size_t>(tamanhoBloco, 1)) {}
+
+bool LeitorLinhas::TemByte() {
+    if (Inicio < Fim)
+        return true;
+    if (Terminou)
+        return false;
+    Inicio = 0;
+    Fim = Fonte.Le(Bloco.data(), Bloco.size());
+    if (Fim == 0)
+        Terminou = true;
+    return Fim > 0;
+}
+
+void LeitorLinhas::Guarda(std::string& linha, const char* inicio, const char* fim) {
+    if (Separadores >= CamposLidos)
+        return;
+    const char* corte = inicio;
+    while (corte < fim) {
+        const auto* separador = static_cast<const char*>(std::memchr(corte, ';', fim - corte));
+        if (!separador) {
+            corte = fim;
+            break;
+        }
+        if (++Separadores == CamposLidos) {
+            corte = separador;
+            break;
+        }
+        corte = separador + 1;
+    }
+    linha.append(inicio, corte);
+}
+
+bool LeitorLinhas::Proxima(std::string& linha, std::uint64_t& bytes) {
+    linha.clear();
+    bytes = 0;
+    Separadores = 0;
+
+    if (!TemByte())
+        return false;
+    if (PulaLF) {
+        PulaLF = false;
+        if (Bloco[Inicio] == '\n') {
+            ++Inicio;
+            if (!TemByte())
+                return false;
+        }
+    }
+    if (Bloco[Inicio] == CtrlZ) {
+        Terminou = true;
+        Inicio = Fim;
+        return false;
+    }
+
+    while (TemByte()) {
+        const char* inicio = Bloco.data() + Inicio;
+        const char* fim = Bloco.data() + Fim;
+        const auto* cr = static_cast<const char*>(std::memchr(inicio, '\r', fim - inicio));
+        const char* quebra = cr ? cr : fim;
+        const auto* ctrlZ = static_cast<const char*>(std::memchr(inicio, CtrlZ, quebra - inicio));
+        if (ctrlZ)
+            quebra = ctrlZ;
+
+        Guarda(linha, inicio, quebra);
+        bytes += static_cast<std::uint64_t>(quebra - inicio);
+        Inicio = static_cast<std::size_t>(quebra - Bloco.data());
+        if (ctrlZ) {
+            Terminou = true;
+            Inicio = Fim;
+            return true;
+        }
+        if (cr) {
+            ++Inicio;
+            PulaLF = true;
+            return true;
+        }
+    }
+    return true;
+}
+
+} // namespace pexal

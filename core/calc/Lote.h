@@ -1,0 +1,111 @@
+#pragma once
+// The batch run ("Calcular" on the "Arquivo" page): every point line of an
+// input file becomes one result line in a result file. Streaming: memory does
+// not grow with the size of the file.
+//
+// Input: lines end with CR LF or a lone CR (a lone LF is part of the line);
+// a byte 26 (Ctrl+Z) ends the input; the last line needs no break. Each line
+// is decoded on its own: UTF-8 when it is valid UTF-8, else Windows-1252.
+// Fields are separated by ";": latitude or northing; longitude or easting;
+// altitude in metres; further fields are ignored.
+// Output: one result line per point line, each followed by CR LF.
+//
+// Every failure throws the program's error (ErroEntradaSaida, ErroConversao,
+// ErroData, ...) with its message unchanged; the result file keeps the lines
+// written before it, and both files are closed.
+
+#include "calc/EstadoCalculo.h"
+#include "geomag/GMag.h"
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace pexal {
+
+enum class CodificacaoSaida {
+    Windows1252, // the result files of the program: degree sign as byte 176, "?" for the rest
+    Utf8,
+};
+
+// The window's settings at the moment "Calcular" is pressed.
+struct ConfiguracaoLote {
+    std::string ArquivoEntrada; // Edit18: input file name
+    std::string ArquivoSaida;   // Edit19: result file name, created anew
+    std::string TextoData;      // MaskEdit1's text: the decimal year of the model (DataParaAno)
+    std::chrono::year_month_day DataCalculo{}; // the date written in every result line
+    bool ComCabecalho = true; // CheckBox1: the first line is a header and is skipped
+    int IndiceFormato = 0;    // ComboBox3: 1 packed "-29,354428", otherwise text "-29°35'44,28"
+    int IndiceTipo = 0;       // ComboBox2: 0 geodetic, 1 to 3 plane (set in the state)
+    int IndiceHemisferio = 1; // ComboBox4: 1 = "SUL"
+    CodificacaoSaida Codificacao = CodificacaoSaida::Windows1252;
+};
+
+// Receives what the window (or the command line) shows during a run.
+class ObservadorLote {
+public:
+    virtual ~ObservadorLote() = default;
+    // A result line was written (UTF-8, without line break).
+    virtual void LinhaCalculada(const std::string& /*linha*/) {}
+    // The progress bar (0 to 100) advances by `passo`, which is above 0.
+    virtual void AvancaProgresso(int /*passo*/) {}
+    // The run completed: the bar goes back to 0. Not called when a run stops.
+    virtual void ZeraProgresso() {}
+};
+
+enum class FimLote {
+    Concluido, // every line read
+    Cancelado, // the validity warning was cancelled: the run stopped there
+};
+
+// Filled while a run goes on, so that it also tells where an error happened.
+struct ResultadoLote {
+    FimLote Fim = FimLote::Concluido;
+    std::uint64_t Linha = 0;  // 1-based number of the input line read last (the header
+                              // counts); after an error the line being worked on; 0 before any
+    std::uint64_t Pontos = 0; // result lines written
+};
+
+// Where the input bytes come from.
+class FonteEntrada {
+public:
+    virtual ~FonteEntrada() = default;
+    // Reads up to `tamanho` bytes into `destino`; 0 at the end. Throws ErroEntradaSaida.
+    virtual std::size_t Le(char* destino, std::size_t tamanho) = 0;
+    // Size in bytes when known beforehand (a file); std::nullopt for a pipe.
+    virtual std::optional<std::uint64_t> Tamanho() const = 0;
+};
+
+// Where the result bytes go.
+class DestinoSaida {
+public:
+    virtual ~DestinoSaida() = default;
+    // Writes all the bytes or throws ErroEntradaSaida.
+    virtual void Escreve(const char* bytes, std::size_t tamanho) = 0;
+    // Pushes what was written to the system; throws ErroEntradaSaida.
+    virtual void Descarrega() = 0;
+};
+
+// Steps 1 and 2 of a run: the decimal year of config.TextoData (DataParaAno,
+// may throw ErroData) and the model loaded for it, once for the whole run.
+double PreparaModeloLote(const ConfiguracaoLote& config, ModeloGeomagnetico& modelo);
+
+// The point lines of `entrada` to `saida`, with the model already prepared for
+// `ano` (PreparaModeloLote). Uses every setting of `config` but the file names.
+// Writes Convergencia (of the last point) into `estado` and nothing else.
+// Flushes `saida` at the end and before an error leaves.
+void ProcessaLote(FonteEntrada& entrada, DestinoSaida& saida, double ano,
+                  const ConfiguracaoLote& config, EstadoCalculo& estado, ModeloGeomagnetico& modelo,
+                  const ConfirmaAviso& confirma, ObservadorLote& observador,
+                  ResultadoLote& resultado);
+
+// The whole run on the named files: prepares the model, opens the input,
+// creates the result file (never when it is the input file itself, under any
+// spelling or link) and processes the lines. Names are used as given (no "-"
+// for the standard streams: see EntradaArquivo/SaidaArquivo in calc/Arquivos.h).
+void Calculo1(const ConfiguracaoLote& config, EstadoCalculo& estado, ModeloGeomagnetico& modelo,
+              const ConfirmaAviso& confirma, ObservadorLote& observador, ResultadoLote& resultado);
+
+} // namespace pexal

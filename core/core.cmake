@@ -1,0 +1,38 @@
+# pexal_core: every calculation, text routine, model and the batch, in
+# standard C++20. Nothing here includes Qt, GDAL or anything of cli/ or gui/.
+set(PEXAL_CORE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/core)
+
+add_library(pexal_core STATIC
+    core/text/AlgarismosDecimais.cpp
+    core/text/Campos.cpp
+    core/text/Codificacao.cpp
+    core/text/Datas.cpp
+    core/text/FormatoRegional.cpp
+    core/text/LeituraDecimal.cpp
+    core/text/Numeros.cpp
+    core/text/Sexagesimal.cpp
+    core/geomag/CalculaDeclinacao.cpp
+    core/geomag/CarregaModelo.cpp
+    core/geomag/DataParaAno.cpp
+    core/geodesy/Convergencia.cpp
+    core/geodesy/Datums.cpp
+    core/geodesy/Meridianos.cpp
+    core/geodesy/SistemasPlanos.cpp
+    core/geodesy/UTransf.cpp
+    core/sheets/Folhas.cpp
+    core/calc/Arquivos.cpp
+    core/calc/CaixasPonto.cpp
+    core/calc/CalculaPonto.cpp
+    core/calc/Calculo.cpp
+    core/calc/EstadoCalculo.cpp
+    core/calc/LeitorLinhas.cpp
+    core/calc/LinhaResultado.cpp
+    core/calc/Lote.cpp
+    core/calc/NomeSaida.cpp
+    core/calc/TextosJanelas.cpp)
+
+# The version header is generated into the build tree beside the core's headers.
+configure_file(core/Versao.h.in ${CMAKE_CURRENT_BINARY_DIR}/core/Versao.h @ONLY)
+target_include_directories(pexal_core PUBLIC ${PEXAL_CORE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/core)
+
+include(core/geomag.cmake)

@@ -1,0 +1,65 @@
+#include "gui/GuiAjuda.h"
+
+#include "gui/GuiArquivoChm.h"
+#include "gui/GuiJanelaAjuda.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QWidget>
+
+namespace {
+
+void AvisaFalha(QWidget* pai, const QString& texto, const QString& caminho) {
+    QMessageBox::warning(pai, QGuiApplication::applicationDisplayName(),
+                         texto + QStringLiteral("\n") + QDir::toNativeSeparators(caminho));
+}
+
+const char* const PropriedadeArquivo = "arquivoDeAjuda";
+
+// One help window per parent and file, shown again on the next request.
+GuiJanelaAjuda* JanelaExistente(QWidget* pai, const QString& caminho) {
+    if (pai == nullptr)
+        return nullptr;
+    for (auto* janela : pai->findChildren<GuiJanelaAjuda*>(QString(), Qt::FindDirectChildrenOnly))
+        if (janela->property(PropriedadeArquivo).toString() == caminho)
+            return janela;
+    return nullptr;
+}
+
+} // namespace
+
+void AbreAjuda(QWidget* pai) {
+    AbreArquivoDeAjuda(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Pexal_2010.chm")),
+        pai);
+}
+
+void AbreArquivoDeAjuda(const QString& caminho, QWidget* pai) {
+    if (!QFileInfo(caminho).isFile()) {
+        AvisaFalha(pai, QStringLiteral("O arquivo de ajuda não foi encontrado:"), caminho);
+        return;
+    }
+#ifdef Q_OS_WIN
+    if (QProcess::startDetached(QStringLiteral("hh"), {QDir::toNativeSeparators(caminho)}))
+        return;
+#endif
+    GuiJanelaAjuda* janela = JanelaExistente(pai, caminho);
+    if (janela == nullptr) {
+        std::unique_ptr<GuiArquivoChm> arquivo = GuiArquivoChm::Abre(caminho);
+        if (!arquivo) {
+            AvisaFalha(pai, QStringLiteral("O arquivo de ajuda não pôde ser lido:"), caminho);
+            return;
+        }
+        janela = new GuiJanelaAjuda(std::move(arquivo), pai);
+        janela->setProperty(PropriedadeArquivo, caminho);
+        if (pai == nullptr)
+            janela->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    janela->show();
+    janela->raise();
+    janela->activateWindow();
+}

@@ -1,0 +1,39 @@
+#include "gui/GuiFontes.h"
+
+#include <QLabel>
+#include <QStringList>
+
+namespace {
+QFont Fonte(const QStringList& familias, int pixels) {
+    QFont fonte;
+    fonte.setFamilies(familias);
+    fonte.setStyleHint(QFont::SansSerif);
+    fonte.setPixelSize(pixels);
+    return fonte;
+}
+} // namespace
+
+QFont FonteMsSansSerifVcl(int pixels) {
+    return Fonte({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}, pixels);
+}
+
+QFont FonteArialVcl(int pixels) {
+    return Fonte({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, pixels);
+}
+
+void AplicaFontesJanelaLateral(QWidget* janela, QWidget* barraDeEstado) {
+    janela->setFont(FonteMsSansSerifVcl(11));
+    const QFont fonte = FonteMsSansSerifVcl(16);
+    for (QWidget* controle : janela->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (controle != barraDeEstado)
+            controle->setFont(fonte);
+    AlargaRotulos(janela);
+}
+
+void AlargaRotulos(QWidget* janela) {
+    for (QLabel* rotulo : janela->findChildren<QLabel*>()) {
+        const int largura = rotulo->sizeHint().width();
+        if (largura > rotulo->width())
+            rotulo->resize(largura, rotulo->height());
+    }
+}

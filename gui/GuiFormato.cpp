@@ -1,0 +1,31 @@
+#include "gui/GuiFormato.h"
+
+#include <QLocale>
+
+namespace pexal {
+
+namespace {
+
+// The first character between the day, month and year fields of the format.
+QString SeparadorDeData(const QString& formato) {
+    for (const QChar c : formato) {
+        if (c.isLetterOrNumber() || c == QLatin1Char('\''))
+            continue;
+        if (c.isSpace() || c.isMark())
+            break;
+        return QString(c);
+    }
+    return QStringLiteral("/");
+}
+
+} // namespace
+
+FormatoRegional FormatoDoLocale(const QLocale& locale) {
+    FormatoRegional formato;
+    formato.SeparadorDecimal = locale.decimalPoint().toStdString();
+    formato.SeparadorMilhar = locale.groupSeparator().toStdString();
+    formato.SeparadorData = SeparadorDeData(locale.dateFormat(QLocale::ShortFormat)).toStdString();
+    return formato;
+}
+
+} // namespace pexal

@@ -1,0 +1,516 @@
+#include "gui/TForm1.h"
+
+#include "calc/Calculo.h"
+#include "gui/GuiMemoLinhas.h"
+#include "gui/GuiMemoLote.h"
+#include "calc/Lote.h"
+#include "calc/NomeSaida.h"
+#include "calc/TextosJanelas.h"
+#include "gui/TForm4.h"
+#include "text/Datas.h"
+#include "text/FormatoRegional.h"
+#include "ui_TForm1.h"
+#include "gui/GuiAjuda.h"
+#include "gui/GuiFontes.h"
+#include "gui/TForm3.h"
+#include "gui/TForm5.h"
+
+#include <QCalendarWidget>
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+#include <chrono>
+#include <string>
+
+using namespace pexal;
+
+namespace {
+
+// The masked date box's own complaint when it is left with a required digit missing.
+const char* const ErroMascara = "Invalid input value.  Use escape key to abandon changes";
+
+const char* const DicaCalendarioFechado = "Um clique no botão >> Ativa o Calendário.";
+const char* const DicaCalendarioAberto = "Um clique no Botão << desativa o calendário";
+
+QString Texto(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+std::string Utf8(const QString& texto) {
+    return texto.toStdString();
+}
+
+QDate ParaQDate(std::chrono::year_month_day data) {
+    return QDate(static_cast<int>(data.year()),
+                 static_cast<int>(static_cast<unsigned>(data.month())),
+                 static_cast<int>(static_cast<unsigned>(data.day())));
+}
+
+std::chrono::year_month_day ParaData(QDate data) {
+    return std::chrono::year{data.year()} /
+           std::chrono::month{static_cast<unsigned>(data.month())} /
+           std::chrono::day{static_cast<unsigned>(data.day())};
+}
+
+// The item that a combo box's text names; -1 for typed text that names none.
+int IndiceItem(const QComboBox* caixa) {
+    return caixa->findText(caixa->currentText(), Qt::MatchFixedString);
+}
+
+// Day and month with an optional first digit, a year of two required and two
+// optional digits, the locale's date separator between them; "_" marks blanks.
+QString MascaraData() {
+    QString separador = Texto(FormatoAtual().SeparadorData);
+    if (separador.size() != 1 || QStringLiteral("AaNnXx90DdHhBb#><!;[]{}\\").contains(separador))
+        separador = QStringLiteral("/");
+    return QStringLiteral("09") + separador + QStringLiteral("09") + separador +
+           QStringLiteral("9900;_");
+}
+
+// Shown without modality, in front.
+void Mostra(QWidget* janela) {
+    janela->show();
+    janela->raise();
+    janela->activateWindow();
+}
+
+QFont Fonte(const QString& familia, int pixels) {
+    QFont fonte;
+    // Liberation Sans keeps Arial's widths where these families are missing.
+    fonte.setFamilies({familia, QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    fonte.setPixelSize(pixels);
+    return fonte;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
+    ui->setupUi(this);
+    RelataErro = [this](const QString& mensagem) { MostraErro(this, mensagem); };
+    ConfirmaAviso = [this](const std::string& texto) { return MostraAviso(this, Texto(texto)); };
+    move(247, 112);
+    AplicaFontes();
+    AlargaRotulos(this);
+    AplicaParadas();
+    ui->MaskEdit1->setInputMask(MascaraData());
+
+    OpenDialog1 = new QFileDialog(this);
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog1->setFileMode(QFileDialog::AnyFile);
+    OpenDialog1->setNameFilters({QStringLiteral("Arquivo de Texto (*.txt *.Asc *.Csv)"),
+                                 QStringLiteral("Todos os Arquivos (*)")});
+    SaveDialog1 = new QFileDialog(this);
+    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog1->setFileMode(QFileDialog::AnyFile);
+    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+    SaveDialog1->setNameFilters({QStringLiteral("Arquivo de Texto (*.Txt *.Asc *.Csv)")});
+#ifndef Q_OS_WIN
+    // Qt's own dialog matches the filters regardless of case, as Windows does
+    // ("PONTOS.TXT" is a text file too); native dialogs elsewhere may not.
+    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
+#endif
+
+    LigaEventos();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::DefineJanelas(TForm3* janela3, TForm4* janela4, TForm5* janela5) {
+    form3 = janela3;
+    form4 = janela4;
+    form5 = janela5;
+}
+
+// Window, memo and calendar: MS Sans Serif 11; boxes, labels and the page
+// control: Arial 13; the six large buttons: MS Sans Serif 16.
+void TForm1::AplicaFontes() {
+    setFont(Fonte(QStringLiteral("MS Sans Serif"), 11));
+    const QFont arial = Fonte(QStringLiteral("Arial"), 13);
+    for (QWidget* controle : std::initializer_list<QWidget*>{
+             ui->Label1, ui->ComboBox1, ui->Label2, ui->MaskEdit1, ui->Label9, ui->ComboBox2,
+             ui->Label10, ui->Edit1, ui->Label4, ui->ComboBox4, ui->PageControl1})
+        controle->setFont(arial);
+    const QFont botoes = Fonte(QStringLiteral("MS Sans Serif"), 16);
+    for (QWidget* botao : std::initializer_list<QWidget*>{ui->Button1, ui->Button2, ui->Button3,
+                                                          ui->Button6, ui->Button4, ui->Button5})
+        botao->setFont(botoes);
+    ui->StatusBar1->setFixedHeight(20);
+}
+
+// The page control's tabs and the calendar's parts are no tab stops either.
+void TForm1::AplicaParadas() {
+    ui->PageControl1->tabBar()->setFocusPolicy(Qt::ClickFocus);
+    for (QWidget* parte : ui->MonthCalendar1->findChildren<QWidget*>())
+        if (parte->focusPolicy() & Qt::TabFocus)
+            parte->setFocusPolicy(Qt::ClickFocus);
+}
+
+void TForm1::LigaEventos() {
+    Vigia(ui->Edit1, {&TForm1::Edit1Enter, &TForm1::Edit1Exit, &TForm1::Edit1Click});
+    Vigia(ui->Edit2, {&TForm1::Edit2Enter, &TForm1::Edit2Exit, &TForm1::Edit2Click});
+    Vigia(ui->Edit3, {&TForm1::Edit3Enter, &TForm1::Edit3Exit, &TForm1::Edit3Click});
+    Vigia(ui->Edit4, {&TForm1::Edit4Enter, &TForm1::Edit4Exit, &TForm1::Edit4Click});
+    Vigia(ui->MaskEdit1,
+          {&TForm1::MaskEdit1Enter, &TForm1::MaskEdit1Exit, &TForm1::MaskEdit1Click});
+    Vigia(ui->Memo1->viewport(), {nullptr, nullptr, &TForm1::Memo1Click});
+    for (QWidget* controle :
+         {static_cast<QWidget*>(ui->ComboBox1), static_cast<QWidget*>(ui->ComboBox2),
+          static_cast<QWidget*>(ui->ComboBox3), static_cast<QWidget*>(ui->ComboBox4),
+          static_cast<QWidget*>(ui->Edit5), static_cast<QWidget*>(ui->Edit6),
+          static_cast<QWidget*>(ui->Edit7), static_cast<QWidget*>(ui->Edit18),
+          static_cast<QWidget*>(ui->Edit19)})
+        controle->installEventFilter(this);
+    teclas = {ui->ComboBox1, ui->MaskEdit1, ui->Edit1,     ui->ComboBox4, ui->ComboBox2,
+              ui->Edit2,     ui->Edit3,     ui->Edit4,     ui->Edit5,     ui->Edit6,
+              ui->Edit7,     ui->Edit18,    ui->ComboBox3, ui->Edit19};
+
+    connect(ui->ComboBox1, &QComboBox::currentTextChanged, this, &TForm1::ComboBox1Change);
+    connect(ui->ComboBox2, &QComboBox::currentTextChanged, this, &TForm1::ComboBox2Change);
+    connect(ui->MaskEdit1, &QLineEdit::textChanged, this, &TForm1::MaskEdit1Change);
+    connect(ui->MonthCalendar1, &QCalendarWidget::clicked, this, &TForm1::MonthCalendar1Click);
+    connect(ui->BtCalendar, &QPushButton::clicked, this, &TForm1::BtCalendarClick);
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(ui->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(ui->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(ui->Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+    connect(ui->Button9, &QPushButton::clicked, this, &TForm1::Button7Click);
+    connect(ui->Button10, &QPushButton::clicked, this, &TForm1::Button8Click);
+}
+
+void TForm1::Vigia(QObject* controle, Tratadores tratadores) {
+    vigiados[controle] = tratadores;
+    controle->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress && teclas.contains(objeto)) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        ObjKeyDown(tecla->key(), tecla->modifiers());
+        if (objeto == ui->MaskEdit1 && TrataMascara(evento))
+            return true;
+    }
+    if (vigiados.contains(objeto))
+        TrataFoco(objeto, evento);
+    return QMainWindow::eventFilter(objeto, evento);
+}
+
+// OnEnter and OnExit follow the control that holds the focus inside this
+// window: the window losing and regaining activation (a message box, another
+// window, a popup) is neither.
+void TForm1::TrataFoco(QObject* objeto, QEvent* evento) {
+    const Tratadores& tratadores = vigiados.at(objeto);
+    switch (evento->type()) {
+    case QEvent::FocusIn:
+        if (retendoFoco || objeto == caixaAtiva)
+            return;
+        caixaAtiva = objeto;
+        if (tratadores.Entra)
+            (this->*tratadores.Entra)();
+        return;
+    case QEvent::FocusOut: {
+        const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
+        if (retendoFoco || razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason)
+            return;
+        if (objeto == caixaAtiva)
+            caixaAtiva = nullptr;
+        if (objeto == ui->MaskEdit1 && !MascaraCompleta())
+            return RetemFoco();
+        if (tratadores.Sai)
+            (this->*tratadores.Sai)();
+        return;
+    }
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton && tratadores.Clica)
+            (this->*tratadores.Clica)();
+        return;
+    default:
+        return;
+    }
+}
+
+// Escape abandons the changes made to the date box since it was entered.
+bool TForm1::TrataMascara(QEvent* evento) {
+    if (static_cast<QKeyEvent*>(evento)->key() != Qt::Key_Escape || !ui->MaskEdit1->isModified())
+        return false;
+    ui->MaskEdit1->setText(textoAoEntrar);
+    ui->MaskEdit1->setModified(false);
+    ui->MaskEdit1->selectAll();
+    return true;
+}
+
+// A changed date box may be left only with every required digit in place.
+bool TForm1::MascaraCompleta() const {
+    return !ui->MaskEdit1->isModified() || ui->MaskEdit1->hasAcceptableInput();
+}
+
+// The date box takes the focus back (once the focus change under way is over)
+// and complains; the control that the focus went to sees neither.
+void TForm1::RetemFoco() {
+    retendoFoco = true;
+    QTimer::singleShot(0, this, [this] {
+        ui->MaskEdit1->setFocus(Qt::OtherFocusReason);
+        caixaAtiva = ui->MaskEdit1;
+        retendoFoco = false;
+        RelataErro(QString::fromUtf8(ErroMascara));
+    });
+}
+
+void TForm1::Executa(const std::function<void()>& corpo) {
+    ExecutaTratador(RelataErro, corpo);
+}
+
+int TForm1::IndiceTipo() const {
+    return IndiceItem(ui->ComboBox2);
+}
+
+void TForm1::FormCreate() {
+    estado = EstadoInicial(ParaData(QDate::currentDate()));
+    {
+        const QSignalBlocker bloqueio1(ui->ComboBox1), bloqueio2(ui->ComboBox2);
+        ui->ComboBox1->setCurrentIndex(0);
+        ui->ComboBox2->setCurrentIndex(0);
+        ui->ComboBox3->setCurrentIndex(0);
+        ui->ComboBox4->setCurrentIndex(1);
+    }
+    MostraData(Texto(DataParaTexto(estado.DataCalculo)));
+}
+
+void TForm1::ComboBox1Change() {
+    Executa([this] { SelecionaDatum(estado, IndiceItem(ui->ComboBox1)); });
+}
+
+void TForm1::ComboBox2Change() {
+    Executa([this] {
+        const int indice = IndiceTipo();
+        SelecionaTipoCoordenada(estado, indice, Utf8(ui->Edit1->text()));
+        const bool plano = ModoPlano(indice);
+        ui->Label13->setText(plano ? QStringLiteral("Norte (Y):") : QStringLiteral("Latitude :"));
+        ui->Label14->setText(plano ? QStringLiteral("Este  (X):") : QStringLiteral("Longitude:"));
+        AlargaRotulos(this);
+        for (QWidget* controle :
+             std::initializer_list<QWidget*>{ui->Label10, ui->Edit1, ui->Label4, ui->ComboBox4})
+            controle->setVisible(plano);
+        ui->Edit2->setText(Texto(TextoExibicao(estado, CaixaPonto::LatitudeNorte, indice)));
+        ui->Edit3->setText(Texto(TextoExibicao(estado, CaixaPonto::LongitudeEste, indice)));
+    });
+}
+
+void TForm1::EntraCaixa(QLineEdit* caixa, CaixaPonto tipo) {
+    Executa([&] {
+        caixa->setText(Texto(TextoEdicao(estado, tipo, IndiceTipo())));
+        caixa->selectAll();
+    });
+}
+
+void TForm1::SaiCaixa(QLineEdit* caixa, CaixaPonto tipo) {
+    Executa([&] {
+        LeCaixa(estado, tipo, IndiceTipo(), Utf8(caixa->text()));
+        caixa->setText(Texto(TextoExibicao(estado, tipo, IndiceTipo())));
+    });
+}
+
+void TForm1::Edit1Click() {
+    ui->Edit1->selectAll();
+}
+void TForm1::Edit1Enter() {
+    EntraCaixa(ui->Edit1, CaixaPonto::Meridiano);
+}
+void TForm1::Edit1Exit() {
+    SaiCaixa(ui->Edit1, CaixaPonto::Meridiano);
+}
+void TForm1::Edit2Click() {
+    ui->Edit2->selectAll();
+}
+void TForm1::Edit2Enter() {
+    EntraCaixa(ui->Edit2, CaixaPonto::LatitudeNorte);
+}
+void TForm1::Edit2Exit() {
+    SaiCaixa(ui->Edit2, CaixaPonto::LatitudeNorte);
+}
+void TForm1::Edit3Click() {
+    ui->Edit3->selectAll();
+}
+void TForm1::Edit3Enter() {
+    EntraCaixa(ui->Edit3, CaixaPonto::LongitudeEste);
+}
+void TForm1::Edit3Exit() {
+    SaiCaixa(ui->Edit3, CaixaPonto::LongitudeEste);
+}
+void TForm1::Edit4Click() {
+    ui->Edit4->selectAll();
+}
+void TForm1::Edit4Enter() {
+    EntraCaixa(ui->Edit4, CaixaPonto::Altitude);
+}
+void TForm1::Edit4Exit() {
+    SaiCaixa(ui->Edit4, CaixaPonto::Altitude);
+}
+
+// The date box's text with its blanks as spaces, as the date reader takes it.
+QString TForm1::TextoData() const {
+    return ui->MaskEdit1->displayText().replace(QLatin1Char('_'), QLatin1Char(' '));
+}
+
+void TForm1::MostraData(const QString& texto) {
+    ui->MaskEdit1->setText(texto);
+}
+
+void TForm1::MaskEdit1Change() {
+    Executa([this] { estado.DataCalculo = TextoParaData(Utf8(TextoData())); });
+}
+
+void TForm1::MaskEdit1Click() {
+    ui->MaskEdit1->selectAll();
+}
+
+void TForm1::MaskEdit1Enter() {
+    textoAoEntrar = ui->MaskEdit1->text();
+    ui->MaskEdit1->setModified(false);
+    ui->MaskEdit1->selectAll();
+}
+
+void TForm1::MaskEdit1Exit() {
+    Executa([this] { estado.DataCalculo = TextoParaData(Utf8(TextoData())); });
+}
+
+void TForm1::Memo1Click() {
+    ui->Memo1->SelecionaTudo();
+}
+
+void TForm1::MonthCalendar1Click() {
+    MostraData(Texto(DataParaTexto(ParaData(ui->MonthCalendar1->selectedDate()))));
+}
+
+void TForm1::BtCalendarClick() {
+    Executa([this] {
+        if (ui->BtCalendar->text() == QStringLiteral(">>")) {
+            ui->BtCalendar->setText(QStringLiteral("<<"));
+            ui->BtCalendar->setToolTip(QString::fromUtf8(DicaCalendarioAberto));
+            ui->BtCalendar->setStatusTip(QString::fromUtf8(DicaCalendarioAberto));
+            ui->MonthCalendar1->setSelectedDate(ParaQDate(TextoParaData(Utf8(TextoData()))));
+            ui->MonthCalendar1->show();
+        } else {
+            ui->BtCalendar->setText(QStringLiteral(">>"));
+            ui->BtCalendar->setToolTip(QString::fromUtf8(DicaCalendarioFechado));
+            ui->BtCalendar->setStatusTip(QString::fromUtf8(DicaCalendarioFechado));
+            MostraData(Texto(DataParaTexto(ParaData(ui->MonthCalendar1->selectedDate()))));
+            ui->MonthCalendar1->hide();
+        }
+    });
+}
+
+// Up moves the focus to the previous tab stop, Down and Enter to the next one,
+// round the window; the key still goes on to the control.
+void TForm1::ObjKeyDown(int tecla, Qt::KeyboardModifiers) {
+    switch (tecla) {
+    case Qt::Key_Up:
+        focusNextPrevChild(false);
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        focusNextPrevChild(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm1::Button1Click() {
+    Executa([this] {
+        if (ui->PageControl1->currentIndex() == 0) {
+            Calculo();
+            ui->Edit2->setFocus(Qt::OtherFocusReason);
+        } else {
+            Calculo1();
+        }
+    });
+}
+
+void TForm1::Calculo() {
+    const auto resultado =
+        pexal::Calculo(estado, IndiceTipo(), IndiceItem(ui->ComboBox4), modelo, ConfirmaAviso);
+    if (!resultado) // the validity warning was cancelled
+        return;
+    ui->Edit5->setText(Texto(resultado->TextoDeclinacao));
+    ui->Edit6->setText(Texto(resultado->TextoVariacao));
+    ui->Edit7->setText(Texto(resultado->TextoConvergencia));
+    ui->Memo1->AdicionaLinha(resultado->Linha);
+}
+
+// The whole run inside the click: the window takes no input until it ends,
+// while the memo and the progress bar are painted as lines come.
+void TForm1::Calculo1() {
+    ConfiguracaoLote config;
+    config.ArquivoEntrada = Utf8(ui->Edit18->text());
+    config.ArquivoSaida = Utf8(ui->Edit19->text());
+    config.TextoData = Utf8(TextoData());
+    config.DataCalculo = estado.DataCalculo;
+    config.ComCabecalho = ui->CheckBox1->isChecked();
+    config.IndiceFormato = IndiceItem(ui->ComboBox3);
+    config.IndiceTipo = IndiceTipo();
+    config.IndiceHemisferio = IndiceItem(ui->ComboBox4);
+    ui->ProgressBar1->setRange(0, 100);
+    MemoLote memo(ui->Memo1, ui->ProgressBar1);
+    ResultadoLote resultado;
+    pexal::Calculo1(config, estado, modelo, ConfirmaAviso, memo, resultado);
+}
+
+void TForm1::Button2Click() {
+    Executa([this] {
+        if (!form3)
+            return;
+        form3->RecebeLongitude(Texto(TextoParaMeridiano(estado)));
+        Mostra(form3);
+    });
+}
+
+void TForm1::Button3Click() {
+    Executa([this] {
+        if (!form4)
+            return;
+        const TextosCarta textos = TextosParaCarta(estado);
+        form4->RecebePonto(Texto(textos.Latitude), Texto(textos.Longitude),
+                           Texto(textos.LatitudeGms), Texto(textos.LongitudeGms));
+        Mostra(form4);
+    });
+}
+
+void TForm1::Button4Click() {
+    AbreAjuda(this);
+}
+
+void TForm1::Button5Click() {
+    close();
+}
+
+void TForm1::Button6Click() {
+    if (form5)
+        Mostra(form5);
+}
+
+void TForm1::Button7Click() {
+    Executa([this] {
+        if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
+            return;
+        const QString nome = QDir::toNativeSeparators(OpenDialog1->selectedFiles().constFirst());
+        ui->Edit18->setText(nome);
+        ui->Edit19->setText(Texto(NomeSaida(Utf8(nome))));
+    });
+}
+
+void TForm1::Button8Click() {
+    Executa([this] {
+        SaveDialog1->selectFile(ui->Edit19->text());
+        if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())
+            return;
+        ui->Edit19->setText(QDir::toNativeSeparators(SaveDialog1->selectedFiles().constFirst()));
+    });
+}

@@ -1,0 +1,127 @@
+#pragma once
+// The main window: datum, coordinate type, date, point and altitude in, the
+// declination, annual variation and convergence out, one point typed in or a
+// whole file of points. The window holds the controls and the calculation
+// state; the core does every conversion and calculation.
+
+#include "calc/CaixasPonto.h"
+#include "gui/GuiErros.h"
+#include "calc/EstadoCalculo.h"
+#include "geomag/GMag.h"
+
+#include <QMainWindow>
+#include <QSet>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace Ui {
+class TForm1;
+}
+class QComboBox;
+class QFileDialog;
+class QLineEdit;
+class TForm3;
+class TForm4;
+class TForm5;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The side windows that the buttons show; created after this window.
+    void DefineJanelas(TForm3* form3, TForm4* form4, TForm5* form5);
+
+    const pexal::EstadoCalculo& Estado() const { return estado; }
+
+    // Shows the message of an error that stopped a handler (default: the
+    // critical box titled with the application title).
+    pexal::RelatorErro RelataErro;
+    // Asked at the model-validity warning; true goes on (default: the "Aviso" box).
+    pexal::ConfirmaAviso ConfirmaAviso;
+
+    QFileDialog* OpenDialog1 = nullptr;
+    QFileDialog* SaveDialog1 = nullptr;
+
+    // The single-point calculation and the batch run; they throw, Button1Click reports.
+    void Calculo();
+    void Calculo1();
+
+public slots:
+    void FormCreate();
+    void ComboBox1Change();
+    void ComboBox2Change();
+    void Edit1Click();
+    void Edit1Enter();
+    void Edit1Exit();
+    void Edit2Click();
+    void Edit2Enter();
+    void Edit2Exit();
+    void Edit3Click();
+    void Edit3Enter();
+    void Edit3Exit();
+    void Edit4Click();
+    void Edit4Enter();
+    void Edit4Exit();
+    void MaskEdit1Change();
+    void MaskEdit1Click();
+    void MaskEdit1Enter();
+    void MaskEdit1Exit();
+    void Memo1Click();
+    void MonthCalendar1Click();
+    void BtCalendarClick();
+    void ObjKeyDown(int tecla, Qt::KeyboardModifiers shift);
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void Button8Click();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    // What a watched control does on entering, leaving and clicking.
+    struct Tratadores {
+        void (TForm1::*Entra)() = nullptr;
+        void (TForm1::*Sai)() = nullptr;
+        void (TForm1::*Clica)() = nullptr;
+    };
+
+    void AplicaFontes();
+    void AplicaParadas();
+    void LigaEventos();
+    void Vigia(QObject* controle, Tratadores tratadores);
+    void TrataFoco(QObject* objeto, QEvent* evento);
+    bool TrataMascara(QEvent* evento);
+    bool MascaraCompleta() const;
+    void RetemFoco();
+
+    void Executa(const std::function<void()>& corpo);
+
+    int IndiceTipo() const;
+    void EntraCaixa(QLineEdit* caixa, pexal::CaixaPonto tipo);
+    void SaiCaixa(QLineEdit* caixa, pexal::CaixaPonto tipo);
+    QString TextoData() const;
+    void MostraData(const QString& texto);
+
+    std::unique_ptr<Ui::TForm1> ui;
+    pexal::EstadoCalculo estado;
+    pexal::ModeloGeomagnetico modelo;
+    TForm3* form3 = nullptr;
+    TForm4* form4 = nullptr;
+    TForm5* form5 = nullptr;
+
+    std::map<QObject*, Tratadores> vigiados;
+    QSet<QObject*> teclas;         // the controls whose keys go to ObjKeyDown
+    QObject* caixaAtiva = nullptr; // the control whose Enter ran last
+    QString textoAoEntrar;         // the date box's text when it was entered
+    bool retendoFoco = false;      // the date box is taking the focus back
+};

@@ -1,0 +1,97 @@
+#include "gui/TForm3.h"
+
+#include "ui_TForm3.h"
+#include "gui/GuiComportamentoJanelas.h"
+#include "gui/GuiFontes.h"
+#include "geodesy/Meridianos.h"
+
+#include <QKeyEvent>
+
+TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm3>()) {
+    ui->setupUi(this);
+    move(211, 139);
+    AplicaFontesJanelaLateral(this, ui->StatusBar1);
+    ui->Edit6->hide();
+    new GuiComportamentoJanelas(this, ui->StatusBar1, ui->Button2);
+
+    eventosEdit1_ = std::make_unique<GuiEventosDeEdit>(ui->Edit1);
+    connect(eventosEdit1_.get(), &GuiEventosDeEdit::Entrada, this, &TForm3::Edit1Enter);
+    connect(eventosEdit1_.get(), &GuiEventosDeEdit::Saida, this, &TForm3::Edit1Exit);
+    connect(eventosEdit1_.get(), &GuiEventosDeEdit::Clique, this, &TForm3::Edit1Click);
+    ui->Edit1->installEventFilter(this);
+
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &TForm3::Button3Click);
+}
+
+TForm3::~TForm3() {
+    ui->Edit1->removeEventFilter(this);
+}
+
+void TForm3::RecebeLongitude(const QString& texto) {
+    ui->Edit1->setText(texto);
+    ui->Edit6->setText(texto);
+}
+
+void TForm3::CalculaMeridianos() {
+    const pexal::ResultadoMeridianos resultado =
+        pexal::CalculaMeridianos(ui->Edit1->text().toStdString());
+    ui->Edit2->setText(QString::fromStdString(resultado.Utm));
+    ui->Edit3->setText(QString::fromStdString(resultado.Rtm));
+    ui->Edit4->setText(QString::fromStdString(resultado.Ltm));
+    ui->Edit5->setText(QString::fromStdString(resultado.Zona));
+}
+
+void TForm3::Edit1Enter() {
+    EntraNaCoordenada(ui->Edit1, ui->Edit6);
+}
+
+void TForm3::Edit1Click() {
+    Edit1Enter();
+}
+
+void TForm3::Edit1Exit() {
+    SaiDaCoordenada(ui->Edit1, ui->Edit6);
+    CalculaMeridianos();
+}
+
+// The focus moves in the tab order and wraps around; leaving Edit1 runs Edit1Exit.
+bool TForm3::Edit1KeyDown(int Key, Qt::KeyboardModifiers /*Shift*/) {
+    switch (Key) {
+    case Qt::Key_Up:
+        focusNextPrevChild(false);
+        return true;
+    case Qt::Key_Down:
+        focusNextPrevChild(true);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        CalculaMeridianos();
+        focusNextPrevChild(true);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TForm3::Button1Click() {
+    CalculaMeridianos();
+}
+
+void TForm3::Button2Click() {
+    close();
+}
+
+void TForm3::Button3Click() {
+    close();
+}
+
+bool TForm3::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == ui->Edit1 && evento->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (Edit1KeyDown(tecla->key(), tecla->modifiers()))
+            return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
+}

@@ -1,0 +1,144 @@
+#include "gui/TForm4.h"
+
+#include "sheets/Folhas.h"
+#include "text/Sexagesimal.h"
+#include "ui_TForm4.h"
+#include "gui/GuiComportamentoJanelas.h"
+#include "gui/GuiFontes.h"
+
+#include <QKeyEvent>
+
+TForm4::TForm4(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm4>()) {
+    ui->setupUi(this);
+    move(194, 95);
+    AplicaFontesJanelaLateral(this, ui->StatusBar1);
+    ui->Edit10->hide();
+    ui->Edit11->hide();
+    new GuiComportamentoJanelas(this, ui->StatusBar1, ui->Button2);
+
+    eventosEdit1_ = std::make_unique<GuiEventosDeEdit>(ui->Edit1);
+    connect(eventosEdit1_.get(), &GuiEventosDeEdit::Entrada, this, &TForm4::Edit1Enter);
+    connect(eventosEdit1_.get(), &GuiEventosDeEdit::Saida, this, &TForm4::Edit1Exit);
+    connect(eventosEdit1_.get(), &GuiEventosDeEdit::Clique, this, &TForm4::Edit1Click);
+    eventosEdit2_ = std::make_unique<GuiEventosDeEdit>(ui->Edit2);
+    connect(eventosEdit2_.get(), &GuiEventosDeEdit::Entrada, this, &TForm4::Edit2Enter);
+    connect(eventosEdit2_.get(), &GuiEventosDeEdit::Saida, this, &TForm4::Edit2Exit);
+    connect(eventosEdit2_.get(), &GuiEventosDeEdit::Clique, this, &TForm4::Edit2Click);
+    for (QLineEdit* caixa : CaixasComObjDown())
+        caixa->installEventFilter(this);
+
+    connect(ui->Edit1, &QLineEdit::textChanged, this, &TForm4::Edit1Change);
+    connect(ui->Edit2, &QLineEdit::textChanged, this, &TForm4::Edit2Change);
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm4::Button2Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &TForm4::Button3Click);
+}
+
+TForm4::~TForm4() {
+    for (QLineEdit* caixa : CaixasComObjDown())
+        caixa->removeEventFilter(this);
+}
+
+// Edit3 to Edit9: 1:1,000,000 down to 1:10,000.
+QList<QLineEdit*> TForm4::CaixasDosNomes() const {
+    return {ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8, ui->Edit9};
+}
+
+QList<QLineEdit*> TForm4::CaixasComObjDown() const {
+    return QList<QLineEdit*>{ui->Edit1, ui->Edit2} + CaixasDosNomes();
+}
+
+void TForm4::RecebePonto(const QString& edit1, const QString& edit2, const QString& edit10,
+                         const QString& edit11) {
+    ui->Edit1->setText(edit1);
+    ui->Edit2->setText(edit2);
+    ui->Edit10->setText(edit10);
+    ui->Edit11->setText(edit11);
+    // A coordinate box that stayed the window's active control shows the raw
+    // text, as any box with the focus does; leaving it then stores that text.
+    if (focusWidget() == ui->Edit1)
+        Edit1Enter();
+    else if (focusWidget() == ui->Edit2)
+        Edit2Enter();
+}
+
+void TForm4::IdentificaCarta() {
+    const double latitude = pexal::AnguloDigitado(ui->Edit10->text().toStdString());
+    const double longitude = pexal::AnguloDigitado(ui->Edit11->text().toStdString());
+    const auto nomes = pexal::NomesDasFolhas(latitude, longitude);
+    const QList<QLineEdit*> caixas = CaixasDosNomes();
+    for (qsizetype i = 0; i < caixas.size(); ++i)
+        caixas[i]->setText(QString::fromStdString(nomes[static_cast<std::size_t>(i)]));
+}
+
+void TForm4::Edit1Enter() {
+    EntraNaCoordenada(ui->Edit1, ui->Edit10);
+}
+void TForm4::Edit1Click() {
+    EntraNaCoordenada(ui->Edit1, ui->Edit10);
+}
+void TForm4::Edit1Exit() {
+    SaiDaCoordenada(ui->Edit1, ui->Edit10);
+}
+void TForm4::Edit2Enter() {
+    EntraNaCoordenada(ui->Edit2, ui->Edit11);
+}
+void TForm4::Edit2Click() {
+    EntraNaCoordenada(ui->Edit2, ui->Edit11);
+}
+void TForm4::Edit2Exit() {
+    SaiDaCoordenada(ui->Edit2, ui->Edit11);
+}
+
+void TForm4::ApagaNomes() {
+    if (ui->Edit3->text().isEmpty())
+        return;
+    for (QLineEdit* caixa : CaixasDosNomes())
+        caixa->clear();
+}
+
+void TForm4::Edit1Change() {
+    ApagaNomes();
+}
+void TForm4::Edit2Change() {
+    ApagaNomes();
+}
+
+// The focus moves first, so the box being left stores its text before the calculation.
+bool TForm4::ObjDown(int Key, Qt::KeyboardModifiers /*Shift*/) {
+    switch (Key) {
+    case Qt::Key_Up:
+        focusNextPrevChild(false);
+        return true;
+    case Qt::Key_Down:
+        focusNextPrevChild(true);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        focusNextPrevChild(true);
+        if (!ui->Edit1->text().isEmpty() && !ui->Edit2->text().isEmpty())
+            IdentificaCarta();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TForm4::Button1Click() {
+    IdentificaCarta();
+}
+void TForm4::Button2Click() {
+    close();
+}
+void TForm4::Button3Click() {
+    close();
+}
+
+bool TForm4::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (ObjDown(tecla->key(), tecla->modifiers()))
+            return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
+}

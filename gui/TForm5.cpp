@@ -1,0 +1,25 @@
+#include "gui/TForm5.h"
+
+#include "ui_TForm5.h"
+#include "gui/GuiComportamentoJanelas.h"
+#include "gui/GuiFontes.h"
+#include "gui/GuiTextoSobre.h"
+
+TForm5::TForm5(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm5>()) {
+    ui->setupUi(this);
+    move(207, 107);
+    setFont(FonteMsSansSerifVcl(11));
+    ui->Memo1->setFont(FonteArialVcl(13));
+    ui->Button1->setFont(FonteMsSansSerifVcl(16));
+    ui->Memo1->setPlainText(LinhasDoSobre().join(u'\n'));
+    ui->Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // No cancel button and no default button: Esc and Enter do nothing here.
+    new GuiComportamentoJanelas(this, nullptr, nullptr);
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
+}
+
+TForm5::~TForm5() = default;
+
+void TForm5::Button1Click() {
+    close();
+}

@@ -1,0 +1,41 @@
+# The Qt windows: pexal_gui holds every window, the memo and the help viewer;
+# GuiMain.cpp is the program's entry point.
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
+set(CMAKE_AUTOMOC ON)
+set(CMAKE_AUTOUIC ON)
+
+add_library(pexal_gui STATIC
+    gui/GuiAjuda.cpp
+    gui/GuiArquivoChm.cpp
+    gui/GuiComportamentoJanelas.cpp
+    gui/GuiErros.cpp
+    gui/GuiFontes.cpp
+    gui/GuiFormato.cpp
+    gui/GuiJanelaAjuda.cpp
+    gui/GuiJanelas.cpp
+    gui/GuiMemoLinhas.cpp
+    gui/GuiMemoLote.cpp
+    gui/GuiNavegadorAjuda.cpp
+    gui/GuiSumarioAjuda.cpp
+    gui/GuiTextoSobre.cpp
+    gui/TForm1.cpp
+    gui/TForm1.ui
+    gui/TForm3.cpp
+    gui/TForm3.ui
+    gui/TForm4.cpp
+    gui/TForm4.ui
+    gui/TForm5.cpp
+    gui/TForm5.ui)
+target_include_directories(pexal_gui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(pexal_gui PUBLIC pexal_core Qt6::Widgets)
+
+add_executable(pexal WIN32 gui/GuiMain.cpp)
+target_link_libraries(pexal PRIVATE pexal_gui)
+if(WIN32)
+    target_sources(pexal PRIVATE gui/pexal.rc)
+endif()
+
+install(TARGETS pexal RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(UNIX AND NOT APPLE)
+    install(FILES gui/pexal.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+endif()
