@@ -33,6 +33,8 @@ target_compile_definitions(pexal_tests PRIVATE
 add_dependencies(pexal_tests pexal-cli)
 gtest_discover_tests(pexal_tests DISCOVERY_TIMEOUT 60)
 
+include(tests/golden.cmake)
+
 # Window tests (Qt Test, offscreen): one program per file.
 if(TARGET pexal_gui)
     find_package(Qt6 REQUIRED COMPONENTS Test)
