@@ -198,16 +198,6 @@ AlgarismosDecimais CorteSignificativo(double valor, int significativos) {
     return DeTexto(texto, fim);
 }
 
-AlgarismosDecimais CorteFixo(double valor, int casas) {
-    if (const auto inteiro = EscalaExata(std::fabs(valor), casas))
-        return DeInteiro(*inteiro, casas);
-    char texto[40];
-    const auto fim = std::to_chars(texto, texto + sizeof texto, std::fabs(valor),
-                                   std::chars_format::fixed, casas)
-                         .ptr;
-    return DeTexto(texto, fim);
-}
-
 void ArredondaAfastandoDoZero(AlgarismosDecimais& numero, int casas) {
     const int mantidos = numero.Ponto + casas;
     if (mantidos >= numero.Quantos)

@@ -81,9 +81,6 @@ struct AlgarismosDecimais {
 // on the exact binary value. valor must be finite.
 AlgarismosDecimais CorteSignificativo(double valor, int significativos);
 
-// |valor| (below 1) cut to `casas` (0 to 17) decimals, round half to even.
-AlgarismosDecimais CorteFixo(double valor, int casas);
-
 // Rounds half away from zero so that no digit is left after decimal place `casas`
 // (a negative `casas` rounds to tens, hundreds...).
 void ArredondaAfastandoDoZero(AlgarismosDecimais& numero, int casas);

@@ -27,9 +27,4 @@ struct ErroEntradaSaida : ErroPexal {
     using ErroPexal::ErroPexal;
 };
 
-// "Floating point division by zero".
-struct ErroDivisaoPorZero : ErroPexal {
-    ErroDivisaoPorZero() : ErroPexal("Floating point division by zero") {}
-};
-
 } // namespace pexal

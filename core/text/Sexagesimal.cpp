@@ -8,10 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
-#include <iterator>
 #include <optional>
-#include <utility>
 
 namespace pexal {
 
@@ -19,19 +16,6 @@ namespace {
 
 double Frac(double x) {
     return x - std::trunc(x);
-}
-
-// Adds one to a run of decimal digits; the caller leaves a leading '0' where
-// a carry out of the run must land.
-void SomaUm(char* inicio, char* fim) {
-    while (fim != inicio) {
-        --fim;
-        if (*fim != '9') {
-            ++*fim;
-            return;
-        }
-        *fim = '0';
-    }
 }
 
 // Away from a tie at the n-th decimal both roundings below give the integer
@@ -49,35 +33,26 @@ std::optional<std::uint64_t> ArredondaLongeDoMeio(double modulo, int n) {
     return static_cast<std::uint64_t>(base) + (fracao > 0.5 ? 1 : 0);
 }
 
-// The display rounding of a magnitude below 10^4 in integers: 18 digits from the
-// first integer digit (half to even), then n decimals (half away from zero).
-// Gives the whole part and the n decimals as a number; false when the value
-// needs the general digit path.
-bool ArredondaEmInteiros(double modulo, int n, std::uint64_t& inteiros, std::uint64_t& fracao) {
-    if (const auto arredondado = ArredondaLongeDoMeio(modulo, n)) {
-        inteiros = DividePorPotencia(*arredondado, n);
-        fracao = *arredondado - inteiros * PotenciasDeDez64[n];
-        return true;
+// The display rounding of a packed angle's magnitude (below 361) in integers: 18
+// digits from the first integer digit (half to even), then n decimals (half away
+// from zero). Gives the whole part and the n decimals as a number.
+void ArredondaEmInteiros(double modulo, int n, std::uint64_t& inteiros, std::uint64_t& fracao) {
+    std::uint64_t arredondado = 0;
+    if (const auto longeDoMeio = ArredondaLongeDoMeio(modulo, n)) {
+        arredondado = *longeDoMeio;
+    } else {
+        const int digitos = modulo < 1 ? 0 : modulo < 10 ? 1 : modulo < 100 ? 2 : 3;
+        const int casas = digitos == 0 ? 17 : 18 - digitos; // 15 to 17, always above n
+        // No exact value for zero and below 2^-68, where 17 decimals are all 0.
+        const std::uint64_t escalado = EscalaExata(modulo, casas).value_or(0);
+        arredondado = DivideArredondando(escalado, casas - n);
     }
-    if (!(modulo < 1e4))
-        return false;
-    const int digitos = modulo < 1 ? 0 : modulo < 10 ? 1 : modulo < 100 ? 2 : modulo < 1000 ? 3 : 4;
-    const int casas = digitos == 0 ? 17 : 18 - digitos; // 14 to 17, always above n
-    std::uint64_t escalado = 0;
-    if (modulo > 0) {
-        const auto exato = EscalaExata(modulo, casas);
-        if (!exato)
-            return false;
-        escalado = *exato;
-    }
-    const std::uint64_t arredondado = DivideArredondando(escalado, casas - n);
     inteiros = DividePorPotencia(arredondado, n);
     fracao = arredondado - inteiros * PotenciasDeDez64[n];
-    return true;
 }
 
 // The angle text from the rounded whole degrees and the n decimals of the
-// dd,mmss... form as numbers; the same text as the digit path below.
+// dd,mmss... form as numbers.
 void AcrescentaGmsDeInteiros(std::string& destino, bool negativo, int n, std::uint64_t graus,
                              std::uint64_t decimais) {
     std::uint64_t minutos = DividePorPotencia(decimais, n - 2);
@@ -113,10 +88,6 @@ void AcrescentaGmsDeInteiros(std::string& destino, bool negativo, int n, std::ui
         saida = EscreveAlgarismos(saida, resto, n - 4);
     }
     destino.append(texto, saida);
-}
-
-int DoisAlgarismos(const char* p) {
-    return (p[0] - '0') * 10 + (p[1] - '0');
 }
 
 // Raw Windows-1252 byte 176, or the second byte of the UTF-8 degree sign; not the
@@ -188,62 +159,10 @@ void AcrescentaGms(std::string& destino, int casas, double graus) {
         destino += " NAN";
         return;
     }
-
-    // 18 digits from the first integer digit (half to even), then n decimals
-    // (half away from zero).
+    // |v| is below 361 here: the degrees come reduced modulo 360.
     std::uint64_t inteiros = 0, fracao = 0;
-    if (ArredondaEmInteiros(std::fabs(v), n, inteiros, fracao)) {
-        AcrescentaGmsDeInteiros(destino, v < 0, n, inteiros, fracao);
-        return;
-    }
-
-    // The same on a digit string, for values the integers cannot hold. Degrees
-    // (at most 361 once reduced modulo 360) with room for a carry into one digit more.
-    char grausTexto[AlgarismosDecimais::Capacidade + 2];
-    int digitosGraus = 0;
-    char decimais[12];
-    grausTexto[0] = '0';
-    AlgarismosDecimais numero = std::fabs(v) < 1 ? CorteFixo(v, 17) : CorteSignificativo(v, 18);
-    ArredondaAfastandoDoZero(numero, n);
-    digitosGraus = std::max(numero.Ponto, 1);
-    for (int i = 0; i < digitosGraus; ++i)
-        grausTexto[i + 1] = AlgarismoNaCasa(numero, i - digitosGraus + 1);
-    for (int casa = 1; casa <= n; ++casa)
-        decimais[casa - 1] = AlgarismoNaCasa(numero, casa);
-
-    // A rounded 60 is shown as one unit more.
-    const bool segundos60 =
-        (n == 3 && decimais[2] >= '6') || (n >= 4 && DoisAlgarismos(decimais + 2) >= 60);
-    if (segundos60) {
-        std::fill(decimais + 2, decimais + n, '0');
-        SomaUm(decimais, decimais + 2);
-    }
-    if (DoisAlgarismos(decimais) >= 60) {
-        decimais[0] = '0';
-        decimais[1] = '0';
-        SomaUm(grausTexto, grausTexto + 1 + digitosGraus);
-    }
-    const char* grausInicio = grausTexto[0] == '0' ? grausTexto + 1 : grausTexto;
-    const char* grausFim = grausTexto + 1 + digitosGraus;
-
-    char texto[64];
-    char* saida = texto;
-    const int largura = static_cast<int>(grausFim - grausInicio) + (v < 0 ? 1 : 0);
-    for (int i = largura; i < 4; ++i)
-        *saida++ = ' ';
-    if (v < 0)
-        *saida++ = '-';
-    saida = std::copy(grausInicio, grausFim, saida);
-    saida = std::copy(SinalGrau.begin(), SinalGrau.end(), saida);
-    *saida++ = decimais[0];
-    *saida++ = decimais[1];
-    *saida++ = '\'';
-    saida = std::copy(decimais + 2, decimais + std::min(n, 4), saida);
-    if (n > 4) {
-        *saida++ = ',';
-        saida = std::copy(decimais + 4, decimais + n, saida);
-    }
-    destino.append(texto, saida);
+    ArredondaEmInteiros(std::fabs(v), n, inteiros, fracao);
+    AcrescentaGmsDeInteiros(destino, v < 0, n, inteiros, fracao);
 }
 
 double GmsTextoParaReal(std::string_view texto) {

@@ -46,9 +46,6 @@ void Confere(double valor) {
               DeToChars(valor, std::chars_format::scientific, 17));
     EXPECT_EQ(Canonico(CorteSignificativo(valor, 15)),
               DeToChars(valor, std::chars_format::scientific, 14));
-    if (valor < 1) {
-        EXPECT_EQ(Canonico(CorteFixo(valor, 17)), DeToChars(valor, std::chars_format::fixed, 17));
-    }
 }
 
 TEST(AlgarismosDecimais, CutsLikeToChars) {

@@ -151,6 +151,11 @@ TEST(FormataGms, WritesNegativeZeroOnlyForNegativeAngles) {
     EXPECT_EQ(FormataGms(4, 0.0), Gms("   0@00'00"));
     EXPECT_EQ(FormataGms(4, -0.0), Gms("   0@00'00"));
     EXPECT_EQ(FormataGms(4, -360.0), Gms("   0@00'00"));
+    // Angles too small for 17 exact decimals, at the decimals past the fast rounding.
+    EXPECT_EQ(FormataGms(12, -1e-30), Gms("  -0@00'00,00000000"));
+    EXPECT_EQ(FormataGms(9, 1e-30), Gms("   0@00'00,00000"));
+    EXPECT_EQ(FormataGms(12, -1e-300), Gms("  -0@00'00,00000000"));
+    EXPECT_EQ(FormataGms(12, 0.0), Gms("   0@00'00,00000000"));
 }
 
 TEST(FormataGms, SurvivesValuesNoWindowGives) {
