@@ -30,10 +30,26 @@ bool GuiComportamentoJanelas::eventFilter(QObject* objeto, QEvent* evento) {
                 cancelar_->click();
             return true;
         }
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)
+        if (EhEnter(tecla))
             return true;
     }
     return QObject::eventFilter(objeto, evento);
+}
+
+bool EhEnter(int tecla) {
+    return tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+}
+
+bool NavegaComTeclas(int tecla, const std::function<bool(bool proximo)>& moveFoco) {
+    if (tecla == Qt::Key_Up) {
+        moveFoco(false);
+        return true;
+    }
+    if (tecla == Qt::Key_Down || EhEnter(tecla)) {
+        moveFoco(true);
+        return true;
+    }
+    return false;
 }
 
 GuiEventosDeEdit::GuiEventosDeEdit(QLineEdit* caixa) : caixa_(caixa) {

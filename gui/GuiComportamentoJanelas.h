@@ -1,9 +1,11 @@
 #pragma once
-// Behaviour that the side windows share: hints in their status bar, Esc as
-// the cancel button, Enter pressing only a focused button, the enter, exit
-// and click events of edit boxes, and the two texts of a coordinate box.
+// Behaviour that the windows share: hints in their status bar, Esc as the
+// cancel button, Enter pressing only a focused button, the arrow and Enter
+// keys moving the focus, the enter, exit and click events of edit boxes, and
+// the two texts of a coordinate box.
 
 #include <QObject>
+#include <functional>
 
 class QDialog;
 class QEvent;
@@ -24,6 +26,14 @@ private:
     QStatusBar* barra_;
     QPushButton* cancelar_;
 };
+
+// Return or the keypad's Enter.
+bool EhEnter(int tecla);
+
+// Up moves the focus to the previous tab stop, Down and Enter to the next one,
+// round the window; `moveFoco` is the window's focusNextPrevChild, which only the
+// window itself may call. False, and the focus left alone, for any other key.
+bool NavegaComTeclas(int tecla, const std::function<bool(bool proximo)>& moveFoco);
 
 // The enter, exit and click events of an edit box. Focus moves between
 // windows (another window activated, this one hidden or shown again) and

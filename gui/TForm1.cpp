@@ -11,6 +11,7 @@
 #include "text/FormatoRegional.h"
 #include "ui_TForm1.h"
 #include "gui/GuiAjuda.h"
+#include "gui/GuiComportamentoJanelas.h"
 #include "gui/GuiFontes.h"
 #include "gui/TForm3.h"
 #include "gui/TForm5.h"
@@ -406,21 +407,9 @@ void TForm1::BtCalendarClick() {
     });
 }
 
-// Up moves the focus to the previous tab stop, Down and Enter to the next one,
-// round the window; the key still goes on to the control.
+// The key still goes on to the control after the focus moved.
 void TForm1::ObjKeyDown(int tecla, Qt::KeyboardModifiers) {
-    switch (tecla) {
-    case Qt::Key_Up:
-        focusNextPrevChild(false);
-        break;
-    case Qt::Key_Down:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        focusNextPrevChild(true);
-        break;
-    default:
-        break;
-    }
+    NavegaComTeclas(tecla, [this](bool proximo) { return focusNextPrevChild(proximo); });
 }
 
 void TForm1::Button1Click() {

@@ -56,23 +56,11 @@ void TForm3::Edit1Exit() {
     CalculaMeridianos();
 }
 
-// The focus moves in the tab order and wraps around; leaving Edit1 runs Edit1Exit.
+// Enter computes before the focus moves on; leaving Edit1 runs Edit1Exit.
 bool TForm3::Edit1KeyDown(int Key, Qt::KeyboardModifiers /*Shift*/) {
-    switch (Key) {
-    case Qt::Key_Up:
-        focusNextPrevChild(false);
-        return true;
-    case Qt::Key_Down:
-        focusNextPrevChild(true);
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    if (EhEnter(Key))
         CalculaMeridianos();
-        focusNextPrevChild(true);
-        return true;
-    default:
-        return false;
-    }
+    return NavegaComTeclas(Key, [this](bool proximo) { return focusNextPrevChild(proximo); });
 }
 
 void TForm3::Button1Click() {

@@ -106,22 +106,11 @@ void TForm4::Edit2Change() {
 
 // The focus moves first, so the box being left stores its text before the calculation.
 bool TForm4::ObjDown(int Key, Qt::KeyboardModifiers /*Shift*/) {
-    switch (Key) {
-    case Qt::Key_Up:
-        focusNextPrevChild(false);
-        return true;
-    case Qt::Key_Down:
-        focusNextPrevChild(true);
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        focusNextPrevChild(true);
-        if (!ui->Edit1->text().isEmpty() && !ui->Edit2->text().isEmpty())
-            IdentificaCarta();
-        return true;
-    default:
+    if (!NavegaComTeclas(Key, [this](bool proximo) { return focusNextPrevChild(proximo); }))
         return false;
-    }
+    if (EhEnter(Key) && !ui->Edit1->text().isEmpty() && !ui->Edit2->text().isEmpty())
+        IdentificaCarta();
+    return true;
 }
 
 void TForm4::Button1Click() {

@@ -193,6 +193,7 @@ private slots:
         const QStringList manual{"Edit3", "Edit4", "Button1", "Edit2"};
         QTest::newRow("Manual, Enter") << 0 << "Edit2" << int(Qt::Key_Return) << manual;
         QTest::newRow("Manual, Down") << 0 << "Edit2" << int(Qt::Key_Down) << manual;
+        QTest::newRow("Manual, keypad Enter") << 0 << "Edit2" << int(Qt::Key_Enter) << manual;
         QTest::newRow("Manual, Up")
             << 0 << "Edit3" << int(Qt::Key_Up) << QStringList{"Edit2", "Button1"};
         QTest::newRow("Arquivo, Enter") << 1 << "Edit18" << int(Qt::Key_Return)

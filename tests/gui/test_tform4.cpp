@@ -93,6 +93,41 @@ private slots:
         QCOMPARE(Nomes(janela).last(), QStringLiteral("SF-23-Z-B-IV-4-SO-A"));
     }
 
+    void SetasEEnterPercorremAsCaixas_data() {
+        QTest::addColumn<QString>("inicio");
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<QStringList>("caminho");
+        QTest::addColumn<bool>("calcula");
+        // The name boxes are no tab stops.
+        QTest::newRow("Down") << "Edit1" << int(Qt::Key_Down) << QStringList{"Edit2", "Button1"}
+                              << false;
+        QTest::newRow("Up, round the window")
+            << "Edit2" << int(Qt::Key_Up) << QStringList{"Edit1", "Button3"} << false;
+        QTest::newRow("keypad Enter")
+            << "Edit1" << int(Qt::Key_Enter) << QStringList{"Edit2", "Button1"} << true;
+        QTest::newRow("other key") << "Edit2" << int(Qt::Key_Left) << QStringList{"Edit2"} << false;
+    }
+
+    // Up and Down only move the focus; Enter also identifies the sheets.
+    void SetasEEnterPercorremAsCaixas() {
+        QFETCH(QString, inicio);
+        QFETCH(int, tecla);
+        QFETCH(QStringList, caminho);
+        QFETCH(bool, calcula);
+        TForm4 janela;
+        RecebeExemplo(janela);
+        Mostra(janela);
+        QWidget* atual = Caixa(janela, qPrintable(inicio));
+        atual->setFocus(Qt::MouseFocusReason);
+        for (const QString& proximo : caminho) {
+            QTest::keyClick(atual, static_cast<Qt::Key>(tecla));
+            atual = janela.focusWidget();
+            QVERIFY(atual);
+            QCOMPARE(atual->objectName(), proximo);
+        }
+        QCOMPARE(Nomes(janela), calcula ? NomesDoExemplo : QStringList(7));
+    }
+
     void VoltarAUmaCaixaApagaOsNomes() {
         TForm4 janela;
         RecebeExemplo(janela);
