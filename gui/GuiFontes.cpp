@@ -13,17 +13,17 @@ QFont Fonte(const QStringList& familias, int pixels) {
 }
 } // namespace
 
-QFont FonteMsSansSerifVcl(int pixels) {
+QFont FonteMsSansSerif(int pixels) {
     return Fonte({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}, pixels);
 }
 
-QFont FonteArialVcl(int pixels) {
+QFont FonteArial(int pixels) {
     return Fonte({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, pixels);
 }
 
 void AplicaFontesJanelaLateral(QWidget* janela, QWidget* barraDeEstado) {
-    janela->setFont(FonteMsSansSerifVcl(11));
-    const QFont fonte = FonteMsSansSerifVcl(16);
+    janela->setFont(FonteMsSansSerif(11));
+    const QFont fonte = FonteMsSansSerif(16);
     for (QWidget* controle : janela->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (controle != barraDeEstado)
             controle->setFont(fonte);

@@ -8,9 +8,9 @@ class QWidget;
 
 // "MS Sans Serif"; where it is missing, Liberation Sans, narrow enough for
 // the design's texts (the usual sans-serif fonts are wider and would clip them).
-QFont FonteMsSansSerifVcl(int pixels);
+QFont FonteMsSansSerif(int pixels);
 // "Arial"; on Linux its metric twin Liberation Sans.
-QFont FonteArialVcl(int pixels);
+QFont FonteArial(int pixels);
 
 // Labels size themselves to their text: widens every label of the window
 // whose text does not fit, keeping its place and height.

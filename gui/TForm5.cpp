@@ -8,9 +8,9 @@
 TForm5::TForm5(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm5>()) {
     ui->setupUi(this);
     move(207, 107);
-    setFont(FonteMsSansSerifVcl(11));
-    ui->Memo1->setFont(FonteArialVcl(13));
-    ui->Button1->setFont(FonteMsSansSerifVcl(16));
+    setFont(FonteMsSansSerif(11));
+    ui->Memo1->setFont(FonteArial(13));
+    ui->Button1->setFont(FonteMsSansSerif(16));
     ui->Memo1->setPlainText(LinhasDoSobre().join(u'\n'));
     ui->Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // No cancel button and no default button: Esc and Enter do nothing here.
