@@ -1,4 +1,5 @@
-#include "geomag/GMag.h"
+#include "geomag/ModeloGeomagnetico.h"
+#include "geomag/ModelosEmbutidos.h"
 
 #include <benchmark/benchmark.h>
 #include <algorithm>
@@ -31,17 +32,15 @@ std::vector<Ponto> PontosDoBrasil(int quantos) {
 
 // The pair of syntheses of one point, 2012.5 and a year later, in one pass as
 // the calculations make it.
-void ParDeSinteses(ModeloGeomagnetico& modelo, const Ponto& p, const ConfirmaAviso& confirma) {
-    auto d = modelo.CalculaDeclinacoes(p.altitude, p.latitude, p.longitude, 2012.5, 2013.5, WgsA,
-                                       WgsB, confirma);
+void ParDeSinteses(ModeloGeomagnetico& modelo, const Ponto& p) {
+    auto d = modelo.CalculaDeclinacoes(p.altitude, p.latitude, p.longitude, 2012.5, 2013.5);
     benchmark::DoNotOptimize(d);
 }
 
 // For comparison: the same pair as two separate syntheses.
-void DuasSinteses(ModeloGeomagnetico& modelo, const Ponto& p, const ConfirmaAviso& confirma) {
+void DuasSinteses(ModeloGeomagnetico& modelo, const Ponto& p) {
     for (double ano : {2012.5, 2013.5}) {
-        auto d = modelo.CalculaDeclinacao(p.altitude, p.latitude, p.longitude, ano, WgsA, WgsB,
-                                          confirma);
+        auto d = modelo.CalculaDeclinacao(p.altitude, p.latitude, p.longitude, ano);
         benchmark::DoNotOptimize(d);
     }
 }
@@ -50,15 +49,15 @@ void DuasSinteses(ModeloGeomagnetico& modelo, const Ponto& p, const ConfirmaAvis
 // file) or before each point (a single point).
 template <auto Sintese, bool CargaPorPonto> void PorPonto(benchmark::State& estado) {
     const auto pontos = PontosDoBrasil(4096);
-    const ConfirmaAviso confirma;
+    const ModeloCampo& campo = ModeloIgrf10Wmm2010();
     ModeloGeomagnetico modelo;
-    modelo.CarregaModelo(2012.5);
+    modelo.Carrega(campo, 2012.5, WgsA, WgsB);
     std::size_t i = 0;
     for (auto _ : estado) {
         const Ponto& p = pontos[i++ % pontos.size()];
         if (CargaPorPonto)
-            modelo.CarregaModelo(2012.5);
-        Sintese(modelo, p, confirma);
+            modelo.Carrega(campo, 2012.5, WgsA, WgsB);
+        Sintese(modelo, p);
     }
     estado.SetItemsProcessed(estado.iterations());
 }

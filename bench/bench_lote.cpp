@@ -8,6 +8,7 @@
 // other work on the machine.
 
 #include "calc/Lote.h"
+#include "geomag/ModelosEmbutidos.h"
 #include "text/FormatoRegional.h"
 
 #include <algorithm>
@@ -93,15 +94,14 @@ void Lote(benchmark::State& state, Formato formato) {
     config.TextoData = "08/03/2006";
     config.DataCalculo = std::chrono::year_month_day{std::chrono::year{2006}, std::chrono::March,
                                                      std::chrono::day{8}};
-    config.IndiceFormato = formato == Compacto ? 1 : 0;
-    config.IndiceTipo = formato == Utm ? 1 : 0;
+    config.Formato = formato == Compacto ? FormatoAngulo::Compacto : FormatoAngulo::Gms;
+    config.Tipo = formato == Utm ? TipoCoordenada::Utm : TipoCoordenada::Geodesica;
 
-    EstadoCalculo estado = EstadoInicial(config.DataCalculo);
     ModeloGeomagnetico modelo;
     ObservadorLote observador;
     ResultadoLote resultado;
     for (auto _ : state) {
-        Calculo1(config, estado, modelo, nullptr, observador, resultado);
+        Calculo1(config, ModeloIgrf10Wmm2010(), modelo, nullptr, observador, resultado);
         if (resultado.Pontos != static_cast<std::uint64_t>(pontos))
             state.SkipWithError("not every point was calculated");
     }

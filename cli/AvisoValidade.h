@@ -3,7 +3,7 @@
 // answered OK, or Cancel with --estrito.
 
 #include "cli/CodigosSaida.h"
-#include "geomag/GMag.h"
+#include "geomag/ModeloGeomagnetico.h"
 
 namespace pexal {
 

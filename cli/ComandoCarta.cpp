@@ -28,7 +28,7 @@ CLI::App* RegistraCarta(CLI::App& app, OpcoesCarta& opcoes) {
 
 CodigoSaida ExecutaCarta(const OpcoesCarta& opcoes) {
     DefineSeparadores(opcoes.Comuns);
-    MontaJanela(opcoes.Comuns, Hoje()); // the common options are checked alike everywhere
+    PedidoDasOpcoes(opcoes.Comuns, Hoje()); // the common options are checked alike everywhere
     const double latitude = AnguloDigitado(opcoes.Latitude);
     const double longitude = AnguloDigitado(opcoes.Longitude);
     const auto nomes = NomesDasFolhas(latitude, longitude);

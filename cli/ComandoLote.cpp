@@ -4,6 +4,9 @@
 #include "calc/NomeSaida.h"
 #include "cli/AvisoValidade.h"
 #include "cli/ObservadorTerminal.h"
+#include "cli/ModelosCli.h"
+#include "geomag/DataParaAno.h"
+#include "text/Datas.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -86,28 +89,29 @@ CodificacaoSaida CodificacaoDe(const OpcoesLote& opcoes, const std::string& said
     return opcoes.Utf8 || terminal ? CodificacaoSaida::Utf8 : CodificacaoSaida::Windows1252;
 }
 
-ConfiguracaoLote Configuracao(const OpcoesLote& opcoes, const Janela& janela) {
+ConfiguracaoLote Configuracao(const OpcoesLote& opcoes, const PedidoPonto& pedido) {
     ConfiguracaoLote config;
     config.ArquivoEntrada = opcoes.Entrada;
     config.ArquivoSaida = NomeDaSaida(opcoes);
-    config.TextoData = janela.TextoData;
-    config.DataCalculo = janela.Estado.DataCalculo;
+    config.TextoData = DataParaTexto(pedido.Data);
+    config.DataCalculo = pedido.Data;
     config.ComCabecalho = !opcoes.SemCabecalho;
-    config.IndiceFormato = opcoes.Formato == "compacto" ? 1 : 0;
-    config.IndiceTipo = janela.IndiceTipo;
-    config.IndiceHemisferio = janela.IndiceHemisferio;
+    config.Formato = opcoes.Formato == "compacto" ? FormatoAngulo::Compacto : FormatoAngulo::Gms;
+    config.Datum = pedido.Datum;
+    config.Tipo = pedido.Tipo;
+    config.Hemisferio = pedido.Hemisferio;
+    config.MeridianoCentral = pedido.MeridianoCentral;
     config.Codificacao = CodificacaoDe(opcoes, config.ArquivoSaida);
     return config;
 }
 
 // Runs the lines; an error of a line gets its line number in front.
-void ProcessaComLinha(FonteEntrada& entrada, DestinoSaida& saida, double ano,
-                      const ConfiguracaoLote& config, Janela& janela, ModeloGeomagnetico& modelo,
+void ProcessaComLinha(FonteEntrada& entrada, DestinoSaida& saida, const ModeloDoLote& preparo,
+                      const ConfiguracaoLote& config, ModeloGeomagnetico& modelo,
                       const ConfirmaAviso& confirma, ObservadorLote& observador,
                       ResultadoLote& resultado) {
     try {
-        ProcessaLote(entrada, saida, ano, config, janela.Estado, modelo, confirma, observador,
-                     resultado);
+        ProcessaLote(entrada, saida, preparo, config, modelo, confirma, observador, resultado);
     } catch (const ErroEntradaSaida&) {
         throw;
     } catch (const ErroPexal& erro) {
@@ -149,12 +153,14 @@ CLI::App* RegistraLote(CLI::App& app, OpcoesLote& opcoes) {
 
 CodigoSaida ExecutaLote(const OpcoesLote& opcoes) {
     DefineSeparadores(opcoes.Comuns);
-    Janela janela = MontaJanela(opcoes.Comuns, Hoje());
-    const ConfiguracaoLote config = Configuracao(opcoes, janela);
+    const ConfiguracaoLote config = Configuracao(opcoes, PedidoDasOpcoes(opcoes.Comuns, Hoje()));
 
     AvisoValidade aviso(opcoes.Comuns.Estrito);
     ModeloGeomagnetico modelo;
-    const double ano = PreparaModeloLote(config, modelo);
+    CatalogoModelos catalogo = CatalogoDoAmbiente();
+    const ModeloCampo& campo =
+        ResolveModelo(catalogo, opcoes.Comuns.Modelo, DataParaAno(config.TextoData));
+    const ModeloDoLote preparo = PreparaModeloLote(config, campo, modelo);
     const auto entrada = AbreEntrada(config.ArquivoEntrada);
     const auto saida = CriaSaida(config.ArquivoSaida, config.ArquivoEntrada);
 
@@ -163,7 +169,7 @@ CodigoSaida ExecutaLote(const OpcoesLote& opcoes) {
         const bool ecoa = opcoes.Eco && config.ArquivoSaida != Padrao;
         ObservadorTerminal observador(isatty(STDERR_FILENO), ecoa);
         EntradaComProgresso comProgresso(*entrada, observador);
-        ProcessaComLinha(comProgresso, *saida, ano, config, janela, modelo, aviso.Confirmacao(),
+        ProcessaComLinha(comProgresso, *saida, preparo, config, modelo, aviso.Confirmacao(),
                          observador, resultado);
     }
     entrada->Fecha();

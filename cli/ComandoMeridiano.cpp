@@ -22,7 +22,7 @@ CLI::App* RegistraMeridiano(CLI::App& app, OpcoesMeridiano& opcoes) {
 
 CodigoSaida ExecutaMeridiano(const OpcoesMeridiano& opcoes) {
     DefineSeparadores(opcoes.Comuns);
-    MontaJanela(opcoes.Comuns, Hoje()); // the common options are checked alike everywhere
+    PedidoDasOpcoes(opcoes.Comuns, Hoje()); // the common options are checked alike everywhere
     const ResultadoMeridianos resultado = CalculaMeridianos(opcoes.Longitude);
     for (const std::string* texto :
          {&resultado.Utm, &resultado.Rtm, &resultado.Ltm, &resultado.Zona})

@@ -2,6 +2,9 @@
 
 #include "calc/Calculo.h"
 #include "cli/AvisoValidade.h"
+#include "cli/ModelosCli.h"
+#include "geomag/DataParaAno.h"
+#include "text/Datas.h"
 #include "text/Numeros.h"
 #include "text/Sexagesimal.h"
 
@@ -31,22 +34,36 @@ void ConfereCoordenadas(const OpcoesPonto& opcoes, bool plano) {
     }
 }
 
-// The point boxes, read as the window reads them when they are left.
-void LeCaixasDoPonto(const OpcoesPonto& opcoes, Janela& janela) {
-    EstadoCalculo& estado = janela.Estado;
-    if (janela.IndiceTipo == 0) {
-        estado.Latitude = AnguloDigitado(*opcoes.Latitude);
-        estado.Longitude = AnguloDigitado(*opcoes.Longitude);
+// The point's coordinates, read as the window reads its boxes.
+void LeCoordenadas(const OpcoesPonto& opcoes, PedidoPonto& pedido) {
+    if (pedido.Tipo == TipoCoordenada::Geodesica) {
+        pedido.Latitude = AnguloDigitado(*opcoes.Latitude);
+        pedido.Longitude = AnguloDigitado(*opcoes.Longitude);
     } else {
-        estado.Norte = LeNumero(*opcoes.Norte);
-        estado.Este = LeNumero(*opcoes.Este);
+        pedido.Norte = LeNumero(*opcoes.Norte);
+        pedido.Este = LeNumero(*opcoes.Este);
     }
-    estado.Altitude = LeNumero(opcoes.Altitude);
+    pedido.Altitude = LeNumero(opcoes.Altitude);
 }
 
 void ImprimeLinha(const std::string& texto) {
     std::fputs(texto.c_str(), stdout);
     std::fputc('\n', stdout);
+}
+
+void ImprimeValor(const char* chave, int casas, double valor) {
+    ImprimeLinha(std::string(chave) + ": " + NumeroParaTexto(casas, false, valor));
+}
+
+// "chave: valor" lines, decimal degrees with the decimal separator in force.
+void ImprimeDetalhes(const ResultadoCalculo& r) {
+    ImprimeLinha("modelo: " + r.Modelo);
+    ImprimeValor("declinação (graus)", 6, r.Declinacao);
+    ImprimeValor("variação anual (graus/ano)", 6, r.Variacao);
+    ImprimeValor("convergência (graus)", 6, r.Convergencia);
+    ImprimeValor("intensidade horizontal (nT)", 1, r.IntensidadeHorizontal);
+    if (r.Incerteza)
+        ImprimeValor("incerteza da declinação (graus)", 2, *r.Incerteza);
 }
 
 } // namespace
@@ -71,31 +88,31 @@ CLI::App* RegistraPonto(CLI::App& app, OpcoesPonto& opcoes) {
         ->type_name("TEXTO")
         ->capture_default_str();
     comando->add_flag("--detalhes", opcoes.Detalhes,
-                      "Imprime também, uma por linha, a declinação com (Este)/(Oeste), a "
-                      "variação anual e a convergência");
+                      "Imprime também, uma por linha (chave: valor, em graus decimais), o "
+                      "modelo, a declinação, a variação anual, a convergência, a intensidade "
+                      "horizontal e, quando o modelo a publica, a incerteza da declinação");
     AdicionaOpcoesComuns(*comando, opcoes.Comuns);
     return comando;
 }
 
 CodigoSaida ExecutaPonto(const OpcoesPonto& opcoes) {
-    ConfereCoordenadas(opcoes, IndiceCoordenadas(opcoes.Comuns) != 0);
+    ConfereCoordenadas(opcoes, TipoDasOpcoes(opcoes.Comuns) != TipoCoordenada::Geodesica);
     DefineSeparadores(opcoes.Comuns);
-    Janela janela = MontaJanela(opcoes.Comuns, Hoje());
-    LeCaixasDoPonto(opcoes, janela);
+    PedidoPonto pedido = PedidoDasOpcoes(opcoes.Comuns, Hoje());
+    LeCoordenadas(opcoes, pedido);
 
+    CatalogoModelos catalogo = CatalogoDoAmbiente();
+    const ModeloCampo& campo = ResolveModelo(catalogo, opcoes.Comuns.Modelo,
+                                             DataParaAno(DataParaTexto(pedido.Data)));
     AvisoValidade aviso(opcoes.Comuns.Estrito);
     ModeloGeomagnetico modelo;
-    const auto resultado = Calculo(janela.Estado, janela.IndiceTipo, janela.IndiceHemisferio,
-                                   modelo, aviso.Confirmacao());
+    const auto resultado = CalculaPedido(pedido, campo, modelo, aviso.Confirmacao());
     if (!resultado)
         return aviso.Interrompe();
 
     ImprimeLinha(resultado->Linha);
-    if (opcoes.Detalhes) {
-        ImprimeLinha(resultado->TextoDeclinacao);
-        ImprimeLinha(resultado->TextoVariacao);
-        ImprimeLinha(resultado->TextoConvergencia);
-    }
+    if (opcoes.Detalhes)
+        ImprimeDetalhes(*resultado);
     return CodigoSaida::Sucesso;
 }
 

@@ -2,7 +2,8 @@
 
 #include "cli/CodigosSaida.h"
 #include "cli/FormatoAmbiente.h"
-#include "cli/ItensCaixa.h"
+#include "cli/NomesOpcoes.h"
+#include "text/Sexagesimal.h"
 #include "text/Datas.h"
 
 #include <CLI/CLI.hpp>
@@ -43,10 +44,6 @@ CLI::Validator Separador(bool podeVazio, std::string_view proibidos, std::string
 constexpr std::string_view ProibidosNumero = "0123456789+-eE";
 constexpr std::string_view QuaisNumero = "algarismo, sinal nem 'e'";
 
-int Indice(const std::string& texto, std::span<const std::string_view> itens) {
-    return IndiceDoItem(texto, itens).value_or(0); // checked when parsed
-}
-
 } // namespace
 
 void AdicionaOpcoesComuns(CLI::App& comando, OpcoesComuns& opcoes) {
@@ -55,24 +52,24 @@ void AdicionaOpcoesComuns(CLI::App& comando, OpcoesComuns& opcoes) {
         ->group(Grupo);
     comando
         .add_option("--datum", opcoes.Datum,
-                    "Datum: " + ListaItens(ItensDatum) + ", ou o índice 0 a 3")
+                    "Datum: " + ListaItens(NomesDatum) + ", ou o índice 0 a 3")
         ->type_name("DATUM")
         ->capture_default_str()
-        ->check(ItemDaCaixa(ItensDatum))
+        ->check(ItemDaCaixa(NomesDatum))
         ->group(Grupo);
     comando
         .add_option("--coordenadas", opcoes.Coordenadas,
-                    "Tipo de coordenada: " + ListaItens(ItensCoordenadas))
+                    "Tipo de coordenada: " + ListaItens(NomesCoordenadas))
         ->type_name("TIPO")
         ->capture_default_str()
-        ->check(ItemDaCaixa(ItensCoordenadas))
+        ->check(ItemDaCaixa(NomesCoordenadas))
         ->group(Grupo);
     comando
         .add_option("--hemisferio", opcoes.Hemisferio,
                     "Hemisfério das coordenadas planas: NORTE ou SUL")
         ->type_name("HEMISFERIO")
         ->capture_default_str()
-        ->check(ItemDaCaixa(ItensHemisferio))
+        ->check(ItemDaCaixa(NomesHemisferio))
         ->group(Grupo);
     comando
         .add_option("--meridiano-central", opcoes.MeridianoCentral,
@@ -100,6 +97,15 @@ void AdicionaOpcoesComuns(CLI::App& comando, OpcoesComuns& opcoes) {
         ->check(Separador(false, "0123456789", "algarismo"))
         ->group(Grupo);
     comando
+        .add_option("--modelo", opcoes.Modelo,
+                    "Modelo geomagnético: automatico (pela data: igrf14 antes de 2005 e de 2015 "
+                    "a 2025, igrf10-wmm2010 de 2005 a 2015, wmm2025 de 2025 a 2030), "
+                    "igrf10-wmm2010, igrf14, wmm2025, o nome de um arquivo de modelo instalado "
+                    "(veja o comando modelos) ou o caminho de um arquivo .COF ou IGRF")
+        ->type_name("MODELO")
+        ->capture_default_str()
+        ->group(Grupo);
+    comando
         .add_flag("--estrito", opcoes.Estrito,
                   "Interrompe o cálculo (código 5) quando a data está fora do período de "
                   "validade do modelo, em vez de só avisar")
@@ -120,22 +126,21 @@ void DefineSeparadores(const OpcoesComuns& opcoes) {
     DefineFormato(formato);
 }
 
-int IndiceCoordenadas(const OpcoesComuns& opcoes) {
-    return Indice(opcoes.Coordenadas, ItensCoordenadas);
+TipoCoordenada TipoDasOpcoes(const OpcoesComuns& opcoes) {
+    return EscolhaDoTexto<TipoCoordenada>(opcoes.Coordenadas, NomesCoordenadas);
 }
 
-Janela MontaJanela(const OpcoesComuns& opcoes, std::chrono::year_month_day hoje) {
-    Janela janela;
-    const auto data = opcoes.Data ? TextoParaData(*opcoes.Data) : hoje;
-    janela.Estado = EstadoInicial(data);
-    janela.TextoData = DataParaTexto(data);
-    janela.IndiceTipo = IndiceCoordenadas(opcoes);
-    janela.IndiceHemisferio = Indice(opcoes.Hemisferio, ItensHemisferio);
-    SelecionaDatum(janela.Estado, Indice(opcoes.Datum, ItensDatum));
-    SelecionaTipoCoordenada(janela.Estado, janela.IndiceTipo, opcoes.MeridianoCentral);
-    if (janela.IndiceTipo != 0)
-        LeMeridianoCentral(janela.Estado, janela.IndiceTipo, opcoes.MeridianoCentral);
-    return janela;
+PedidoPonto PedidoDasOpcoes(const OpcoesComuns& opcoes, std::chrono::year_month_day hoje) {
+    PedidoPonto pedido;
+    pedido.Data = opcoes.Data ? TextoParaData(*opcoes.Data) : hoje;
+    pedido.Datum = EscolhaDoTexto<DatumGeodesico>(opcoes.Datum, NomesDatum);
+    pedido.Tipo = TipoDasOpcoes(opcoes);
+    pedido.Hemisferio = EscolhaDoTexto<Hemisferio>(opcoes.Hemisferio, NomesHemisferio);
+    const double meridiano = AnguloDigitado(opcoes.MeridianoCentral);
+    if (const SistemaPlano* sistema = SistemaDoTipo(pedido.Tipo))
+        pedido.MeridianoCentral =
+            MeridianoDaZona(sistema->LarguraFuso, sistema->DeslocFuso, meridiano);
+    return pedido;
 }
 
 std::chrono::year_month_day Hoje() {

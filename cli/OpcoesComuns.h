@@ -3,7 +3,7 @@
 // datum, coordinate type, hemisphere, central meridian), the separators and
 // the answer to the validity warning.
 
-#include "calc/EstadoCalculo.h"
+#include "calc/PedidoPonto.h"
 
 #include <chrono>
 #include <optional>
@@ -26,6 +26,7 @@ struct OpcoesComuns {
     std::optional<std::string> SeparadorMilhar;
     std::optional<std::string> SeparadorData;
     bool Estrito = false;
+    std::string Modelo = "automatico"; // automatico, a model's name or a model file
 };
 
 // Adds the options to a command, with their checks.
@@ -36,22 +37,14 @@ void AdicionaOpcoesComuns(CLI::App& comando, OpcoesComuns& opcoes);
 // the same.
 void DefineSeparadores(const OpcoesComuns& opcoes);
 
-// The item of the coordinate-type box (0 geodetic, 1 UTM, 2 LTM, 3 RTM).
-int IndiceCoordenadas(const OpcoesComuns& opcoes);
+// The kind of coordinates the options name.
+TipoCoordenada TipoDasOpcoes(const OpcoesComuns& opcoes);
 
-// The main window after its boxes took the options.
-struct Janela {
-    EstadoCalculo Estado;
-    int IndiceTipo = 0;
-    int IndiceHemisferio = 1;
-    std::string TextoData; // the date box's text
-};
-
-// What the window's handlers make of the options, in the window's order:
-// date, datum, coordinate type, then leaving the central-meridian box (plane
-// systems only, where the box is shown). The separators must be set first;
-// throws ErroData for a date that is not valid.
-Janela MontaJanela(const OpcoesComuns& opcoes, std::chrono::year_month_day hoje);
+// A point's request with everything the options set (date, datum, kind of
+// coordinates, hemisphere, central meridian of the plane zone that contains
+// --meridiano-central) and no coordinates yet. The separators must be set
+// first; throws ErroData for a date that is not valid.
+PedidoPonto PedidoDasOpcoes(const OpcoesComuns& opcoes, std::chrono::year_month_day hoje);
 
 // Today's date in the local time zone.
 std::chrono::year_month_day Hoje();

@@ -6,6 +6,7 @@
 #include "cli/ComandoLote.h"
 #include "cli/ComandoMeridiano.h"
 #include "cli/ComandoPonto.h"
+#include "cli/ModelosCli.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -78,7 +79,9 @@ int ExecutaPexalCli(int argc, char** argv) {
     CLI::App* comandoLote = RegistraLote(app, lote);
     CLI::App* comandoMeridiano = RegistraMeridiano(app, meridiano);
     CLI::App* comandoCarta = RegistraCarta(app, carta);
-    for (CLI::App* comando : {comandoPonto, comandoLote, comandoMeridiano, comandoCarta})
+    CLI::App* comandoModelos = RegistraModelos(app);
+    for (CLI::App* comando :
+         {comandoPonto, comandoLote, comandoMeridiano, comandoCarta, comandoModelos})
         ConfiguraComando(*comando);
 
     try {
@@ -95,6 +98,8 @@ int ExecutaPexalCli(int argc, char** argv) {
             return Termina(ExecutaLote(lote));
         if (comandoMeridiano->parsed())
             return Termina(ExecutaMeridiano(meridiano));
+        if (comandoModelos->parsed())
+            return Termina(ExecutaModelos());
         return Termina(ExecutaCarta(carta));
     } catch (const std::exception& erro) {
         const CodigoSaida codigo = CodigoDoErro(erro);

@@ -10,7 +10,8 @@ add_library(pexal_cli STATIC
     cli/ComandoMeridiano.cpp
     cli/ComandoPonto.cpp
     cli/FormatoAmbiente.cpp
-    cli/ItensCaixa.cpp
+    cli/ModelosCli.cpp
+    cli/NomesOpcoes.cpp
     cli/ObservadorTerminal.cpp
     cli/OpcoesComuns.cpp)
 target_include_directories(pexal_cli PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})

@@ -12,10 +12,13 @@ add_library(pexal_core STATIC
     core/text/Numeros.cpp
     core/text/Sexagesimal.cpp
     core/geomag/CalculaDeclinacao.cpp
-    core/geomag/CarregaModelo.cpp
     core/geomag/DataParaAno.cpp
+    core/geomag/LeitorModelos.cpp
+    core/geomag/ModeloCampo.cpp
+    core/geomag/ModeloGeomagnetico.cpp
+    core/geomag/ModelosEmbutidos.cpp
+    core/geomag/MontaModelos.cpp
     core/geodesy/Convergencia.cpp
-    core/geodesy/Datums.cpp
     core/geodesy/Meridianos.cpp
     core/geodesy/SistemasPlanos.cpp
     core/geodesy/UTransf.cpp
@@ -24,6 +27,7 @@ add_library(pexal_core STATIC
     core/calc/CaixasPonto.cpp
     core/calc/CalculaPonto.cpp
     core/calc/Calculo.cpp
+    core/calc/EscolhaModelo.cpp
     core/calc/EstadoCalculo.cpp
     core/calc/LeitorLinhas.cpp
     core/calc/LinhaResultado.cpp

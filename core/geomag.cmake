@@ -1,17 +1,28 @@
-# The coefficient table is generated at build time from the published files in
-# core/geomag/dados and compiled into pexal_core.
-add_executable(pexal_gera_tabela ${CMAKE_CURRENT_SOURCE_DIR}/core/geomag/gerador/GeraTabela.cpp)
-target_include_directories(pexal_gera_tabela PRIVATE ${PEXAL_CORE_DIR})
+# The built-in models: the published files in core/geomag/dados are read and
+# checked at build time by the program's own readers, then embedded as texts
+# into pexal_core, which makes the models from them on first use.
+add_executable(pexal_gera_textos_modelos
+    core/geomag/gerador/GeraTextosModelos.cpp
+    core/geomag/LeitorModelos.cpp
+    core/geomag/ModeloCampo.cpp
+    core/geomag/MontaModelos.cpp)
+target_include_directories(pexal_gera_textos_modelos PRIVATE ${PEXAL_CORE_DIR})
 
-set(PEXAL_DADOS_IGRF ${CMAKE_CURRENT_SOURCE_DIR}/core/geomag/dados/igrf10coeffs.txt)
-set(PEXAL_DADOS_WMM ${CMAKE_CURRENT_SOURCE_DIR}/core/geomag/dados/WMM2010.COF)
-set(PEXAL_TABELA_GERADA ${CMAKE_CURRENT_BINARY_DIR}/geomag/TabelaCoeficientes.cpp)
+set(PEXAL_DADOS_MODELOS ${CMAKE_CURRENT_SOURCE_DIR}/core/geomag/dados)
+set(PEXAL_ARQUIVOS_MODELOS
+    TextoIgrf10=${PEXAL_DADOS_MODELOS}/igrf10coeffs.txt
+    TextoWmm2010=${PEXAL_DADOS_MODELOS}/WMM2010.COF
+    TextoIgrf14=${PEXAL_DADOS_MODELOS}/igrf14coeffs.txt
+    TextoWmm2025=${PEXAL_DADOS_MODELOS}/WMM2025.COF)
+set(PEXAL_TEXTOS_GERADOS ${CMAKE_CURRENT_BINARY_DIR}/geomag/TextosModelos.cpp)
 
 add_custom_command(
-    OUTPUT ${PEXAL_TABELA_GERADA}
+    OUTPUT ${PEXAL_TEXTOS_GERADOS}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/geomag
-    COMMAND pexal_gera_tabela ${PEXAL_DADOS_IGRF} ${PEXAL_DADOS_WMM} ${PEXAL_TABELA_GERADA}
-    DEPENDS pexal_gera_tabela ${PEXAL_DADOS_IGRF} ${PEXAL_DADOS_WMM}
-    COMMENT "Generating the coefficient table from IGRF-10 and WMM2010"
+    COMMAND pexal_gera_textos_modelos ${PEXAL_TEXTOS_GERADOS} ${PEXAL_ARQUIVOS_MODELOS}
+    DEPENDS pexal_gera_textos_modelos ${PEXAL_DADOS_MODELOS}/igrf10coeffs.txt
+            ${PEXAL_DADOS_MODELOS}/WMM2010.COF ${PEXAL_DADOS_MODELOS}/igrf14coeffs.txt
+            ${PEXAL_DADOS_MODELOS}/WMM2025.COF
+    COMMENT "Checking and embedding the coefficient files"
     VERBATIM)
-target_sources(pexal_core PRIVATE ${PEXAL_TABELA_GERADA})
+target_sources(pexal_core PRIVATE ${PEXAL_TEXTOS_GERADOS})

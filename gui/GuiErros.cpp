@@ -1,6 +1,6 @@
 #include "gui/GuiErros.h"
 
-#include "geomag/GMag.h"
+#include "geomag/ModeloGeomagnetico.h"
 
 #include <QMessageBox>
 #include <exception>

@@ -6,6 +6,8 @@
 #include "calc/Lote.h"
 #include "calc/NomeSaida.h"
 #include "calc/TextosJanelas.h"
+#include "calc/EscolhaModelo.h"
+#include "geomag/DataParaAno.h"
 #include "gui/TForm4.h"
 #include "text/Datas.h"
 #include "text/FormatoRegional.h"
@@ -59,6 +61,24 @@ std::chrono::year_month_day ParaData(QDate data) {
 // The item that a combo box's text names; -1 for typed text that names none.
 int IndiceItem(const QComboBox* caixa) {
     return caixa->findText(caixa->currentText(), Qt::MatchFixedString);
+}
+
+// The combo items in domain terms: the datum box's items in the order of
+// DatumGeodesico (SAD-69 when the text names none), the coordinate-type
+// box's in the order of TipoCoordenada, the hemisphere box's NORTE, SUL.
+DatumGeodesico DatumDaCaixa(const QComboBox* caixa) {
+    const int indice = IndiceItem(caixa);
+    return indice < 0 ? DatumGeodesico::Sad69 : static_cast<DatumGeodesico>(indice);
+}
+std::optional<TipoCoordenada> TipoDaCaixa(const QComboBox* caixa) {
+    const int indice = IndiceItem(caixa);
+    return indice < 0 ? std::nullopt : std::optional(static_cast<TipoCoordenada>(indice));
+}
+Hemisferio HemisferioDaCaixa(const QComboBox* caixa) {
+    return IndiceItem(caixa) == 1 ? Hemisferio::Sul : Hemisferio::Norte;
+}
+FormatoAngulo FormatoDaCaixa(const QComboBox* caixa) {
+    return IndiceItem(caixa) == 1 ? FormatoAngulo::Compacto : FormatoAngulo::Gms;
 }
 
 // Day and month with an optional first digit, a year of two required and two
@@ -267,12 +287,13 @@ void TForm1::Executa(const std::function<void()>& corpo) {
     ExecutaTratador(RelataErro, corpo);
 }
 
-int TForm1::IndiceTipo() const {
-    return IndiceItem(ui->ComboBox2);
+TipoCoordenada TForm1::Tipo() const {
+    return tipo;
 }
 
 void TForm1::FormCreate() {
     estado = EstadoInicial(ParaData(QDate::currentDate()));
+    tipo = TipoCoordenada::Geodesica;
     {
         const QSignalBlocker bloqueio1(ui->ComboBox1), bloqueio2(ui->ComboBox2);
         ui->ComboBox1->setCurrentIndex(0);
@@ -284,36 +305,39 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::ComboBox1Change() {
-    Executa([this] { SelecionaDatum(estado, IndiceItem(ui->ComboBox1)); });
+    Executa([this] { SelecionaDatum(estado, DatumDaCaixa(ui->ComboBox1)); });
 }
 
 void TForm1::ComboBox2Change() {
     Executa([this] {
-        const int indice = IndiceTipo();
-        SelecionaTipoCoordenada(estado, indice, Utf8(ui->Edit1->text()));
-        const bool plano = ModoPlano(indice);
+        const auto escolhido = TipoDaCaixa(ui->ComboBox2);
+        if (!escolhido) // typed text that names no item yet
+            return;
+        tipo = *escolhido;
+        SelecionaTipoCoordenada(estado, tipo, Utf8(ui->Edit1->text()));
+        const bool plano = tipo != TipoCoordenada::Geodesica;
         ui->Label13->setText(plano ? QStringLiteral("Norte (Y):") : QStringLiteral("Latitude :"));
         ui->Label14->setText(plano ? QStringLiteral("Este  (X):") : QStringLiteral("Longitude:"));
         AlargaRotulos(this);
         for (QWidget* controle :
              std::initializer_list<QWidget*>{ui->Label10, ui->Edit1, ui->Label4, ui->ComboBox4})
             controle->setVisible(plano);
-        ui->Edit2->setText(Texto(TextoExibicao(estado, CaixaPonto::LatitudeNorte, indice)));
-        ui->Edit3->setText(Texto(TextoExibicao(estado, CaixaPonto::LongitudeEste, indice)));
+        ui->Edit2->setText(Texto(TextoExibicao(estado, CaixaPonto::LatitudeNorte, tipo)));
+        ui->Edit3->setText(Texto(TextoExibicao(estado, CaixaPonto::LongitudeEste, tipo)));
     });
 }
 
 void TForm1::EntraCaixa(QLineEdit* caixa, CaixaPonto tipo) {
     Executa([&] {
-        caixa->setText(Texto(TextoEdicao(estado, tipo, IndiceTipo())));
+        caixa->setText(Texto(TextoEdicao(estado, tipo, Tipo())));
         caixa->selectAll();
     });
 }
 
 void TForm1::SaiCaixa(QLineEdit* caixa, CaixaPonto tipo) {
     Executa([&] {
-        LeCaixa(estado, tipo, IndiceTipo(), Utf8(caixa->text()));
-        caixa->setText(Texto(TextoExibicao(estado, tipo, IndiceTipo())));
+        LeCaixa(estado, tipo, Tipo(), Utf8(caixa->text()));
+        caixa->setText(Texto(TextoExibicao(estado, tipo, Tipo())));
     });
 }
 
@@ -424,8 +448,9 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Calculo() {
-    const auto resultado =
-        pexal::Calculo(estado, IndiceTipo(), IndiceItem(ui->ComboBox4), modelo, ConfirmaAviso);
+    const double ano = DataParaAno(DataParaTexto(estado.DataCalculo));
+    const auto resultado = pexal::Calculo(estado, Tipo(), HemisferioDaCaixa(ui->ComboBox4),
+                                          ModeloAutomatico(catalogo, ano), modelo, ConfirmaAviso);
     if (!resultado) // the validity warning was cancelled
         return;
     ui->Edit5->setText(Texto(resultado->TextoDeclinacao));
@@ -443,13 +468,18 @@ void TForm1::Calculo1() {
     config.TextoData = Utf8(TextoData());
     config.DataCalculo = estado.DataCalculo;
     config.ComCabecalho = ui->CheckBox1->isChecked();
-    config.IndiceFormato = IndiceItem(ui->ComboBox3);
-    config.IndiceTipo = IndiceTipo();
-    config.IndiceHemisferio = IndiceItem(ui->ComboBox4);
+    config.Formato = FormatoDaCaixa(ui->ComboBox3);
+    config.Datum = estado.Datum;
+    config.Tipo = Tipo();
+    config.Hemisferio = HemisferioDaCaixa(ui->ComboBox4);
+    config.MeridianoCentral = estado.MeridianoCentral;
     ui->ProgressBar1->setRange(0, 100);
     MemoLote memo(ui->Memo1, ui->ProgressBar1);
     ResultadoLote resultado;
-    pexal::Calculo1(config, estado, modelo, ConfirmaAviso, memo, resultado);
+    const ModeloCampo& campo = ModeloAutomatico(catalogo, DataParaAno(config.TextoData));
+    pexal::Calculo1(config, campo, modelo, ConfirmaAviso, memo, resultado);
+    if (resultado.Pontos > 0)
+        estado.Convergencia = resultado.Convergencia;
 }
 
 void TForm1::Button2Click() {

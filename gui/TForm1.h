@@ -5,9 +5,12 @@
 // state; the core does every conversion and calculation.
 
 #include "calc/CaixasPonto.h"
+#include "calc/EscolhaModelo.h"
 #include "gui/GuiErros.h"
 #include "calc/EstadoCalculo.h"
-#include "geomag/GMag.h"
+#include "geomag/ModeloGeomagnetico.h"
+
+#include <optional>
 
 #include <QMainWindow>
 #include <QSet>
@@ -106,7 +109,7 @@ private:
 
     void Executa(const std::function<void()>& corpo);
 
-    int IndiceTipo() const;
+    pexal::TipoCoordenada Tipo() const;
     void EntraCaixa(QLineEdit* caixa, pexal::CaixaPonto tipo);
     void SaiCaixa(QLineEdit* caixa, pexal::CaixaPonto tipo);
     QString TextoData() const;
@@ -114,7 +117,9 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     pexal::EstadoCalculo estado;
+    pexal::TipoCoordenada tipo = pexal::TipoCoordenada::Geodesica; // the type box's last item
     pexal::ModeloGeomagnetico modelo;
+    pexal::CatalogoModelos catalogo; // model files: none in the window yet
     TForm3* form3 = nullptr;
     TForm4* form4 = nullptr;
     TForm5* form5 = nullptr;

@@ -21,6 +21,7 @@ add_executable(pexal_tests
     tests/core/test_leitor_linhas.cpp
     tests/core/test_lote.cpp
     tests/core/test_meridianos.cpp
+    tests/core/test_modelos.cpp
     tests/core/test_nome_saida.cpp
     tests/core/test_numeros.cpp
     tests/core/test_sexagesimal.cpp)

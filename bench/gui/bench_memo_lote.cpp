@@ -7,6 +7,7 @@
 #include "gui/GuiMemoLinhas.h"
 #include "gui/GuiMemoLote.h"
 #include "calc/Lote.h"
+#include "geomag/ModelosEmbutidos.h"
 #include "text/FormatoRegional.h"
 
 #include <QApplication>
@@ -42,7 +43,7 @@ ConfiguracaoLote Configuracao() {
     ConfiguracaoLote config;
     config.TextoData = "08/03/2006";
     config.DataCalculo = std::chrono::year{2006} / std::chrono::March / std::chrono::day{8};
-    config.IndiceFormato = 1;
+    config.Formato = FormatoAngulo::Compacto;
     return config;
 }
 
@@ -66,19 +67,18 @@ void Executa(benchmark::State& state, bool comMemo) {
     for (auto _ : state) {
         state.PauseTiming();
         auto janela = std::make_unique<Janela>();
-        EstadoCalculo estado = EstadoInicial(config.DataCalculo);
         ModeloGeomagnetico modelo;
         FonteMemoria fonte(entrada);
         DestinoMemoria destino;
         ResultadoLote resultado;
         state.ResumeTiming();
-        const double ano = PreparaModeloLote(config, modelo);
+        const ModeloDoLote preparo = PreparaModeloLote(config, ModeloIgrf10Wmm2010(), modelo);
         if (comMemo) {
             MemoLote memo(&janela->Memo, &janela->Barra);
-            ProcessaLote(fonte, destino, ano, config, estado, modelo, nullptr, memo, resultado);
+            ProcessaLote(fonte, destino, preparo, config, modelo, nullptr, memo, resultado);
         } else {
             ObservadorLote nenhum;
-            ProcessaLote(fonte, destino, ano, config, estado, modelo, nullptr, nenhum, resultado);
+            ProcessaLote(fonte, destino, preparo, config, modelo, nullptr, nenhum, resultado);
         }
         state.PauseTiming();
         if (resultado.Pontos != static_cast<std::uint64_t>(pontos))
@@ -98,15 +98,14 @@ struct ColetaLinhas : ObservadorLote {
 std::vector<std::string> LinhasDeResultado(int pontos) {
     DefineFormato({",", ".", "/"});
     const ConfiguracaoLote config = Configuracao();
-    EstadoCalculo estado = EstadoInicial(config.DataCalculo);
     ModeloGeomagnetico modelo;
     const std::string entrada = ArquivoDePontos(pontos);
     FonteMemoria fonte(entrada); // reads from `entrada` in place
     DestinoMemoria destino;
     ResultadoLote resultado;
     ColetaLinhas coleta;
-    const double ano = PreparaModeloLote(config, modelo);
-    ProcessaLote(fonte, destino, ano, config, estado, modelo, nullptr, coleta, resultado);
+    const ModeloDoLote preparo = PreparaModeloLote(config, ModeloIgrf10Wmm2010(), modelo);
+    ProcessaLote(fonte, destino, preparo, config, modelo, nullptr, coleta, resultado);
     return std::move(coleta.Linhas);
 }
 

@@ -30,12 +30,8 @@ bool EhAngulo(CaixaPonto caixa, bool plano) {
 
 } // namespace
 
-bool ModoPlano(int indiceTipo) {
-    return indiceTipo != 0;
-}
-
-std::string TextoEdicao(const EstadoCalculo& estado, CaixaPonto caixa, int indiceTipo) {
-    const bool plano = ModoPlano(indiceTipo);
+std::string TextoEdicao(const EstadoCalculo& estado, CaixaPonto caixa, TipoCoordenada tipo) {
+    const bool plano = tipo != TipoCoordenada::Geodesica;
     const double valor = Campo(estado, caixa, plano);
     if (caixa == CaixaPonto::Meridiano)
         return NumeroParaTexto(2, false, GrausParaGms(valor));
@@ -44,18 +40,18 @@ std::string TextoEdicao(const EstadoCalculo& estado, CaixaPonto caixa, int indic
     return NumeroParaTexto(4, false, valor);
 }
 
-void LeCaixa(EstadoCalculo& estado, CaixaPonto caixa, int indiceTipo, std::string_view texto) {
-    const bool plano = ModoPlano(indiceTipo);
+void LeCaixa(EstadoCalculo& estado, CaixaPonto caixa, TipoCoordenada tipo, std::string_view texto) {
+    const bool plano = tipo != TipoCoordenada::Geodesica;
     if (caixa == CaixaPonto::Meridiano)
-        LeMeridianoCentral(estado, indiceTipo, texto);
+        LeMeridianoCentral(estado, tipo, texto);
     else if (EhAngulo(caixa, plano))
         Campo(estado, caixa, plano) = AnguloDigitado(texto);
     else
         Campo(estado, caixa, plano) = LeNumero(texto);
 }
 
-std::string TextoExibicao(const EstadoCalculo& estado, CaixaPonto caixa, int indiceTipo) {
-    const bool plano = ModoPlano(indiceTipo);
+std::string TextoExibicao(const EstadoCalculo& estado, CaixaPonto caixa, TipoCoordenada tipo) {
+    const bool plano = tipo != TipoCoordenada::Geodesica;
     const double valor = Campo(estado, caixa, plano);
     if (caixa == CaixaPonto::Meridiano)
         return FormataGms(2, valor);

@@ -18,18 +18,15 @@ enum class CaixaPonto {
     Altitude,
 };
 
-// Plane coordinates are in use for every coordinate-type index but 0.
-bool ModoPlano(int indiceTipo);
-
 // The editing text of the box's field, e.g. "-27,30150000" or "7000000,0000".
-std::string TextoEdicao(const EstadoCalculo& estado, CaixaPonto caixa, int indiceTipo);
+std::string TextoEdicao(const EstadoCalculo& estado, CaixaPonto caixa, TipoCoordenada tipo);
 
 // Reads the box's text into its field. Plane coordinates and the altitude
 // throw ErroConversao on a text without a number, leaving the field as it was;
 // angles read what they can and never fail.
-void LeCaixa(EstadoCalculo& estado, CaixaPonto caixa, int indiceTipo, std::string_view texto);
+void LeCaixa(EstadoCalculo& estado, CaixaPonto caixa, TipoCoordenada tipo, std::string_view texto);
 
 // The display text of the box's field, e.g. " -27°30'15,0000" or "7.000.000,0000".
-std::string TextoExibicao(const EstadoCalculo& estado, CaixaPonto caixa, int indiceTipo);
+std::string TextoExibicao(const EstadoCalculo& estado, CaixaPonto caixa, TipoCoordenada tipo);
 
 } // namespace pexal

@@ -3,19 +3,24 @@
 // the batch.
 
 #include "calc/LinhaResultado.h"
-#include "geomag/GMag.h"
-
-#include <optional>
+#include "geodesy/Datums.h"
+#include "geodesy/SistemasPlanos.h"
+#include "geomag/ModeloGeomagnetico.h"
 
 namespace pexal {
 
-// D at the decimal year `ano`, V = D(ano + 1) - D on the model already loaded,
-// and the convergence; altitude in metres, latitude and longitude in decimal
-// degrees, semi-axes in metres. std::nullopt when the validity warning was
-// cancelled.
-std::optional<PontoCalculado> CalculaPonto(ModeloGeomagnetico& modelo,
-                                           const ConfirmaAviso& confirma, double ano,
-                                           double altitude, double latitude, double longitude,
-                                           double semiEixoA, double semiEixoB);
+// D at the decimal year `ano`, V = D(ano + 1) - D on the model already loaded
+// for `ano`, and the convergence on the datum's ellipsoid; altitude in metres,
+// latitude and longitude in decimal degrees.
+PontoCalculado CalculaPonto(ModeloGeomagnetico& modelo, const Datum& datum, double ano,
+                            double altitude, double latitude, double longitude);
+
+// Plane coordinates (metres) of a kind other than geodetic to latitude and
+// longitude (decimal degrees) on the datum's ellipsoid.
+struct Geodesicas {
+    double Latitude, Longitude;
+};
+Geodesicas PlanoParaGeodesicas(TipoCoordenada tipo, Hemisferio hemisferio,
+                               double meridianoCentral, double norte, double este);
 
 } // namespace pexal

@@ -1,46 +1,80 @@
 #include "calc/Calculo.h"
 
 #include "calc/CalculaPonto.h"
-#include "geodesy/UTransf.h"
+#include "calc/EscolhaModelo.h"
 #include "geomag/DataParaAno.h"
 #include "text/Datas.h"
 #include "text/Sexagesimal.h"
 
 namespace pexal {
 
-std::optional<ResultadoCalculo> Calculo(EstadoCalculo& estado, int indiceTipo, int indiceHemisferio,
-                                        ModeloGeomagnetico& modelo, const ConfirmaAviso& confirma) {
-    const std::string textoData = DataParaTexto(estado.DataCalculo);
+std::optional<ResultadoCalculo> CalculaPedido(const PedidoPonto& pedido, const ModeloCampo& campo,
+                                              ModeloGeomagnetico& modelo,
+                                              const ConfirmaAviso& confirma) {
+    const std::string textoData = DataParaTexto(pedido.Data);
     const double ano = DataParaAno(textoData);
-    const bool sul = indiceHemisferio == 1;
 
-    double latitude = estado.Latitude;
-    double longitude = estado.Longitude;
-    if (indiceTipo > 0)
-        PlanoParaGeodesica(latitude, longitude, sul, estado.MeridianoCentral, estado.Este,
-                           estado.Norte, estado.FalsoEste, estado.FalsoNorte, estado.FatorEscala);
+    double latitude = pedido.Latitude;
+    double longitude = pedido.Longitude;
+    if (pedido.Tipo != TipoCoordenada::Geodesica) {
+        const Geodesicas g = PlanoParaGeodesicas(pedido.Tipo, pedido.Hemisferio,
+                                                 pedido.MeridianoCentral, pedido.Norte,
+                                                 pedido.Este);
+        latitude = g.Latitude;
+        longitude = g.Longitude;
+    }
 
-    modelo.CarregaModelo(ano);
-    const auto ponto = CalculaPonto(modelo, confirma, ano, estado.Altitude, latitude, longitude,
-                                    estado.SemiEixoA, estado.SemiEixoB);
-    if (!ponto)
+    if (const auto aviso = AvisoDeValidade(campo, ano); aviso && confirma && !confirma(*aviso))
         return std::nullopt;
+    const Datum& datum = DadosDoDatum(pedido.Datum);
+    modelo.Carrega(campo, ano, datum.SemiEixoA, datum.SemiEixoB);
+    const PontoCalculado ponto =
+        CalculaPonto(modelo, datum, ano, pedido.Altitude, latitude, longitude);
 
     ResultadoCalculo resultado;
-    resultado.Declinacao = ponto->Declinacao;
-    resultado.Variacao = ponto->Variacao;
-    resultado.Convergencia = ponto->Convergencia;
+    resultado.Declinacao = ponto.Declinacao;
+    resultado.Variacao = ponto.Variacao;
+    resultado.Convergencia = ponto.Convergencia;
     resultado.Latitude = latitude;
     resultado.Longitude = longitude;
-    resultado.TextoDeclinacao = TextoDeclinacao(ponto->Declinacao);
-    resultado.TextoVariacao = FormataGms(4, ponto->Variacao);
-    resultado.TextoConvergencia = FormataGms(6, ponto->Convergencia);
-    MontaLinhaResultado(resultado.Linha, textoData, *ponto);
+    resultado.IntensidadeHorizontal = ponto.IntensidadeHorizontal;
+    resultado.Modelo = campo.Nome;
+    resultado.Incerteza = IncertezaDeclinacao(campo, ponto.IntensidadeHorizontal);
+    resultado.TextoDeclinacao = TextoDeclinacao(ponto.Declinacao);
+    resultado.TextoVariacao = FormataGms(4, ponto.Variacao);
+    resultado.TextoConvergencia = FormataGms(6, ponto.Convergencia);
+    MontaLinhaResultado(resultado.Linha, textoData, ponto);
+    return resultado;
+}
 
+PedidoPonto PedidoDoEstado(const EstadoCalculo& estado, TipoCoordenada tipo,
+                           Hemisferio hemisferio) {
+    PedidoPonto pedido;
+    pedido.Data = estado.DataCalculo;
+    pedido.Datum = estado.Datum;
+    pedido.Tipo = tipo;
+    pedido.Hemisferio = hemisferio;
+    pedido.MeridianoCentral = estado.MeridianoCentral;
+    pedido.Latitude = estado.Latitude;
+    pedido.Longitude = estado.Longitude;
+    pedido.Norte = estado.Norte;
+    pedido.Este = estado.Este;
+    pedido.Altitude = estado.Altitude;
+    return pedido;
+}
+
+std::optional<ResultadoCalculo> Calculo(EstadoCalculo& estado, TipoCoordenada tipo,
+                                        Hemisferio hemisferio, const ModeloCampo& campo,
+                                        ModeloGeomagnetico& modelo,
+                                        const ConfirmaAviso& confirma) {
+    const auto resultado =
+        CalculaPedido(PedidoDoEstado(estado, tipo, hemisferio), campo, modelo, confirma);
+    if (!resultado)
+        return std::nullopt;
     // Nothing has failed: only now the state changes.
-    estado.Latitude = latitude;
-    estado.Longitude = longitude;
-    estado.Convergencia = ponto->Convergencia;
+    estado.Latitude = resultado->Latitude;
+    estado.Longitude = resultado->Longitude;
+    estado.Convergencia = resultado->Convergencia;
     return resultado;
 }
 

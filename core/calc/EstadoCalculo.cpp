@@ -1,10 +1,7 @@
 #include "calc/EstadoCalculo.h"
 
-#include "geodesy/Datums.h"
-#include "geodesy/SistemasPlanos.h"
 #include "text/Sexagesimal.h"
 
-#include <cmath>
 
 namespace pexal {
 
@@ -22,41 +19,39 @@ void ArmazenaSistemaPlano(EstadoCalculo& estado, const SistemaPlano& sistema) {
 
 EstadoCalculo EstadoInicial(std::chrono::year_month_day hoje) {
     EstadoCalculo estado;
-    SelecionaDatum(estado, 0);
+    SelecionaDatum(estado, DatumGeodesico::Sad69);
     ArmazenaSistemaPlano(estado, SistemasPlanos[0]);
     estado.DataCalculo = hoje;
     estado.MeridianoCentral = -51.0;
     return estado;
 }
 
-void SelecionaDatum(EstadoCalculo& estado, int indiceDatum) {
-    const Datum& datum = DatumDoIndice(indiceDatum);
+void SelecionaDatum(EstadoCalculo& estado, DatumGeodesico datumGeodesico) {
+    estado.Datum = datumGeodesico;
+    const Datum& datum = DadosDoDatum(datumGeodesico);
     estado.SemiEixoA = datum.SemiEixoA;
     estado.SemiEixoB = datum.SemiEixoB;
 }
 
-void SelecionaTipoCoordenada(EstadoCalculo& estado, int indiceTipo,
+void SelecionaTipoCoordenada(EstadoCalculo& estado, TipoCoordenada tipo,
                              std::string_view textoMeridiano) {
-    if (const SistemaPlano* sistema = SistemaPlanoDoIndice(indiceTipo))
+    if (const SistemaPlano* sistema = SistemaDoTipo(tipo)) {
         ArmazenaSistemaPlano(estado, *sistema);
-    if (indiceTipo != 0)
         estado.MeridianoCentral = Mcent(estado, AnguloDigitado(textoMeridiano));
+    }
 }
 
-void LeMeridianoCentral(EstadoCalculo& estado, int indiceTipo, std::string_view textoMeridiano) {
-    estado.MeridianoCentral =
-        MeridianoDoSistema(estado, indiceTipo, AnguloDigitado(textoMeridiano));
+void LeMeridianoCentral(EstadoCalculo& estado, TipoCoordenada tipo,
+                        std::string_view textoMeridiano) {
+    estado.MeridianoCentral = MeridianoDoSistema(estado, tipo, AnguloDigitado(textoMeridiano));
 }
 
 double Mcent(const EstadoCalculo& estado, double longitude) {
-    const double meridiano =
-        std::trunc(std::fabs(longitude) / estado.LarguraFuso) * estado.LarguraFuso +
-        estado.DeslocFuso;
-    return longitude < 0 ? -meridiano : meridiano;
+    return MeridianoDaZona(estado.LarguraFuso, estado.DeslocFuso, longitude);
 }
 
-double MeridianoDoSistema(EstadoCalculo& estado, int indiceTipo, double longitude) {
-    if (const SistemaPlano* sistema = SistemaPlanoDoIndice(indiceTipo)) {
+double MeridianoDoSistema(EstadoCalculo& estado, TipoCoordenada tipo, double longitude) {
+    if (const SistemaPlano* sistema = SistemaDoTipo(tipo)) {
         estado.LarguraFuso = sistema->LarguraFuso;
         estado.DeslocFuso = sistema->DeslocFuso;
     }

@@ -1,7 +1,10 @@
 #pragma once
-// The main window's calculation state and what its datum box, coordinate-type
-// box and central-meridian box do to it. The window only passes item indexes
-// and box texts on to these functions.
+// The main window's calculation state and what choosing a datum, a kind of
+// coordinates and a central meridian does to it. The window maps its combo
+// items to the domain types and passes box texts on to these functions.
+
+#include "geodesy/Datums.h"
+#include "geodesy/SistemasPlanos.h"
 
 #include <chrono>
 #include <string_view>
@@ -9,6 +12,7 @@
 namespace pexal {
 
 struct EstadoCalculo {
+    DatumGeodesico Datum = DatumGeodesico::Sad69;
     double SemiEixoA = 0;   // metres, ellipsoid of the selected datum
     double SemiEixoB = 0;   // metres
     double FatorEscala = 0; // plane-system set in force
@@ -32,24 +36,25 @@ struct EstadoCalculo {
 // the given date, everything else 0.
 EstadoCalculo EstadoInicial(std::chrono::year_month_day hoje);
 
-// Datum box changed: the semi-axes of the item's datum (SAD-69 without an item).
-void SelecionaDatum(EstadoCalculo& estado, int indiceDatum);
+// A datum chosen: the semi-axes of its ellipsoid.
+void SelecionaDatum(EstadoCalculo& estado, DatumGeodesico datum);
 
-// Coordinate-type box changed: stores the item's plane set (none for item 0 or
-// no item) and, for any index but 0, the central meridian of the zone that
+// A kind of coordinates chosen: stores its plane set (geodetic keeps the set
+// in force) and, for plane kinds, the central meridian of the zone that
 // contains the central-meridian box's value (textoMeridiano, packed sexagesimal).
-void SelecionaTipoCoordenada(EstadoCalculo& estado, int indiceTipo,
+void SelecionaTipoCoordenada(EstadoCalculo& estado, TipoCoordenada tipo,
                              std::string_view textoMeridiano);
 
 // Central-meridian box left: MeridianoCentral := MeridianoDoSistema of its value.
-void LeMeridianoCentral(EstadoCalculo& estado, int indiceTipo, std::string_view textoMeridiano);
+void LeMeridianoCentral(EstadoCalculo& estado, TipoCoordenada tipo,
+                        std::string_view textoMeridiano);
 
 // Central meridian (decimal degrees) of the zone that contains the longitude
 // (decimal degrees) under the zone width and offset in force.
 double Mcent(const EstadoCalculo& estado, double longitude);
 
-// Takes the zone width and offset of the coordinate-type item (items 1 to 3;
-// others keep those in force), then returns Mcent of the longitude.
-double MeridianoDoSistema(EstadoCalculo& estado, int indiceTipo, double longitude);
+// Takes the zone width and offset of the kind's plane set (geodetic keeps
+// those in force), then returns Mcent of the longitude.
+double MeridianoDoSistema(EstadoCalculo& estado, TipoCoordenada tipo, double longitude);
 
 } // namespace pexal

@@ -20,6 +20,7 @@ struct PontoCalculado {
     double Declinacao = 0;   // D, decimal degrees, east positive
     double Variacao = 0;     // V, annual variation of D, decimal degrees per year
     double Convergencia = 0; // meridian convergence, decimal degrees
+    double IntensidadeHorizontal = 0; // H of the field at the date, nT
 };
 
 // Replaces the contents of `linha` with the result line of the point (UTF-8,

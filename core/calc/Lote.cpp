@@ -5,7 +5,6 @@
 #include "text/Codificacao.h"
 #include "calc/LeitorLinhas.h"
 #include "calc/LinhaResultado.h"
-#include "geodesy/UTransf.h"
 #include "geomag/DataParaAno.h"
 #include "text/Campos.h"
 #include "text/Datas.h"
@@ -25,7 +24,6 @@ constexpr std::size_t LimiteBufferSaida = 1 << 20; // bytes gathered before a wr
 struct Leitura {
     bool Plano;    // northing and easting in metres, else latitude and longitude
     bool Compacto; // angles as packed numbers "-29,354428", else as text "-29°35'44,28"
-    bool Sul;      // plane coordinates in the southern hemisphere
 };
 
 // An angle field of the file in decimal degrees.
@@ -39,9 +37,9 @@ struct Coordenadas {
 };
 
 // The point of a decoded line: its first three fields, plane coordinates
-// converted with the plane set and central meridian of `estado`.
+// converted with the run's plane set and central meridian.
 Coordenadas CoordenadasDaLinha(std::string_view linha, const Leitura& leitura,
-                               const EstadoCalculo& estado) {
+                               const ConfiguracaoLote& config) {
     const std::string_view campo1 = ExtraiCampo(linha, ';');
     const std::string_view campo2 = ExtraiCampo(linha, ';');
     const std::string_view campo3 = ExtraiCampo(linha, ';');
@@ -49,8 +47,10 @@ Coordenadas CoordenadasDaLinha(std::string_view linha, const Leitura& leitura,
     if (leitura.Plano) {
         const double norte = TextoParaReal(campo1);
         const double este = TextoParaReal(campo2);
-        PlanoParaGeodesica(c.Latitude, c.Longitude, leitura.Sul, estado.MeridianoCentral, este,
-                           norte, estado.FalsoEste, estado.FalsoNorte, estado.FatorEscala);
+        const Geodesicas g =
+            PlanoParaGeodesicas(config.Tipo, config.Hemisferio, config.MeridianoCentral, norte, este);
+        c.Latitude = g.Latitude;
+        c.Longitude = g.Longitude;
     } else {
         c.Latitude = LeAngulo(campo1, leitura.Compacto);
         c.Longitude = LeAngulo(campo2, leitura.Compacto);
@@ -120,13 +120,15 @@ private:
 
 // Every line of the input after the header, point by point.
 void ProcessaLinhas(LeitorLinhas& leitor, BufferSaida& saida, std::optional<std::uint64_t> tamanho,
-                    double ano, const ConfiguracaoLote& config, EstadoCalculo& estado,
+                    const ModeloDoLote& preparo, const ConfiguracaoLote& config,
                     ModeloGeomagnetico& modelo, const ConfirmaAviso& confirma,
                     ObservadorLote& observador, ResultadoLote& resultado) {
     // Progress share per byte; none when the size is unknown or 0.
     const double parcela = tamanho && *tamanho > 0 ? 100.0 / static_cast<double>(*tamanho) : 0.0;
-    const Leitura leitura{config.IndiceTipo > 0, config.IndiceFormato == 1,
-                          config.IndiceHemisferio == 1};
+    const Leitura leitura{config.Tipo != TipoCoordenada::Geodesica,
+                          config.Formato == FormatoAngulo::Compacto};
+    const Datum& datum = DadosDoDatum(config.Datum);
+    bool avisoPendente = preparo.Aviso.has_value(); // asked at the first point
     const std::string textoData = DataParaTexto(config.DataCalculo);
 
     std::string bruta, conversao, linhaResultado;
@@ -141,16 +143,19 @@ void ProcessaLinhas(LeitorLinhas& leitor, BufferSaida& saida, std::optional<std:
             observador.AvancaProgresso(passo);
 
         const Coordenadas c =
-            CoordenadasDaLinha(DecodificaLinha(bruta, conversao), leitura, estado);
-        const auto ponto = CalculaPonto(modelo, confirma, ano, c.Altitude, c.Latitude, c.Longitude,
-                                        estado.SemiEixoA, estado.SemiEixoB);
-        if (!ponto) {
-            resultado.Fim = FimLote::Cancelado;
-            return;
+            CoordenadasDaLinha(DecodificaLinha(bruta, conversao), leitura, config);
+        if (avisoPendente) {
+            if (confirma && !confirma(*preparo.Aviso)) {
+                resultado.Fim = FimLote::Cancelado;
+                return;
+            }
+            avisoPendente = false;
         }
-        estado.Convergencia = ponto->Convergencia;
+        const PontoCalculado ponto =
+            CalculaPonto(modelo, datum, preparo.Ano, c.Altitude, c.Latitude, c.Longitude);
+        resultado.Convergencia = ponto.Convergencia;
 
-        MontaLinhaResultado(linhaResultado, textoData, *ponto);
+        MontaLinhaResultado(linhaResultado, textoData, ponto);
         saida.EscreveLinha(linhaResultado);
         ++resultado.Pontos;
         observador.LinhaCalculada(linhaResultado);
@@ -159,24 +164,28 @@ void ProcessaLinhas(LeitorLinhas& leitor, BufferSaida& saida, std::optional<std:
 
 } // namespace
 
-double PreparaModeloLote(const ConfiguracaoLote& config, ModeloGeomagnetico& modelo) {
-    const double ano = DataParaAno(config.TextoData);
-    modelo.CarregaModelo(ano);
-    return ano;
+ModeloDoLote PreparaModeloLote(const ConfiguracaoLote& config, const ModeloCampo& campo,
+                               ModeloGeomagnetico& modelo) {
+    ModeloDoLote preparo;
+    preparo.Ano = DataParaAno(config.TextoData);
+    preparo.Aviso = AvisoDeValidade(campo, preparo.Ano);
+    const Datum& datum = DadosDoDatum(config.Datum);
+    modelo.Carrega(campo, preparo.Ano, datum.SemiEixoA, datum.SemiEixoB);
+    return preparo;
 }
 
 namespace {
 
 // ProcessaLote without the final reset of the progress bar.
-void ProcessaFluxos(FonteEntrada& entrada, DestinoSaida& saida, double ano,
-                    const ConfiguracaoLote& config, EstadoCalculo& estado,
-                    ModeloGeomagnetico& modelo, const ConfirmaAviso& confirma,
+void ProcessaFluxos(FonteEntrada& entrada, DestinoSaida& saida, const ModeloDoLote& preparo,
+                    const ConfiguracaoLote& config, ModeloGeomagnetico& modelo,
+                    const ConfirmaAviso& confirma,
                     ObservadorLote& observador, ResultadoLote& resultado) {
     resultado = {};
     LeitorLinhas leitor(entrada);
     BufferSaida buffer(saida, config.Codificacao);
     try {
-        ProcessaLinhas(leitor, buffer, entrada.Tamanho(), ano, config, estado, modelo, confirma,
+        ProcessaLinhas(leitor, buffer, entrada.Tamanho(), preparo, config, modelo, confirma,
                        observador, resultado);
         buffer.Descarrega();
     } catch (...) {
@@ -187,22 +196,22 @@ void ProcessaFluxos(FonteEntrada& entrada, DestinoSaida& saida, double ano,
 
 } // namespace
 
-void ProcessaLote(FonteEntrada& entrada, DestinoSaida& saida, double ano,
-                  const ConfiguracaoLote& config, EstadoCalculo& estado, ModeloGeomagnetico& modelo,
+void ProcessaLote(FonteEntrada& entrada, DestinoSaida& saida, const ModeloDoLote& preparo,
+                  const ConfiguracaoLote& config, ModeloGeomagnetico& modelo,
                   const ConfirmaAviso& confirma, ObservadorLote& observador,
                   ResultadoLote& resultado) {
-    ProcessaFluxos(entrada, saida, ano, config, estado, modelo, confirma, observador, resultado);
+    ProcessaFluxos(entrada, saida, preparo, config, modelo, confirma, observador, resultado);
     if (resultado.Fim == FimLote::Concluido)
         observador.ZeraProgresso();
 }
 
-void Calculo1(const ConfiguracaoLote& config, EstadoCalculo& estado, ModeloGeomagnetico& modelo,
+void Calculo1(const ConfiguracaoLote& config, const ModeloCampo& campo, ModeloGeomagnetico& modelo,
               const ConfirmaAviso& confirma, ObservadorLote& observador, ResultadoLote& resultado) {
     resultado = {};
-    const double ano = PreparaModeloLote(config, modelo);
+    const ModeloDoLote preparo = PreparaModeloLote(config, campo, modelo);
     EntradaArquivo entrada(config.ArquivoEntrada);
     SaidaArquivo saida(config.ArquivoSaida, &config.ArquivoEntrada);
-    ProcessaFluxos(entrada, saida, ano, config, estado, modelo, confirma, observador, resultado);
+    ProcessaFluxos(entrada, saida, preparo, config, modelo, confirma, observador, resultado);
     entrada.Fecha();
     saida.Fecha();
     if (resultado.Fim == FimLote::Concluido)

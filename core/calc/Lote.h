@@ -14,8 +14,9 @@
 // ErroData, ...) with its message unchanged; the result file keeps the lines
 // written before it, and both files are closed.
 
-#include "calc/EstadoCalculo.h"
-#include "geomag/GMag.h"
+#include "calc/PedidoPonto.h"
+#include "geomag/ModeloCampo.h"
+#include "geomag/ModeloGeomagnetico.h"
 
 #include <chrono>
 #include <cstddef>
@@ -30,16 +31,24 @@ enum class CodificacaoSaida {
     Utf8,
 };
 
-// The window's settings at the moment "Calcular" is pressed.
+// How the angles of a geodetic input file are written.
+enum class FormatoAngulo {
+    Gms,      // text "-29°35'44,28"
+    Compacto, // packed sexagesimal number "-29,354428"
+};
+
+// The settings of a run.
 struct ConfiguracaoLote {
-    std::string ArquivoEntrada; // Edit18: input file name
-    std::string ArquivoSaida;   // Edit19: result file name, created anew
-    std::string TextoData;      // MaskEdit1's text: the decimal year of the model (DataParaAno)
+    std::string ArquivoEntrada; // input file name
+    std::string ArquivoSaida;   // result file name, created anew
+    std::string TextoData;      // the date as typed: the decimal year of the model (DataParaAno)
     std::chrono::year_month_day DataCalculo{}; // the date written in every result line
-    bool ComCabecalho = true; // CheckBox1: the first line is a header and is skipped
-    int IndiceFormato = 0;    // ComboBox3: 1 packed "-29,354428", otherwise text "-29°35'44,28"
-    int IndiceTipo = 0;       // ComboBox2: 0 geodetic, 1 to 3 plane (set in the state)
-    int IndiceHemisferio = 1; // ComboBox4: 1 = "SUL"
+    bool ComCabecalho = true;                  // the first line is a header and is skipped
+    FormatoAngulo Formato = FormatoAngulo::Gms;
+    DatumGeodesico Datum = DatumGeodesico::Sad69;
+    TipoCoordenada Tipo = TipoCoordenada::Geodesica;
+    pexal::Hemisferio Hemisferio = pexal::Hemisferio::Sul; // of plane coordinates
+    double MeridianoCentral = -51;           // of the plane zone, decimal degrees
     CodificacaoSaida Codificacao = CodificacaoSaida::Windows1252;
 };
 
@@ -66,6 +75,7 @@ struct ResultadoLote {
     std::uint64_t Linha = 0;  // 1-based number of the input line read last (the header
                               // counts); after an error the line being worked on; 0 before any
     std::uint64_t Pontos = 0; // result lines written
+    double Convergencia = 0;  // of the last point written, decimal degrees
 };
 
 // Where the input bytes come from.
@@ -88,16 +98,22 @@ public:
     virtual void Descarrega() = 0;
 };
 
-// Steps 1 and 2 of a run: the decimal year of config.TextoData (DataParaAno,
-// may throw ErroData) and the model loaded for it, once for the whole run.
-double PreparaModeloLote(const ConfiguracaoLote& config, ModeloGeomagnetico& modelo);
+// The model of a run, loaded once for the whole run.
+struct ModeloDoLote {
+    double Ano = 0;                   // decimal year of the run's date
+    std::optional<std::string> Aviso; // the validity warning, asked at the first point
+};
 
-// The point lines of `entrada` to `saida`, with the model already prepared for
-// `ano` (PreparaModeloLote). Uses every setting of `config` but the file names.
-// Writes Convergencia (of the last point) into `estado` and nothing else.
+// Steps 1 and 2 of a run: the decimal year of config.TextoData (DataParaAno,
+// may throw ErroData) and `campo` loaded for it on the datum's ellipsoid.
+ModeloDoLote PreparaModeloLote(const ConfiguracaoLote& config, const ModeloCampo& campo,
+                               ModeloGeomagnetico& modelo);
+
+// The point lines of `entrada` to `saida`, with the model already prepared
+// (PreparaModeloLote). Uses every setting of `config` but the file names.
 // Flushes `saida` at the end and before an error leaves.
-void ProcessaLote(FonteEntrada& entrada, DestinoSaida& saida, double ano,
-                  const ConfiguracaoLote& config, EstadoCalculo& estado, ModeloGeomagnetico& modelo,
+void ProcessaLote(FonteEntrada& entrada, DestinoSaida& saida, const ModeloDoLote& preparo,
+                  const ConfiguracaoLote& config, ModeloGeomagnetico& modelo,
                   const ConfirmaAviso& confirma, ObservadorLote& observador,
                   ResultadoLote& resultado);
 
@@ -105,7 +121,7 @@ void ProcessaLote(FonteEntrada& entrada, DestinoSaida& saida, double ano,
 // creates the result file (never when it is the input file itself, under any
 // spelling or link) and processes the lines. Names are used as given (no "-"
 // for the standard streams: see EntradaArquivo/SaidaArquivo in calc/Arquivos.h).
-void Calculo1(const ConfiguracaoLote& config, EstadoCalculo& estado, ModeloGeomagnetico& modelo,
+void Calculo1(const ConfiguracaoLote& config, const ModeloCampo& campo, ModeloGeomagnetico& modelo,
               const ConfirmaAviso& confirma, ObservadorLote& observador, ResultadoLote& resultado);
 
 } // namespace pexal

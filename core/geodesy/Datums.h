@@ -1,18 +1,25 @@
 #pragma once
-// The datums of the datum box: each one is only the two semi-axes of its ellipsoid.
+// The datums: each one is only the two semi-axes of its ellipsoid.
 
 #include <array>
 #include <string_view>
 
 namespace pexal {
 
+enum class DatumGeodesico {
+    Sad69,         // South American 1969
+    CorregoAlegre, // Córrego Alegre
+    Wgs84,         // WGS 84
+    Sirgas2000,    // SIRGAS 2000
+};
+
 struct Datum {
-    std::string_view Nome; // item text of the datum box
+    std::string_view Nome; // as the program names it ("SAD-69", ...)
     double SemiEixoA;      // semi-major axis, metres
     double SemiEixoB;      // semi-minor axis, metres
 };
 
-// In the order of the datum box's items.
+// In the order of DatumGeodesico.
 inline constexpr std::array<Datum, 4> Datums{{
     {"SAD-69", 6378160.0, 6356774.7192},         // South American 1969
     {"CÓRREGO ALEGRE", 6378388.0, 6356911.9462}, // International 1924 (Hayford)
@@ -20,7 +27,8 @@ inline constexpr std::array<Datum, 4> Datums{{
     {"SIRGAS-2000", 6378137.0, 6356752.314},     // GRS 1980
 }};
 
-// The row of an item index of the datum box; an index without an item gives SAD-69.
-const Datum& DatumDoIndice(int indice);
+inline const Datum& DadosDoDatum(DatumGeodesico datum) {
+    return Datums[static_cast<std::size_t>(datum)];
+}
 
 } // namespace pexal

@@ -1,11 +1,19 @@
 #include "geodesy/SistemasPlanos.h"
 
+#include <cmath>
+
 namespace pexal {
 
-const SistemaPlano* SistemaPlanoDoIndice(int indice) {
-    if (indice < 1 || indice > static_cast<int>(SistemasPlanos.size()))
+const SistemaPlano* SistemaDoTipo(TipoCoordenada tipo) {
+    if (tipo == TipoCoordenada::Geodesica)
         return nullptr;
-    return &SistemasPlanos[static_cast<std::size_t>(indice - 1)];
+    return &SistemasPlanos[static_cast<std::size_t>(tipo) - 1];
+}
+
+double MeridianoDaZona(double larguraFuso, double deslocFuso, double longitude) {
+    const double meridiano =
+        std::trunc(std::fabs(longitude) / larguraFuso) * larguraFuso + deslocFuso;
+    return longitude < 0 ? -meridiano : meridiano;
 }
 
 } // namespace pexal

@@ -1,14 +1,27 @@
 #pragma once
-// The parameter sets of the transverse Mercator plane systems of the
-// coordinate-type box (item 0, "GEODÉSICAS", has none).
+// The kinds of coordinates a point is given in, and the parameter sets of the
+// transverse Mercator plane systems (UTM, LTM, RTM).
 
 #include <array>
 #include <string_view>
 
 namespace pexal {
 
+enum class TipoCoordenada {
+    Geodesica, // latitude and longitude
+    Utm,
+    Ltm,
+    Rtm,
+};
+
+// The hemisphere of plane coordinates: the false northing applies in the south.
+enum class Hemisferio {
+    Norte,
+    Sul,
+};
+
 struct SistemaPlano {
-    std::string_view Nome; // item text of the coordinate-type box
+    std::string_view Nome; // "UTM", "LTM", "RTM"
     double FatorEscala;    // scale factor on the central meridian (k0)
     double FalsoNorte;     // metres
     double FalsoEste;      // metres
@@ -16,15 +29,19 @@ struct SistemaPlano {
     double DeslocFuso; // central meridian's distance from the zone edge nearer Greenwich, degrees
 };
 
-// Items 1, 2 and 3 of the coordinate-type box.
+// UTM, LTM and RTM, in the order of TipoCoordenada.
 inline constexpr std::array<SistemaPlano, 3> SistemasPlanos{{
     {"UTM", 0.9996, 10000000.0, 500000.0, 6.0, 3.0},
     {"LTM", 0.999995, 5000000.0, 200000.0, 1.0, 0.5},
     {"RTM", 0.999995, 5000000.0, 400000.0, 2.0, 1.0},
 }};
 
-// The set of an item index of the coordinate-type box; nullptr for item 0
-// and for an index without an item, which leave the set in force unchanged.
-const SistemaPlano* SistemaPlanoDoIndice(int indice);
+// The plane set of a kind of coordinates; nullptr for geodetic ones.
+const SistemaPlano* SistemaDoTipo(TipoCoordenada tipo);
+
+// Central meridian (decimal degrees) of the zone that contains the longitude
+// (decimal degrees), for zones `larguraFuso` wide whose central meridian lies
+// `deslocFuso` from the edge nearer Greenwich (degrees).
+double MeridianoDaZona(double larguraFuso, double deslocFuso, double longitude);
 
 } // namespace pexal

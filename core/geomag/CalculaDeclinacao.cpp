@@ -1,4 +1,4 @@
-#include "geomag/GMag.h"
+#include "geomag/ModeloGeomagnetico.h"
 #include "geomag/ParDeReais.h"
 
 #include <cmath>
@@ -9,70 +9,31 @@ namespace pexal {
 namespace {
 constexpr double GrausParaRadianos = std::numbers::pi / 180;
 constexpr double RadianosParaGraus = 180 / std::numbers::pi;
-constexpr double AnosDeValidade = 6; // years after the epoch without a warning
 } // namespace
 
-std::optional<double> ModeloGeomagnetico::CalculaDeclinacao(double altitudeMetros, double latitude,
-                                                            double longitude, double ano,
-                                                            double semiEixoA, double semiEixoB,
-                                                            const ConfirmaAviso& confirma) {
-    if (!AceitaAno(ano, confirma))
-        return std::nullopt;
-    const double alturaKm = altitudeMetros / 1000;
-    PreparaPonto(alturaKm, latitude, longitude, semiEixoA, semiEixoB);
-    const double dt = ano - Dados.EpocaModelo; // years
-    const DeclinacoesDoPonto declinacao = Sintetiza(dt, dt);
-    Lembra(ano, alturaKm, latitude, longitude);
-    return declinacao.Declinacao;
+double ModeloGeomagnetico::CalculaDeclinacao(double altitudeMetros, double latitude,
+                                             double longitude, double ano) {
+    return CalculaDeclinacoes(altitudeMetros, latitude, longitude, ano, ano).Declinacao;
 }
 
-std::optional<DeclinacoesDoPonto>
-ModeloGeomagnetico::CalculaDeclinacoes(double altitudeMetros, double latitude, double longitude,
-                                       double ano, double anoSeguinte, double semiEixoA,
-                                       double semiEixoB, const ConfirmaAviso& confirma) {
-    if (ano < 0) { // the second synthesis may ask again: one at a time
-        const auto primeira = CalculaDeclinacao(altitudeMetros, latitude, longitude, ano,
-                                                semiEixoA, semiEixoB, confirma);
-        if (!primeira)
-            return std::nullopt;
-        const auto segunda = CalculaDeclinacao(altitudeMetros, latitude, longitude, anoSeguinte,
-                                               semiEixoA, semiEixoB, confirma);
-        if (!segunda)
-            return std::nullopt;
-        return DeclinacoesDoPonto{*primeira, *segunda};
-    }
-    if (!AceitaAno(ano, confirma))
-        return std::nullopt;
+DeclinacoesDoPonto ModeloGeomagnetico::CalculaDeclinacoes(double altitudeMetros, double latitude,
+                                                          double longitude, double ano,
+                                                          double anoSeguinte) {
     const double alturaKm = altitudeMetros / 1000;
-    PreparaPonto(alturaKm, latitude, longitude, semiEixoA, semiEixoB);
-    const DeclinacoesDoPonto declinacoes =
-        Sintetiza(ano - Dados.EpocaModelo, anoSeguinte - Dados.EpocaModelo);
-    Lembra(anoSeguinte, alturaKm, latitude, longitude);
-    return declinacoes;
-}
-
-// The validity warning, asked on the first synthesis after a load (or a Cancel)
-// when the year lies outside the model's span. False after a Cancel.
-bool ModeloGeomagnetico::AceitaAno(double ano, const ConfirmaAviso& confirma) {
-    const double dt = ano - Dados.EpocaModelo; // years
-    if (Dados.UltimoAno < 0 && (dt < 0 || dt > AnosDeValidade)) {
-        if (confirma && !confirma(std::string(TextoAvisoValidade))) {
-            EsqueceEntradas();
-            return false;
-        }
-    }
-    return true;
+    PreparaPonto(alturaKm, latitude, longitude);
+    UltimoPonto = Ponto{alturaKm, latitude, longitude};
+    return Sintetiza(ano - Dados.EpocaModelo, anoSeguinte - Dados.EpocaModelo);
 }
 
 // Only what depends on a changed input is worked out again.
-void ModeloGeomagnetico::PreparaPonto(double alturaKm, double latitude, double longitude,
-                                      double semiEixoA, double semiEixoB) {
+void ModeloGeomagnetico::PreparaPonto(double alturaKm, double latitude, double longitude) {
     EstadoGeomagnetico& e = Dados;
-    if (!TemLembranca || alturaKm != e.UltimaAltitude || latitude != e.UltimaLatitude) {
-        CalculaPosicao(alturaKm, latitude, semiEixoA, semiEixoB);
+    const bool novo = !UltimoPonto;
+    if (novo || alturaKm != UltimoPonto->AlturaKm || latitude != UltimoPonto->Latitude) {
+        CalculaPosicao(alturaKm, latitude);
         CalculaLegendre();
     }
-    if (!TemLembranca || longitude != e.UltimaLongitude) {
+    if (novo || longitude != UltimoPonto->Longitude) {
         const double lambda = longitude * GrausParaRadianos;
         e.SenoM[1] = std::sin(lambda);
         e.CossenoM[1] = std::cos(lambda);
@@ -84,21 +45,13 @@ void ModeloGeomagnetico::PreparaPonto(double alturaKm, double latitude, double l
     }
 }
 
-void ModeloGeomagnetico::Lembra(double ano, double alturaKm, double latitude, double longitude) {
-    Dados.UltimoAno = ano;
-    Dados.UltimaAltitude = alturaKm;
-    Dados.UltimaLatitude = latitude;
-    Dados.UltimaLongitude = longitude;
-    TemLembranca = true;
-}
-
 // Declinations in degrees at the prepared point for two offsets from the epoch
 // (years), side by side. The state keeps the coefficients and the field of the
 // second one.
 DeclinacoesDoPonto ModeloGeomagnetico::Sintetiza(double dt1, double dt2) {
     EstadoGeomagnetico& e = Dados;
     const int n0 = e.GrauMaximo;
-    if (!TemCoefPar || dt1 != DtPar[0] || dt2 != DtPar[1])
+    if (!DtPar || dt1 != (*DtPar)[0] || dt2 != (*DtPar)[1])
         AjustaCoeficientesPar(dt1, dt2);
     const auto& g = CoefG;
     const auto& h = CoefH;
@@ -111,7 +64,6 @@ DeclinacoesDoPonto ModeloGeomagnetico::Sintetiza(double dt1, double dt2) {
     const auto& dP = e.DerivLegendre;
     const auto& senoM = SenoPar;
     const auto& cossenoM = CossenoPar;
-    const auto& fatorM = FatorMPar;
     auto& polo = e.LegendrePolo;
 
     const double rho = RaioReferencia / e.RaioGeocentrico;
@@ -119,13 +71,13 @@ DeclinacoesDoPonto ModeloGeomagnetico::Sintetiza(double dt1, double dt2) {
     ParDeReais br{}, btheta{}, bphi{}, bpolo{};
     for (int n = 1; n <= n0; ++n) {
         f *= rho; // rho^(n + 2)
-        const double fatorN = e.FatorN[n];
+        const double fatorN = n + 1;
         {
             const double p = f * P[n][0];
             const ParDeReais t1 = g[n][0] * cossenoM[0];
             const ParDeReais t2 = g[n][0] * senoM[0];
             btheta = btheta - f * t1 * dP[n][0];
-            bphi = bphi + fatorM[0] * t2 * p;
+            bphi = bphi + 0.0 * t2 * p; // m = 0
             br = br + fatorN * t1 * p;
         }
         for (int m = 1; m <= n; ++m) {
@@ -133,35 +85,35 @@ DeclinacoesDoPonto ModeloGeomagnetico::Sintetiza(double dt1, double dt2) {
             const ParDeReais t1 = g[n][m] * cossenoM[m] + h[n][m] * senoM[m];
             const ParDeReais t2 = g[n][m] * senoM[m] - h[n][m] * cossenoM[m];
             btheta = btheta - f * t1 * dP[n][m];
-            bphi = bphi + fatorM[m] * t2 * p;
+            bphi = bphi + double(m) * t2 * p;
             br = br + fatorN * t1 * p;
         }
         if (noPolo) { // order 1 at a geographic pole
             const ParDeReais t2 = g[n][1] * senoM[1] - h[n][1] * cossenoM[1];
             polo[n] = n == 1 ? polo[0] : ct * polo[n - 1] - e.Recorrencia[n][1] * polo[n - 2];
-            bpolo = bpolo + fatorM[1] * t2 * f * polo[n];
+            bpolo = bpolo + t2 * f * polo[n];
         }
     }
 
     // Rotation into the geodetic frame.
-    double declinacao[2];
+    double declinacao[2], horizontal[2];
     for (int i = 0; i < 2; ++i) {
         const double norte = -btheta[i] * e.CosRotacao - br[i] * e.SenRotacao;
         const double leste = noPolo ? bpolo[i] : bphi[i] / st;
         declinacao[i] = std::atan2(leste, norte) * RadianosParaGraus;
+        horizontal[i] = std::hypot(norte, leste);
         e.ComponenteNorte = norte;
         e.ComponenteLeste = leste;
     }
-    return {declinacao[0], declinacao[1]};
+    return {declinacao[0], declinacao[1], horizontal[0]};
 }
 
 // Geocentric colatitude, radius and the rotation to the ellipsoid normal of a
-// geodetic point (height in km, latitude in degrees, semi-axes in metres).
-void ModeloGeomagnetico::CalculaPosicao(double alturaKm, double latitude, double semiEixoA,
-                                        double semiEixoB) {
+// geodetic point (height in km, latitude in degrees) on the bound ellipsoid.
+void ModeloGeomagnetico::CalculaPosicao(double alturaKm, double latitude) {
     EstadoGeomagnetico& e = Dados;
-    const double a = semiEixoA / 1000; // km
-    const double b = semiEixoB / 1000;
+    const double a = e.SemiEixoA / 1000; // km
+    const double b = e.SemiEixoB / 1000;
     const double a2 = a * a, b2 = b * b, c2 = a2 - b2;
     const double a4 = a2 * a2, b4 = b2 * b2, c4 = a4 - b4;
 
@@ -219,8 +171,7 @@ void ModeloGeomagnetico::CalculaTermosLongitude() {
     }
 }
 
-// The coefficients at two dates, dt1 and dt2 years after the epoch; the state's
-// adjusted coefficients are those of the second.
+// The coefficients at two dates, dt1 and dt2 years after the epoch.
 void ModeloGeomagnetico::AjustaCoeficientesPar(double dt1, double dt2) {
     const EstadoGeomagnetico& e = Dados;
     const ParDeReais dt{dt1, dt2};
@@ -230,19 +181,7 @@ void ModeloGeomagnetico::AjustaCoeficientesPar(double dt1, double dt2) {
         for (int m = 1; m <= n; ++m)
             CoefH[n][m] = e.Coeficientes[m - 1][n] + dt * e.VarSecular[m - 1][n];
     }
-    AjustaCoeficientes(dt2);
-    DtPar[0] = dt1;
-    DtPar[1] = dt2;
-    TemCoefPar = true;
-}
-
-// The coefficients at the date: dt years after the epoch.
-void ModeloGeomagnetico::AjustaCoeficientes(double dt) {
-    EstadoGeomagnetico& e = Dados;
-    // Every entry, also those beyond N (0 there): a loop without branches.
-    for (int i = 0; i < DimensaoModelo; ++i)
-        for (int j = 0; j < DimensaoModelo; ++j)
-            e.CoefAjustados[i][j] = e.Coeficientes[i][j] + dt * e.VarSecular[i][j];
+    DtPar = dt;
 }
 
 } // namespace pexal

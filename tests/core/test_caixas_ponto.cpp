@@ -22,55 +22,55 @@ struct CaixasPonto : ::testing::Test {
 TEST_F(CaixasPonto, LeftBoxFillsItsFieldAndShowsIt) {
     const struct {
         CaixaPonto caixa;
-        int indiceTipo;
+        TipoCoordenada tipo;
         const char* digitado;
         double EstadoCalculo::*campo;
         double valor;
         const char* exibicao;
         const char* edicao;
     } casos[] = {
-        {CaixaPonto::LatitudeNorte, 0, "-27,3015", &EstadoCalculo::Latitude, -27.504166666666667,
+        {CaixaPonto::LatitudeNorte, TipoCoordenada::Geodesica, "-27,3015", &EstadoCalculo::Latitude, -27.504166666666667,
          " -27\u00b030'15,0000", "-27,30150000"},
-        {CaixaPonto::LongitudeEste, 0, "-50,3612 W", &EstadoCalculo::Longitude, -50.603333333333333,
+        {CaixaPonto::LongitudeEste, TipoCoordenada::Geodesica, "-50,3612 W", &EstadoCalculo::Longitude, -50.603333333333333,
          " -50\u00b036'12,0000", "-50,36120000"},
-        {CaixaPonto::LatitudeNorte, 0, "", &EstadoCalculo::Latitude, 0, "   0\u00b000'00,0000",
+        {CaixaPonto::LatitudeNorte, TipoCoordenada::Geodesica, "", &EstadoCalculo::Latitude, 0, "   0\u00b000'00,0000",
          "0,00000000"},
-        {CaixaPonto::LatitudeNorte, 1, "7000000", &EstadoCalculo::Norte, 7000000, "7.000.000,0000",
+        {CaixaPonto::LatitudeNorte, TipoCoordenada::Utm, "7000000", &EstadoCalculo::Norte, 7000000, "7.000.000,0000",
          "7000000,0000"},
-        {CaixaPonto::LongitudeEste, 3, "1.234.567,89", &EstadoCalculo::Este, 1234567.89,
+        {CaixaPonto::LongitudeEste, TipoCoordenada::Rtm, "1.234.567,89", &EstadoCalculo::Este, 1234567.89,
          "1.234.567,8900", "1234567,8900"},
-        {CaixaPonto::LongitudeEste, -1, "500000", &EstadoCalculo::Este, 500000, "500.000,0000",
-         "500000,0000"}, // typed text in the type box: plane boxes
-        {CaixaPonto::Altitude, 0, "303,259", &EstadoCalculo::Altitude, 303.259, "303,2590",
+        {CaixaPonto::LongitudeEste, TipoCoordenada::Utm, "500000", &EstadoCalculo::Este, 500000, "500.000,0000",
+         "500000,0000"},
+        {CaixaPonto::Altitude, TipoCoordenada::Geodesica, "303,259", &EstadoCalculo::Altitude, 303.259, "303,2590",
          "303,2590"},
-        {CaixaPonto::Meridiano, 2, "-51", &EstadoCalculo::MeridianoCentral, -51.5, " -51\u00b030'",
+        {CaixaPonto::Meridiano, TipoCoordenada::Ltm, "-51", &EstadoCalculo::MeridianoCentral, -51.5, " -51\u00b030'",
          "-51,30"},
-        {CaixaPonto::Meridiano, 1, "-45,3", &EstadoCalculo::MeridianoCentral, -45, " -45\u00b000'",
+        {CaixaPonto::Meridiano, TipoCoordenada::Utm, "-45,3", &EstadoCalculo::MeridianoCentral, -45, " -45\u00b000'",
          "-45,00"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.digitado);
         EstadoCalculo e = estado;
-        LeCaixa(e, caso.caixa, caso.indiceTipo, caso.digitado);
+        LeCaixa(e, caso.caixa, caso.tipo, caso.digitado);
         EXPECT_NEAR(e.*caso.campo, caso.valor, 1e-9);
-        EXPECT_EQ(TextoExibicao(e, caso.caixa, caso.indiceTipo), caso.exibicao);
-        EXPECT_EQ(TextoEdicao(e, caso.caixa, caso.indiceTipo), caso.edicao);
+        EXPECT_EQ(TextoExibicao(e, caso.caixa, caso.tipo), caso.exibicao);
+        EXPECT_EQ(TextoEdicao(e, caso.caixa, caso.tipo), caso.edicao);
     }
 }
 
 TEST_F(CaixasPonto, NumberBoxWithoutANumberThrowsAndKeepsTheField) {
     estado.Altitude = 12.5;
     estado.Norte = 7000000;
-    EXPECT_THROW(LeCaixa(estado, CaixaPonto::Altitude, 0, "abc"), ErroConversao);
-    EXPECT_THROW(LeCaixa(estado, CaixaPonto::LatitudeNorte, 1, ""), ErroConversao);
+    EXPECT_THROW(LeCaixa(estado, CaixaPonto::Altitude, TipoCoordenada::Geodesica, "abc"), ErroConversao);
+    EXPECT_THROW(LeCaixa(estado, CaixaPonto::LatitudeNorte, TipoCoordenada::Utm, ""), ErroConversao);
     EXPECT_EQ(estado.Altitude, 12.5);
     EXPECT_EQ(estado.Norte, 7000000);
 }
 
 // The same box reads latitude or northing by the coordinate type alone.
 TEST_F(CaixasPonto, ModeDecidesTheField) {
-    LeCaixa(estado, CaixaPonto::LatitudeNorte, 0, "10");
-    LeCaixa(estado, CaixaPonto::LatitudeNorte, 2, "20");
+    LeCaixa(estado, CaixaPonto::LatitudeNorte, TipoCoordenada::Geodesica, "10");
+    LeCaixa(estado, CaixaPonto::LatitudeNorte, TipoCoordenada::Ltm, "20");
     EXPECT_EQ(estado.Latitude, 10);
     EXPECT_EQ(estado.Norte, 20);
 }

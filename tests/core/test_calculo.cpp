@@ -1,5 +1,6 @@
 #include "FormatoTemporario.h"
 #include "calc/Calculo.h"
+#include "geomag/ModelosEmbutidos.h"
 #include "calc/LinhaResultado.h"
 #include "geodesy/UTransf.h"
 #include "text/Sexagesimal.h"
@@ -11,8 +12,8 @@ using namespace std::chrono;
 
 namespace {
 
-constexpr int Geodesicas = 0, Utm = 1;
-constexpr int Norte = 0, Sul = 1;
+constexpr auto Geodesicas = TipoCoordenada::Geodesica, Utm = TipoCoordenada::Utm;
+constexpr auto Norte = Hemisferio::Norte, Sul = Hemisferio::Sul;
 
 TEST(LinhaResultadoTest, TheExampleLineByteForByte) {
     FormatoTemporario formato(FormatoBrasileiro);
@@ -83,7 +84,7 @@ TEST_F(CalculoTest, GeodeticPointGivesTheModelValues) {
     estado.Longitude = -48.5;
     const EstadoCalculo antes = estado;
 
-    const auto r = Calculo(estado, Geodesicas, Sul, modelo, confirma);
+    const auto r = Calculo(estado, Geodesicas, Sul, ModeloIgrf10Wmm2010(), modelo, confirma);
     ASSERT_TRUE(r);
     EXPECT_NEAR(r->Declinacao, -18.3366, 5e-5);
     EXPECT_NEAR(r->Variacao, -0.1335, 1e-4);
@@ -99,7 +100,7 @@ TEST_F(CalculoTest, GeodeticPointGivesTheModelValues) {
     EXPECT_EQ(estado, esperado);
     EXPECT_NE(r->Convergencia, 0.0);
 
-    const auto outra = Calculo(estado, Geodesicas, Sul, modelo, confirma);
+    const auto outra = Calculo(estado, Geodesicas, Sul, ModeloIgrf10Wmm2010(), modelo, confirma);
     ASSERT_TRUE(outra);
     EXPECT_EQ(outra->Linha, r->Linha);
 }
@@ -108,14 +109,14 @@ TEST_F(CalculoTest, PlanePointIsConvertedInTheChosenHemisphere) {
     estado.Norte = 6958000.0;
     estado.Este = 741000.0;
     estado.Altitude = 850.0;
-    for (const int hemisferio : {Sul, Norte}) {
-        SCOPED_TRACE(hemisferio);
+    for (const auto hemisferio : {Sul, Norte}) {
+        SCOPED_TRACE(hemisferio == Sul ? "Sul" : "Norte");
         EstadoCalculo plano = estado;
         double latitude = 0, longitude = 0;
         PlanoParaGeodesica(latitude, longitude, hemisferio == Sul, -51.0, 741000.0, 6958000.0,
                            500000.0, 10000000.0, 0.9996);
 
-        const auto r = Calculo(plano, Utm, hemisferio, modelo, confirma);
+        const auto r = Calculo(plano, Utm, hemisferio, ModeloIgrf10Wmm2010(), modelo, confirma);
         ASSERT_TRUE(r);
         EXPECT_EQ(plano.Latitude, latitude);
         EXPECT_EQ(plano.Longitude, longitude);
@@ -129,7 +130,7 @@ TEST_F(CalculoTest, PlanePointIsConvertedInTheChosenHemisphere) {
         EstadoCalculo geodesico = estado;
         geodesico.Latitude = latitude;
         geodesico.Longitude = longitude;
-        const auto g = Calculo(geodesico, Geodesicas, hemisferio, modelo, confirma);
+        const auto g = Calculo(geodesico, Geodesicas, hemisferio, ModeloIgrf10Wmm2010(), modelo, confirma);
         ASSERT_TRUE(g);
         EXPECT_EQ(r->Linha, g->Linha);
     }
@@ -143,13 +144,13 @@ TEST_F(CalculoTest, CancelledWarningLeavesEverythingAsItWas) {
     const EstadoCalculo antes = estado;
 
     respostaAviso = false;
-    EXPECT_FALSE(Calculo(estado, Utm, Sul, modelo, confirma));
+    EXPECT_FALSE(Calculo(estado, Utm, Sul, ModeloIgrf10Wmm2010(), modelo, confirma));
     EXPECT_EQ(avisos, 1);
     EXPECT_EQ(estado, antes);
 
     // Every calculation loads the model again, so the warning comes back.
     respostaAviso = true;
-    EXPECT_TRUE(Calculo(estado, Utm, Sul, modelo, confirma));
+    EXPECT_TRUE(Calculo(estado, Utm, Sul, ModeloIgrf10Wmm2010(), modelo, confirma));
     EXPECT_EQ(avisos, 2);
     EXPECT_NE(estado.Latitude, antes.Latitude);
 }

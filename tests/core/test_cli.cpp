@@ -7,6 +7,7 @@
 #include "text/Codificacao.h"
 #include "calc/Lote.h"
 #include "calc/EstadoCalculo.h"
+#include "geomag/ModelosEmbutidos.h"
 #include "text/Datas.h"
 #include "text/Numeros.h"
 #include "text/Sexagesimal.h"
@@ -136,7 +137,9 @@ protected:
 
 // What the window gives for a point after its boxes were filled.
 struct JanelaEsperada {
-    int Datum = 0, Tipo = 0, Hemisferio = 1;
+    DatumGeodesico Datum = DatumGeodesico::Sad69;
+    TipoCoordenada Tipo = TipoCoordenada::Geodesica;
+    pexal::Hemisferio Hemisferio = pexal::Hemisferio::Sul;
     std::string Meridiano = "-51";
     std::string Lat{}, Lon{}, Norte{}, Este{}, Altitude = "0";
 
@@ -144,7 +147,7 @@ struct JanelaEsperada {
         EstadoCalculo estado = EstadoInicial(2006y / March / 8d);
         SelecionaDatum(estado, Datum);
         SelecionaTipoCoordenada(estado, Tipo, Meridiano);
-        if (Tipo != 0) {
+        if (Tipo != TipoCoordenada::Geodesica) {
             LeMeridianoCentral(estado, Tipo, Meridiano);
             estado.Norte = LeNumero(Norte);
             estado.Este = LeNumero(Este);
@@ -154,7 +157,7 @@ struct JanelaEsperada {
         }
         estado.Altitude = LeNumero(Altitude);
         ModeloGeomagnetico modelo;
-        return *Calculo(estado, Tipo, Hemisferio, modelo, nullptr);
+        return *Calculo(estado, Tipo, Hemisferio, ModeloIgrf10Wmm2010(), modelo, nullptr);
     }
 };
 
@@ -169,18 +172,18 @@ TEST_F(CliTest, PontoPrintsTheLineOfTheWindowsCalculation) {
          {.Lat = "-27,3015", .Lon = "-50,3612", .Altitude = "303,259"}},
         {"datum by text without accent, thousands in the altitude",
          {"--datum", "corrego alegre", "--lat=-3,0607", "--lon=-60,013", "--altitude", "1.172,5"},
-         {.Datum = 1, .Lat = "-3,0607", .Lon = "-60,013", .Altitude = "1.172,5"}},
+         {.Datum = DatumGeodesico::CorregoAlegre, .Lat = "-3,0607", .Lon = "-60,013", .Altitude = "1.172,5"}},
         {"datum by index",
          {"--datum", "3", "--lat", "-15,4756", "--lon", "-47,5246"},
-         {.Datum = 3, .Lat = "-15,4756", .Lon = "-47,5246"}},
+         {.Datum = DatumGeodesico::Sirgas2000, .Lat = "-15,4756", .Lon = "-47,5246"}},
         {"UTM, default central meridian",
          {"--coordenadas", "utm", "--norte", "6945500", "--este", "744300", "--altitude", "3"},
-         {.Tipo = 1, .Norte = "6945500", .Este = "744300", .Altitude = "3"}},
+         {.Tipo = TipoCoordenada::Utm, .Norte = "6945500", .Este = "744300", .Altitude = "3"}},
         {"LTM in the north, central meridian taken to its zone",
          {"--coordenadas", "LTM", "--hemisferio", "Norte", "--meridiano-central", "-48,30",
           "--norte", "200.000,5", "--este", "250000"},
-         {.Tipo = 2,
-          .Hemisferio = 0,
+         {.Tipo = TipoCoordenada::Ltm,
+          .Hemisferio = Hemisferio::Norte,
           .Meridiano = "-48,30",
           .Norte = "200.000,5",
           .Este = "250000"}},
@@ -191,9 +194,13 @@ TEST_F(CliTest, PontoPrintsTheLineOfTheWindowsCalculation) {
         const auto execucao = Executa(
             Com(Com({"ponto", "--data", "08/03/2006", "--detalhes"}, caso.argumentos), Brasil));
         EXPECT_EQ(execucao.Codigo, Ok);
-        EXPECT_EQ(execucao.Saida, esperado.Linha + "\n" + esperado.TextoDeclinacao + "\n" +
-                                      esperado.TextoVariacao + "\n" + esperado.TextoConvergencia +
-                                      "\n");
+        EXPECT_EQ(execucao.Saida,
+                  esperado.Linha + "\nmodelo: igrf10-wmm2010\ndeclinação (graus): " +
+                      NumeroParaTexto(6, false, esperado.Declinacao) +
+                      "\nvariação anual (graus/ano): " + NumeroParaTexto(6, false, esperado.Variacao) +
+                      "\nconvergência (graus): " + NumeroParaTexto(6, false, esperado.Convergencia) +
+                      "\nintensidade horizontal (nT): " +
+                      NumeroParaTexto(1, false, esperado.IntensidadeHorizontal) + "\n");
         EXPECT_EQ(execucao.Erros, "");
     }
     // Without --detalhes the line alone; the example in its known form.
@@ -219,19 +226,19 @@ TEST_F(CliTest, SeparatorsComeFromTheEnvironmentUnlessGiven) {
 }
 
 // The result file of the core's batch for the same settings.
-std::string ResultadoDoNucleo(const fs::path& entrada, int formato, CodificacaoSaida codificacao) {
+std::string ResultadoDoNucleo(const fs::path& entrada, FormatoAngulo formato,
+                              CodificacaoSaida codificacao) {
     ConfiguracaoLote config;
     config.ArquivoEntrada = entrada.string();
     config.ArquivoSaida = entrada.string() + ".esperado";
     config.TextoData = "08/03/2006";
     config.DataCalculo = 2006y / March / 8d;
-    config.IndiceFormato = formato;
+    config.Formato = formato;
     config.Codificacao = codificacao;
-    EstadoCalculo estado = EstadoInicial(config.DataCalculo);
     ModeloGeomagnetico modelo;
     ObservadorLote observador;
     ResultadoLote resultado;
-    Calculo1(config, estado, modelo, nullptr, observador, resultado);
+    Calculo1(config, ModeloIgrf10Wmm2010(), modelo, nullptr, observador, resultado);
     const std::string bytes = Le(config.ArquivoSaida);
     fs::remove(config.ArquivoSaida);
     return bytes;
@@ -253,7 +260,7 @@ TEST_F(CliTest, LoteWritesTheResultFileOfTheCoreBatch) {
     const fs::path exemplos = fs::path(PEXAL_SOURCE_DIR) / "exemplos";
     fs::copy_file(exemplos / "pontos-gms.txt", pasta / "pontos.txt");
     const std::string esperado =
-        ResultadoDoNucleo(pasta / "pontos.txt", 0, CodificacaoSaida::Windows1252);
+        ResultadoDoNucleo(pasta / "pontos.txt", FormatoAngulo::Gms, CodificacaoSaida::Windows1252);
     ASSERT_EQ(Ocorrencias(esperado, "\r\n"), 6u);
 
     // Default name beside the input; --eco prints the lines on stdout.
@@ -269,7 +276,7 @@ TEST_F(CliTest, LoteWritesTheResultFileOfTheCoreBatch) {
     EXPECT_EQ(execucao.Codigo, Ok);
     EXPECT_EQ(execucao.Saida, "");
     EXPECT_EQ(Le(pasta / "res.csv"),
-              ResultadoDoNucleo(pasta / "pontos.txt", 0, CodificacaoSaida::Utf8));
+              ResultadoDoNucleo(pasta / "pontos.txt", FormatoAngulo::Gms, CodificacaoSaida::Utf8));
 }
 
 TEST_F(CliTest, LoteReadsStdinAndWritesStdout) {
@@ -277,7 +284,7 @@ TEST_F(CliTest, LoteReadsStdinAndWritesStdout) {
     fs::copy_file(exemplos / "pontos-compacto.txt", pasta / "pontos.txt");
     const std::string entrada = Le(pasta / "pontos.txt");
     const std::string esperado =
-        ResultadoDoNucleo(pasta / "pontos.txt", 1, CodificacaoSaida::Windows1252);
+        ResultadoDoNucleo(pasta / "pontos.txt", FormatoAngulo::Compacto, CodificacaoSaida::Windows1252);
 
     // "-" for both, and stdin alone also writes to stdout.
     for (const auto& argumentos :
@@ -432,8 +439,11 @@ TEST_F(CliTest, HelpAndVersion) {
 }
 
 TEST_F(CliTest, ValidityWarningGoesToStderrOrStopsWithEstrito) {
+    // The 2010 model's own rule and text; chosen by name, as the automatic
+    // choice takes igrf14 in 2017.
     const std::vector<std::string> ponto = {"ponto",    "--data", "01/01/2017", "--lat",
-                                            "-27,3015", "--lon",  "-50,3612"};
+                                            "-27,3015", "--lon",  "-50,3612", "--modelo",
+                                            "igrf10-wmm2010"};
     const auto avisado = Executa(ponto);
     EXPECT_EQ(avisado.Codigo, Ok);
     EXPECT_EQ(Ocorrencias(avisado.Saida, "\n"), 1u);
@@ -446,20 +456,70 @@ TEST_F(CliTest, ValidityWarningGoesToStderrOrStopsWithEstrito) {
 
     // The batch loads the model once: one warning for all its points.
     const std::string entrada = Le(fs::path(PEXAL_SOURCE_DIR) / "exemplos" / "pontos-gms.txt");
-    const auto lote = Executa({"lote", "-", "--data", "01/01/2017"}, entrada);
+    const auto lote =
+        Executa({"lote", "-", "--data", "01/01/2017", "--modelo", "igrf10-wmm2010"}, entrada);
     EXPECT_EQ(lote.Codigo, Ok);
     EXPECT_EQ(Ocorrencias(lote.Saida, "\r\n"), 6u);
     EXPECT_EQ(Ocorrencias(lote.Erros, "Aviso: O modelo de calculo"), 1u);
 
-    const auto loteEstrito = Executa({"lote", "-", "--data", "01/01/2017", "--estrito"}, entrada);
+    const auto loteEstrito = Executa(
+        {"lote", "-", "--data", "01/01/2017", "--modelo", "igrf10-wmm2010", "--estrito"}, entrada);
     EXPECT_EQ(loteEstrito.Codigo, AvisoRecusado);
     EXPECT_EQ(loteEstrito.Saida, "");
 
     // Inside the model's span nothing is said, with or without --estrito.
     const auto dentro =
-        Executa({"ponto", "--data", "01/01/2016", "--lat", "1", "--lon", "1", "--estrito"});
+        Executa({"ponto", "--data", "01/01/2016", "--lat", "1", "--lon", "1", "--estrito",
+                 "--modelo", "igrf10-wmm2010"});
     EXPECT_EQ(dentro.Codigo, Ok);
     EXPECT_EQ(dentro.Erros, "");
+
+    // The automatic choice warns only past the newest model's span, naming it.
+    const auto automatico = Executa({"ponto", "--data", "01/01/2017", "--lat", "1", "--lon", "1"});
+    EXPECT_EQ(automatico.Erros, "");
+    const auto futuro =
+        Executa({"ponto", "--data", "01/06/2031", "--lat", "1", "--lon", "1", "--estrito"});
+    EXPECT_EQ(futuro.Codigo, AvisoRecusado);
+    EXPECT_NE(futuro.Erros.find("O modelo wmm2025 é válido de 2025 a 2030"), std::string::npos)
+        << futuro.Erros;
 }
 
 } // namespace
+
+namespace pexal {
+namespace {
+
+// The automatic choice through the real program: igrf14 in 1987, wmm2025 in
+// 2026, and a model file from PEXAL_MODELOS in 2031.
+TEST_F(CliTest, AutomaticModelChoiceAndModelFiles) {
+    const std::vector<std::string> ponto = {"ponto", "--lat", "-8,03", "--lon", "-34,52"};
+    for (const auto& [data, modelo] : {std::pair{"01/07/1987", "igrf14"},
+                                       std::pair{"16/12/2026", "wmm2025"},
+                                       std::pair{"08/03/2010", "igrf10-wmm2010"}}) {
+        SCOPED_TRACE(data);
+        const auto automatico = Executa(Com(ponto, {"--data", data}));
+        const auto escolhido = Executa(Com(ponto, {"--data", data, "--modelo", modelo}));
+        EXPECT_EQ(automatico.Codigo, Ok);
+        EXPECT_EQ(automatico.Saida, escolhido.Saida);
+    }
+
+    const fs::path modelos = fs::temp_directory_path() / ("pexal-cli-modelos-" +
+                                                          std::to_string(::getpid()));
+    fs::create_directories(modelos);
+    std::string wmm = Le(fs::path(PEXAL_SOURCE_DIR) / "core/geomag/dados/WMM2025.COF");
+    wmm.replace(wmm.find("2025.0"), 6, "2030.0");
+    std::ofstream(modelos / "WMM2030.COF", std::ios::binary) << wmm;
+    ::setenv("PEXAL_MODELOS", modelos.c_str(), 1);
+    const auto lista = Executa({"modelos"});
+    const auto em2031 = Executa(Com(ponto, {"--data", "01/06/2031", "--detalhes", "--estrito"}));
+    ::unsetenv("PEXAL_MODELOS");
+    fs::remove_all(modelos);
+    EXPECT_NE(lista.Saida.find("WMM2030;2030;2035;" + (modelos / "WMM2030.COF").string() + "\n"),
+              std::string::npos)
+        << lista.Saida;
+    EXPECT_EQ(em2031.Codigo, Ok) << em2031.Erros;
+    EXPECT_NE(em2031.Saida.find("\nmodelo: WMM2030\n"), std::string::npos) << em2031.Saida;
+}
+
+} // namespace
+} // namespace pexal

@@ -1,7 +1,7 @@
-// The command line's readings of box items and of the locale's date format.
+// The command line's readings of option names and of the locale's date format.
 
 #include "cli/FormatoAmbiente.h"
-#include "cli/ItensCaixa.h"
+#include "cli/NomesOpcoes.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +29,8 @@ TEST(CliOpcoesTest, ItemsByTextWithoutCaseOrAccentsOrByIndex) {
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.texto);
-        EXPECT_EQ(IndiceDoItem(caso.texto, ItensDatum), caso.datum);
-        EXPECT_EQ(IndiceDoItem(caso.texto, ItensCoordenadas), caso.coordenadas);
+        EXPECT_EQ(IndiceDoItem(caso.texto, NomesDatum), caso.datum);
+        EXPECT_EQ(IndiceDoItem(caso.texto, NomesCoordenadas), caso.coordenadas);
     }
 }
 

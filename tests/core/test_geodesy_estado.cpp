@@ -26,7 +26,12 @@ using namespace std::chrono;
 
 constexpr year_month_day Hoje = 2010y / March / 17d;
 
-enum Tipo { Geodesicas = 0, Utm = 1, Ltm = 2, Rtm = 3, SemItem = -1 };
+constexpr auto Geodesicas = TipoCoordenada::Geodesica, Utm = TipoCoordenada::Utm,
+               Ltm = TipoCoordenada::Ltm, Rtm = TipoCoordenada::Rtm;
+
+int Numero(TipoCoordenada tipo) {
+    return static_cast<int>(tipo);
+}
 
 void ComSistema(EstadoCalculo& e, double k0, double fn, double fe, double largura, double desloc) {
     e.FatorEscala = k0;
@@ -48,30 +53,33 @@ TEST(EstadoCalculo, DefaultsAfterCreation) {
 
 TEST(EstadoCalculo, DatumSetsOnlyTheSemiAxes) {
     struct Caso {
-        int indice;
+        DatumGeodesico datum;
         double a, b;
     };
     const Caso casos[] = {
-        {0, 6378160.0, 6356774.7192}, {1, 6378388.0, 6356911.9462},  {2, 6378137.0, 6356752.3142},
-        {3, 6378137.0, 6356752.314},  {-1, 6378160.0, 6356774.7192}, {4, 6378160.0, 6356774.7192},
+        {DatumGeodesico::Sad69, 6378160.0, 6356774.7192},
+        {DatumGeodesico::CorregoAlegre, 6378388.0, 6356911.9462},
+        {DatumGeodesico::Wgs84, 6378137.0, 6356752.3142},
+        {DatumGeodesico::Sirgas2000, 6378137.0, 6356752.314},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.indice);
+        SCOPED_TRACE(DadosDoDatum(c.datum).Nome);
         // Start from another datum and a non-default plane set and meridian.
         EstadoCalculo estado = EstadoInicial(Hoje);
-        SelecionaDatum(estado, 1);
+        SelecionaDatum(estado, DatumGeodesico::CorregoAlegre);
         SelecionaTipoCoordenada(estado, Ltm, "-48");
         EstadoCalculo esperado = estado;
+        esperado.Datum = c.datum;
         esperado.SemiEixoA = c.a;
         esperado.SemiEixoB = c.b;
-        SelecionaDatum(estado, c.indice);
+        SelecionaDatum(estado, c.datum);
         EXPECT_EQ(estado, esperado);
     }
 }
 
 TEST(EstadoCalculo, PlaneSystemSetsItsParametersAndTheZoneOfTheBox) {
     struct Caso {
-        int indice;
+        TipoCoordenada tipo;
         double k0, fn, fe, largura, desloc, meridiano;
     };
     // Box at -51 degrees: each system moves the meridian to its own zone.
@@ -81,14 +89,14 @@ TEST(EstadoCalculo, PlaneSystemSetsItsParametersAndTheZoneOfTheBox) {
         {Rtm, 0.999995, 5000000, 400000, 2, 1, -51},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.indice);
+        SCOPED_TRACE(Numero(c.tipo));
         EstadoCalculo estado = EstadoInicial(Hoje);
-        SelecionaDatum(estado, 2);
+        SelecionaDatum(estado, DatumGeodesico::Wgs84);
         estado.MeridianoCentral = 10;
         EstadoCalculo esperado = estado;
         ComSistema(esperado, c.k0, c.fn, c.fe, c.largura, c.desloc);
         esperado.MeridianoCentral = c.meridiano;
-        SelecionaTipoCoordenada(estado, c.indice, "-51");
+        SelecionaTipoCoordenada(estado, c.tipo, "-51");
         EXPECT_EQ(estado, esperado);
     }
 }
@@ -113,32 +121,22 @@ TEST(EstadoCalculo, GeodeticKeepsThePlaneSetAndTheMeridian) {
     EXPECT_EQ(estado, antes);
 }
 
-TEST(EstadoCalculo, NoItemKeepsThePlaneSetButTakesTheZoneOfTheBox) {
-    EstadoCalculo estado = EstadoInicial(Hoje);
-    SelecionaTipoCoordenada(estado, Ltm, "-51");
-    EstadoCalculo esperado = estado;
-    esperado.MeridianoCentral = -48.5; // LTM zone of -48
-    SelecionaTipoCoordenada(estado, SemItem, "-48");
-    EXPECT_EQ(estado, esperado);
-}
-
 TEST(EstadoCalculo, LeavingTheMeridianBoxUsesTheSystemShown) {
     struct Caso {
-        int sistemaAnterior; // last plane system selected before the box is left
-        int indiceMostrado;
+        TipoCoordenada sistemaAnterior; // last plane system selected before the box is left
+        TipoCoordenada indiceMostrado;
         const char* texto;
         double largura, desloc, meridiano;
     };
     const Caso casos[] = {
         {Utm, Geodesicas, "-48", 6, 3, -51}, // the set of creation
         {Ltm, Geodesicas, "-48", 1, 0.5, -48.5},
-        {Ltm, SemItem, "-48", 1, 0.5, -48.5},
         {Utm, Ltm, "-48", 1, 0.5, -48.5},
         {Ltm, Rtm, "45,1200", 2, 1, 45},
         {Rtm, Utm, "-6", 6, 3, -9},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(testing::Message() << c.sistemaAnterior << " -> " << c.indiceMostrado);
+        SCOPED_TRACE(testing::Message() << Numero(c.sistemaAnterior) << " -> " << Numero(c.indiceMostrado));
         EstadoCalculo estado = EstadoInicial(Hoje);
         SelecionaTipoCoordenada(estado, c.sistemaAnterior, "0");
         // The box takes only the zone width and offset; k0 and false origin stay.
@@ -178,11 +176,10 @@ TEST(Tabelas, ItemTexts) {
     EXPECT_EQ(Datums[1].Nome, "CÓRREGO ALEGRE");
     EXPECT_EQ(Datums[2].Nome, "WGS-84");
     EXPECT_EQ(Datums[3].Nome, "SIRGAS-2000");
-    EXPECT_EQ(SistemaPlanoDoIndice(Utm)->Nome, "UTM");
-    EXPECT_EQ(SistemaPlanoDoIndice(Ltm)->Nome, "LTM");
-    EXPECT_EQ(SistemaPlanoDoIndice(Rtm)->Nome, "RTM");
-    EXPECT_EQ(SistemaPlanoDoIndice(Geodesicas), nullptr);
-    EXPECT_EQ(SistemaPlanoDoIndice(4), nullptr);
+    EXPECT_EQ(SistemaDoTipo(Utm)->Nome, "UTM");
+    EXPECT_EQ(SistemaDoTipo(Ltm)->Nome, "LTM");
+    EXPECT_EQ(SistemaDoTipo(Rtm)->Nome, "RTM");
+    EXPECT_EQ(SistemaDoTipo(Geodesicas), nullptr);
 }
 
 } // namespace

@@ -1,9 +1,10 @@
-#include "geomag/GMag.h"
+#include "geomag/ModeloGeomagnetico.h"
+#include "geomag/ModelosEmbutidos.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <optional>
-#include <string>
+#include <iterator>
 
 using namespace pexal;
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr double WgsA = 6378137, WgsB = 6356752.3142; // WGS-84, metres
 constexpr double SadA = 6378160, SadB = 6356774.7192; // SAD-69, metres
+constexpr double HayA = 6378388, HayB = 6356911.9462; // International 1924, metres
 
 // The value as printed with `casas` decimals.
 long long Impresso(double valor, int casas) {
@@ -20,19 +22,26 @@ long long Impresso(double valor, int casas) {
 #define EXPECT_PRINTS(valor, esperado, casas)                                                      \
     EXPECT_EQ(Impresso(valor, casas), Impresso(esperado, casas)) << "value " << (valor)
 
-// Records every warning shown and answers with `resposta`.
-struct AvisoFalso {
-    int vezes = 0;
-    bool resposta = true;
-    std::string texto;
-    ConfirmaAviso Funcao() {
-        return [this](const std::string& t) {
-            ++vezes;
-            texto = t;
-            return resposta;
-        };
-    }
+// A model loaded from the built-in coefficients.
+ModeloGeomagnetico Carregado(double ano, double a = WgsA, double b = WgsB) {
+    ModeloGeomagnetico modelo;
+    modelo.Carrega(ModeloIgrf10Wmm2010(), ano, a, b);
+    return modelo;
+}
+
+struct Entrada {
+    double altitude, latitude, longitude, ano; // metres, degrees, decimal year
 };
+
+double Declinacao(ModeloGeomagnetico& modelo, const Entrada& x) {
+    return modelo.CalculaDeclinacao(x.altitude, x.latitude, x.longitude, x.ano);
+}
+
+// The field left by the last synthesis must be the same, bit for bit.
+void EsperaMesmoCampo(const ModeloGeomagnetico& a, const ModeloGeomagnetico& b) {
+    EXPECT_EQ(a.Estado().ComponenteNorte, b.Estado().ComponenteNorte);
+    EXPECT_EQ(a.Estado().ComponenteLeste, b.Estado().ComponenteLeste);
+}
 
 // A pair of syntheses as the callers make it: load for the year, then the year and the year plus 1.
 TEST(CalculaDeclinacaoTest, PairsOfYearsMatchThePublishedValues) {
@@ -49,36 +58,30 @@ TEST(CalculaDeclinacaoTest, PairsOfYearsMatchThePublishedValues) {
         {"origin 1951", 0, 0, 0, 1951.0, WgsA, WgsB, -12.8925, -12.8925},
         {"origin 1953", 0, 0, 0, 1953.0, WgsA, WgsB, -12.8925, -12.8925},
         {"2000 model into 2005", 0, -27.5, -48.5, 2004.9, WgsA, WgsB, -17.1170, -17.1170},
+        {"2016 last year without warning", 0, -27.5, -48.5, 2016.0, WgsA, WgsB, -19.1550, -19.2955},
         {"2017 past the span", 0, -27.5, -48.5, 2017.0, WgsA, WgsB, -19.2955, -19.4372},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        AvisoFalso aviso;
-        ModeloGeomagnetico modelo;
-        modelo.CarregaModelo(c.ano);
-        const auto d1 = modelo.CalculaDeclinacao(c.altitude, c.latitude, c.longitude, c.ano, c.a,
-                                                 c.b, aviso.Funcao());
-        const auto d2 = modelo.CalculaDeclinacao(c.altitude, c.latitude, c.longitude, c.ano + 1,
-                                                 c.a, c.b, aviso.Funcao());
-        ASSERT_TRUE(d1 && d2);
-        EXPECT_PRINTS(*d1, c.primeira, 4);
-        EXPECT_PRINTS(*d2, c.segunda, 4);
+        ModeloGeomagnetico modelo = Carregado(c.ano, c.a, c.b);
+        const double d1 = modelo.CalculaDeclinacao(c.altitude, c.latitude, c.longitude, c.ano);
+        const double d2 = modelo.CalculaDeclinacao(c.altitude, c.latitude, c.longitude, c.ano + 1);
+        EXPECT_PRINTS(d1, c.primeira, 4);
+        EXPECT_PRINTS(d2, c.segunda, 4);
         if (c.ano < 2005) {
-            EXPECT_EQ(*d1, *d2); // no rates: annual variation exactly 0
+            EXPECT_EQ(d1, d2); // no rates: annual variation exactly 0
         }
-        EXPECT_EQ(aviso.vezes, c.ano >= 2017 ? 1 : 0);
     }
 }
 
 TEST(CalculaDeclinacaoTest, AnnualVariationIsTheDifferenceOfThePair) {
-    ModeloGeomagnetico modelo;
-    modelo.CarregaModelo(2010.0);
-    const double d1 = *modelo.CalculaDeclinacao(0, -27.5, -48.5, 2010.0, WgsA, WgsB, {});
-    const double d2 = *modelo.CalculaDeclinacao(0, -27.5, -48.5, 2011.0, WgsA, WgsB, {});
+    ModeloGeomagnetico modelo = Carregado(2010.0);
+    const double d1 = modelo.CalculaDeclinacao(0, -27.5, -48.5, 2010.0);
+    const double d2 = modelo.CalculaDeclinacao(0, -27.5, -48.5, 2011.0);
     EXPECT_PRINTS(d2 - d1, -0.1335, 4);
 }
 
-TEST(CalculaDeclinacaoTest, NorthAndEastComponents) {
+TEST(CalculaDeclinacaoTest, NorthEastAndHorizontalComponents) {
     const struct {
         const char* nome;
         double altitude, latitude, longitude, ano;
@@ -94,14 +97,17 @@ TEST(CalculaDeclinacaoTest, NorthAndEastComponents) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        ModeloGeomagnetico modelo;
-        modelo.CarregaModelo(c.ano);
-        const auto d =
-            modelo.CalculaDeclinacao(c.altitude, c.latitude, c.longitude, c.ano, WgsA, WgsB, {});
-        ASSERT_TRUE(d);
+        ModeloGeomagnetico modelo = Carregado(c.ano);
+        const double d = modelo.CalculaDeclinacao(c.altitude, c.latitude, c.longitude, c.ano);
         EXPECT_PRINTS(modelo.Estado().ComponenteNorte, c.x, c.casasXY);
         EXPECT_PRINTS(modelo.Estado().ComponenteLeste, c.y, c.casasXY);
-        EXPECT_PRINTS(*d, c.d, c.casasD);
+        EXPECT_PRINTS(d, c.d, c.casasD);
+
+        // H of the pair is that of its first year.
+        const auto par =
+            modelo.CalculaDeclinacoes(c.altitude, c.latitude, c.longitude, c.ano, c.ano + 1);
+        EXPECT_EQ(par.Declinacao, d);
+        EXPECT_NEAR(par.IntensidadeHorizontal, std::hypot(c.x, c.y), std::pow(10.0, -c.casasXY));
     }
 }
 
@@ -117,86 +123,16 @@ TEST(CalculaDeclinacaoTest, SinglePoints) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        ModeloGeomagnetico modelo;
-        modelo.CarregaModelo(2010.0);
-        const auto d = modelo.CalculaDeclinacao(0, c.latitude, c.longitude, 2010.0, WgsA, WgsB, {});
-        ASSERT_TRUE(d);
-        EXPECT_PRINTS(*d, c.d, 4);
+        ModeloGeomagnetico modelo = Carregado(2010.0);
+        const double d = modelo.CalculaDeclinacao(0, c.latitude, c.longitude, 2010.0);
+        EXPECT_PRINTS(d, c.d, 4);
         EXPECT_EQ(modelo.Estado().SenColat == 0, std::abs(c.latitude) == 90);
     }
-}
-
-TEST(CalculaDeclinacaoTest, WarnsOnceOutsideTheSpanOfTheModel) {
-    const struct {
-        double carga, ano; // decimal years of the load and of the synthesis
-        double epoca;
-        bool avisa;
-    } casos[] = {
-        {2016.0, 2016.0, 2010, false}, // 6 years after the epoch
-        {2016.01, 2016.01, 2010, true},
-        {2017.0, 2017.0, 2010, true},
-        {2005.0, 2011.0, 2005, false},
-        {2005.0, 2011.001, 2005, true},
-        {2005.0, 2004.999, 2005, true},
-        {1899.5, 1899.5, 1900, true}, // before the epoch of the first model
-        {1950.0, 1950.0, 1950, false},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(testing::Message() << c.carga << " " << c.ano);
-        AvisoFalso aviso;
-        ModeloGeomagnetico modelo;
-        modelo.CarregaModelo(c.carga);
-        EXPECT_EQ(modelo.Estado().EpocaModelo, c.epoca);
-        ASSERT_TRUE(modelo.CalculaDeclinacao(0, -27.5, -48.5, c.ano, WgsA, WgsB, aviso.Funcao()));
-        EXPECT_EQ(aviso.vezes, c.avisa ? 1 : 0);
-        if (c.avisa) {
-            EXPECT_EQ(aviso.texto, TextoAvisoValidade);
-        }
-        // The second synthesis and another point never warn again.
-        ASSERT_TRUE(
-            modelo.CalculaDeclinacao(0, -27.5, -48.5, c.ano + 1, WgsA, WgsB, aviso.Funcao()));
-        ASSERT_TRUE(modelo.CalculaDeclinacao(0, 10, 20, c.ano, WgsA, WgsB, aviso.Funcao()));
-        EXPECT_EQ(aviso.vezes, c.avisa ? 1 : 0);
-        // A new load warns again.
-        modelo.CarregaModelo(c.carga);
-        ASSERT_TRUE(modelo.CalculaDeclinacao(0, -27.5, -48.5, c.ano, WgsA, WgsB, aviso.Funcao()));
-        EXPECT_EQ(aviso.vezes, c.avisa ? 2 : 0);
-    }
-    ModeloGeomagnetico modelo;
-    modelo.CarregaModelo(2016.0);
-    EXPECT_PRINTS(*modelo.CalculaDeclinacao(0, -27.5, -48.5, 2016.0, WgsA, WgsB, {}), -19.1550, 4);
-}
-
-TEST(CalculaDeclinacaoTest, CancelGivesNoValueAndTheNextCallWarnsAgain) {
-    AvisoFalso aviso;
-    aviso.resposta = false;
-    ModeloGeomagnetico modelo;
-    modelo.CarregaModelo(2017.0);
-    EXPECT_FALSE(modelo.CalculaDeclinacao(0, -27.5, -48.5, 2017.0, WgsA, WgsB, aviso.Funcao()));
-    EXPECT_EQ(aviso.vezes, 1);
-    const auto& e = modelo.Estado();
-    EXPECT_EQ(e.UltimoAno, -1000.0);
-    EXPECT_EQ(e.UltimaAltitude, -1000.0);
-    EXPECT_EQ(e.UltimaLatitude, -1000.0);
-    EXPECT_EQ(e.UltimaLongitude, -1000.0);
-    EXPECT_EQ(e.EpocaModelo, 2010); // the model stays loaded
-
-    EXPECT_FALSE(modelo.CalculaDeclinacao(0, -27.5, -48.5, 2018.0, WgsA, WgsB, aviso.Funcao()));
-    EXPECT_EQ(aviso.vezes, 2);
-
-    aviso.resposta = true;
-    const auto d = modelo.CalculaDeclinacao(0, -27.5, -48.5, 2017.0, WgsA, WgsB, aviso.Funcao());
-    EXPECT_EQ(aviso.vezes, 3);
-    ASSERT_TRUE(d);
-    EXPECT_PRINTS(*d, -19.2955, 4);
 }
 
 // Each call must give what a freshly loaded model gives for the same inputs,
 // whatever the previous call was: reused values may only be those of unchanged inputs.
 TEST(CalculaDeclinacaoTest, ReusesOnlyWhatTheChangedInputsAllow) {
-    struct Entrada {
-        double altitude, latitude, longitude, ano;
-    };
     const Entrada inicio{0, -27.5, -48.5, 2010.0};
     const struct {
         const char* nome;
@@ -209,111 +145,156 @@ TEST(CalculaDeclinacaoTest, ReusesOnlyWhatTheChangedInputsAllow) {
         {"year", {0, -27.5, -48.5, 2013.7}},
         {"pole then", {0, 90, -48.5, 2010.0}},
         {"everything", {800, 12, 150, 2014.2}},
-        // Inputs equal to the value that marks "nothing remembered".
         {"longitude -1000", {0, -27.5, -1000, 2010.0}},
         {"year -1000", {0, -27.5, -48.5, -1000}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        const Entrada& x = c.entrada;
-        ModeloGeomagnetico fresco;
-        fresco.CarregaModelo(2010.0);
-        const auto esperado =
-            fresco.CalculaDeclinacao(x.altitude, x.latitude, x.longitude, x.ano, WgsA, WgsB, {});
+        ModeloGeomagnetico fresco = Carregado(2010.0);
+        const double esperado = Declinacao(fresco, c.entrada);
 
-        ModeloGeomagnetico modelo;
-        modelo.CarregaModelo(2010.0);
-        ASSERT_TRUE(modelo.CalculaDeclinacao(inicio.altitude, inicio.latitude, inicio.longitude,
-                                             inicio.ano, WgsA, WgsB, {}));
-        const auto d =
-            modelo.CalculaDeclinacao(x.altitude, x.latitude, x.longitude, x.ano, WgsA, WgsB, {});
-        ASSERT_TRUE(d && esperado);
-        EXPECT_EQ(*d, *esperado);
-        EXPECT_EQ(modelo.Estado().ComponenteNorte, fresco.Estado().ComponenteNorte);
-        EXPECT_EQ(modelo.Estado().ComponenteLeste, fresco.Estado().ComponenteLeste);
+        ModeloGeomagnetico modelo = Carregado(2010.0);
+        Declinacao(modelo, inicio);
+        EXPECT_EQ(Declinacao(modelo, c.entrada), esperado);
+        EsperaMesmoCampo(modelo, fresco);
     }
 }
 
-// The first synthesis after a load must not take remembered values for inputs
-// that happen to equal the -1000 of "nothing remembered".
-TEST(CalculaDeclinacaoTest, InputsEqualToTheMarkerAreComputedAfterALoad) {
-    ModeloGeomagnetico modelo;
-    modelo.CarregaModelo(2010.0);
-    ASSERT_TRUE(modelo.CalculaDeclinacao(0, -27.5, -48.5, 2010.0, WgsA, WgsB, {}));
+// A year or coordinates of -1000 right after a (re)load are worked out like
+// any other input: as a fresh model does, and giving the expected values.
+TEST(CalculaDeclinacaoTest, InputsOfMinus1000AfterALoadAreComputed) {
+    const struct {
+        const char* nome;
+        double carga;
+        Entrada entrada;
+    } casos[] = {
+        {"year", 2010.0, {0, -27.5, -48.5, -1000}},
+        {"year, no rates", 1950.0, {0, 0, 0, -1000}},
+        {"latitude", 2010.0, {0, -1000, -48.5, 2010.0}},
+        {"longitude", 2010.0, {0, -27.5, -1000, 2010.0}},
+        {"altitude -1000 m", 2010.0, {-1000, -27.5, -48.5, 2010.0}},
+        {"altitude -1000 km", 2010.0, {-1000000, -27.5, -48.5, 2010.0}},
+        {"everything", 2010.0, {-1000, -1000, -1000, -1000}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ModeloGeomagnetico fresco = Carregado(c.carga);
+        const double esperado = Declinacao(fresco, c.entrada);
+        ASSERT_TRUE(std::isfinite(esperado));
 
-    modelo.CarregaModelo(1950.0);
-    const auto anoMarcador = modelo.CalculaDeclinacao(0, 0, 0, -1000, WgsA, WgsB, {});
-    ASSERT_TRUE(anoMarcador);
-    EXPECT_PRINTS(*anoMarcador, -12.8925, 4); // the 1950 model has no rates
+        ModeloGeomagnetico modelo = Carregado(2005.0);
+        Declinacao(modelo, {0, -27.5, -48.5, 2005.0});
+        modelo.Carrega(ModeloIgrf10Wmm2010(), c.carga, WgsA, WgsB);
+        EXPECT_EQ(Declinacao(modelo, c.entrada), esperado);
+        EsperaMesmoCampo(modelo, fresco);
+    }
 
-    modelo.CarregaModelo(2010.0);
-    const auto longitudeMarcador =
-        modelo.CalculaDeclinacao(0, -27.5, -1000, 2010.0, WgsA, WgsB, {});
-    modelo.CarregaModelo(2010.0);
-    const auto mesmoMeridiano = modelo.CalculaDeclinacao(0, -27.5, 80, 2010.0, WgsA, WgsB, {});
-    ASSERT_TRUE(longitudeMarcador && mesmoMeridiano);
-    EXPECT_NEAR(*longitudeMarcador, *mesmoMeridiano, 1e-9);
+    ModeloGeomagnetico modelo = Carregado(1950.0);
+    EXPECT_PRINTS(Declinacao(modelo, {0, 0, 0, -1000}), -12.8925, 4); // the 1950 epoch has no rates
+    modelo.Carrega(ModeloIgrf10Wmm2010(), 2010.0, WgsA, WgsB);
+    const double longitudeMenos1000 = Declinacao(modelo, {0, -27.5, -1000, 2010.0});
+    modelo.Carrega(ModeloIgrf10Wmm2010(), 2010.0, WgsA, WgsB);
+    const double mesmoMeridiano = Declinacao(modelo, {0, -27.5, 80, 2010.0});
+    EXPECT_NEAR(longitudeMenos1000, mesmoMeridiano, 1e-9);
 }
 
 } // namespace
 
+// A reload on another ellipsoid must place the same point anew: the values are
+// those of a fresh model on that ellipsoid, never those of the previous one.
+TEST(CarregaTest, BindsTheEllipsoidOfEachLoad) {
+    const struct {
+        const char* nome;
+        double a, b;
+    } elipsoides[] = {
+        {"WGS-84", WgsA, WgsB},
+        {"SAD-69", SadA, SadB},
+        {"International 1924", HayA, HayB},
+        {"WGS-84 again", WgsA, WgsB},
+    };
+    const Entrada ponto{800, -27.5, -48.5, 2012.5};
+    ModeloGeomagnetico modelo, par;
+    double anterior = 0;
+    for (const auto& e : elipsoides) {
+        SCOPED_TRACE(e.nome);
+        ModeloGeomagnetico fresco = Carregado(ponto.ano, e.a, e.b);
+        const double esperado = Declinacao(fresco, ponto);
+        const auto esperadoPar = fresco.CalculaDeclinacoes(
+            ponto.altitude, ponto.latitude, ponto.longitude, ponto.ano, ponto.ano + 1);
+
+        modelo.Carrega(ModeloIgrf10Wmm2010(), ponto.ano, e.a, e.b);
+        EXPECT_EQ(Declinacao(modelo, ponto), esperado);
+        EXPECT_EQ(modelo.Estado().SenColat, fresco.Estado().SenColat);
+        EXPECT_EQ(modelo.Estado().RaioGeocentrico, fresco.Estado().RaioGeocentrico);
+
+        par.Carrega(ModeloIgrf10Wmm2010(), ponto.ano, e.a, e.b);
+        const auto juntas = par.CalculaDeclinacoes(ponto.altitude, ponto.latitude, ponto.longitude,
+                                                   ponto.ano, ponto.ano + 1);
+        EXPECT_EQ(juntas.Declinacao, esperadoPar.Declinacao);
+        EXPECT_EQ(juntas.DeclinacaoSeguinte, esperadoPar.DeclinacaoSeguinte);
+        EXPECT_EQ(juntas.IntensidadeHorizontal, esperadoPar.IntensidadeHorizontal);
+        EsperaMesmoCampo(par, fresco);
+
+        // Each change of ellipsoid changes the value, or the test proves nothing.
+        EXPECT_NE(esperado, anterior);
+        anterior = esperado;
+    }
+}
+
 // The one-pass pair must give, bit for bit, what the two syntheses give one
-// after the other: values, warnings, the state left behind; also across changes
-// of point, of years and of model, at the poles and for years before 0.
+// after the other: values and the state left behind, which the following rows
+// then reuse; also across changes of point, of years and of epoch, at the
+// poles and for years before 0.
 TEST(CalculaDeclinacaoTest, PairInOnePassEqualsTwoSyntheses) {
     const struct {
         double carga, altitude, latitude, longitude, ano, anoSeguinte;
         bool recarrega; // a load before this row
-        bool responde;  // answer to the warning
     } casos[] = {
-        {2010.0, 0, -27.5, -48.5, 2010.0, 2011.0, true, true},
-        {2010.0, 0, -27.5, -48.5, 2010.0, 2011.0, false, true}, // same inputs again
-        {2010.0, 800, -27.5, -40, 2012.5, 2013.5, false, true},
-        {2010.0, 800, -3, -40, 2012.5, 2013.5, false, true},
-        {2010.0, 800, -3, -40, 2012.5, 2012.5, false, true}, // both years the same
-        {2005.0, 0, 90, 10, 2005.3, 2006.3, true, true},     // geographic poles
-        {2005.0, 0, -90, -170, 2005.3, 2006.3, false, true},
-        {2005.0, 0, 89.9999, 45, 2005.3, 2006.3, false, true},
-        {1955.0, 100, -10, -50, 1955.0, 1956.0, true, true}, // no rates
-        {2017.0, 0, -27.5, -48.5, 2017.0, 2018.0, true, true}, // warns, OK
-        {2017.0, 0, -27.5, -48.5, 2017.0, 2018.0, true, false}, // warns, Cancel
-        {2010.0, 0, -27.5, -48.5, -1000.0, -999.0, true, true},  // years the marker and below 0
-        {2010.0, 0, -27.5, -48.5, -5.0, -4.0, true, false},
+        {2010.0, 0, -27.5, -48.5, 2010.0, 2011.0, true},
+        {2010.0, 0, -27.5, -48.5, 2010.0, 2011.0, false}, // same inputs again
+        {2010.0, 800, -27.5, -40, 2012.5, 2013.5, false},
+        {2010.0, 800, -3, -40, 2012.5, 2013.5, false},
+        {2010.0, 800, -3, -40, 2012.5, 2012.5, false}, // both years the same
+        {2005.0, 0, 90, 10, 2005.3, 2006.3, true},     // geographic poles
+        {2005.0, 0, -90, -170, 2005.3, 2006.3, false},
+        {2005.0, 0, 89.9999, 45, 2005.3, 2006.3, false},
+        {1955.0, 100, -10, -50, 1955.0, 1956.0, true},    // no rates
+        {2017.0, 0, -27.5, -48.5, 2017.0, 2018.0, true},  // past the span
+        {2017.0, 0, -27.5, -48.5, 2017.0, 2018.0, true},  // reloaded, same inputs
+        {2010.0, 0, -27.5, -48.5, -1000.0, -999.0, true}, // years -1000 and below 0
+        {2010.0, 0, -27.5, -48.5, -5.0, -4.0, false},
     };
-    AvisoFalso avisoPar, avisoUm;
     ModeloGeomagnetico par, um;
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << c.latitude << " " << c.longitude << " " << c.ano);
         if (c.recarrega) {
-            par.CarregaModelo(c.carga);
-            um.CarregaModelo(c.carga);
+            par.Carrega(ModeloIgrf10Wmm2010(), c.carga, SadA, SadB);
+            um.Carrega(ModeloIgrf10Wmm2010(), c.carga, SadA, SadB);
         }
-        avisoPar.resposta = avisoUm.resposta = c.responde;
-        const auto juntas = par.CalculaDeclinacoes(c.altitude, c.latitude, c.longitude, c.ano,
-                                                   c.anoSeguinte, SadA, SadB, avisoPar.Funcao());
-        std::optional<double> d1 = um.CalculaDeclinacao(c.altitude, c.latitude, c.longitude,
-                                                        c.ano, SadA, SadB, avisoUm.Funcao());
-        std::optional<double> d2;
-        if (d1)
-            d2 = um.CalculaDeclinacao(c.altitude, c.latitude, c.longitude, c.anoSeguinte, SadA,
-                                      SadB, avisoUm.Funcao());
-        EXPECT_EQ(avisoPar.vezes, avisoUm.vezes);
-        ASSERT_EQ(juntas.has_value(), d1 && d2);
-        if (juntas) {
-            EXPECT_EQ(juntas->Declinacao, *d1);
-            EXPECT_EQ(juntas->DeclinacaoSeguinte, *d2);
-        }
+        const auto juntas =
+            par.CalculaDeclinacoes(c.altitude, c.latitude, c.longitude, c.ano, c.anoSeguinte);
+        const double d1 = um.CalculaDeclinacao(c.altitude, c.latitude, c.longitude, c.ano);
+        const double h1 = std::hypot(um.Estado().ComponenteNorte, um.Estado().ComponenteLeste);
+        const double d2 = um.CalculaDeclinacao(c.altitude, c.latitude, c.longitude, c.anoSeguinte);
+        EXPECT_EQ(juntas.Declinacao, d1);
+        EXPECT_EQ(juntas.DeclinacaoSeguinte, d2);
+        EXPECT_EQ(juntas.IntensidadeHorizontal, h1);
+
         const auto& a = par.Estado();
         const auto& b = um.Estado();
         EXPECT_EQ(a.ComponenteNorte, b.ComponenteNorte);
         EXPECT_EQ(a.ComponenteLeste, b.ComponenteLeste);
-        EXPECT_EQ(a.UltimoAno, b.UltimoAno);
-        EXPECT_EQ(a.UltimaLatitude, b.UltimaLatitude);
-        EXPECT_EQ(a.UltimaLongitude, b.UltimaLongitude);
-        EXPECT_EQ(a.UltimaAltitude, b.UltimaAltitude);
-        for (int i = 0; i < DimensaoModelo; ++i)
-            for (int j = 0; j < DimensaoModelo; ++j)
-                ASSERT_EQ(a.CoefAjustados[i][j], b.CoefAjustados[i][j]) << i << " " << j;
+        EXPECT_EQ(a.CosColat, b.CosColat);
+        EXPECT_EQ(a.RaioGeocentrico, b.RaioGeocentrico);
+        const auto mesmos = [](const auto& x, const auto& y) {
+            return std::equal(std::begin(x), std::end(x), std::begin(y));
+        };
+        EXPECT_TRUE(mesmos(a.SenoM, b.SenoM));
+        EXPECT_TRUE(mesmos(a.CossenoM, b.CossenoM));
+        EXPECT_TRUE(mesmos(a.LegendrePolo, b.LegendrePolo));
+        for (int n = 0; n < DimensaoModelo; ++n) {
+            ASSERT_TRUE(mesmos(a.Legendre[n], b.Legendre[n])) << n;
+            ASSERT_TRUE(mesmos(a.DerivLegendre[n], b.DerivLegendre[n])) << n;
+        }
     }
-    EXPECT_GT(avisoPar.vezes, 3);
 }

@@ -1,25 +1,32 @@
-#include "geomag/GMag.h"
-#include "geomag/TabelaCoeficientes.h"
+#include "geomag/ModeloCampo.h"
+#include "geomag/ModeloGeomagnetico.h"
+#include "geomag/ModelosEmbutidos.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
+#include <string>
 
 using namespace pexal;
 
 namespace {
 
-// Record of pair (n, m) of the model whose header is at `cabecalho`.
-const double* Registro(int cabecalho, int n, int m) {
-    return TabelaCoeficientes[cabecalho + 1 + NumCoeficientes(n - 1) + m];
+constexpr double WgsA = 6378137, WgsB = 6356752.3142; // WGS-84, metres
+
+const EpocaCampo* EpocaDe(const ModeloCampo& modelo, double ano) {
+    for (const EpocaCampo& epoca : modelo.Epocas)
+        if (epoca.Ano == ano)
+            return &epoca;
+    return nullptr;
 }
 
-TEST(TabelaCoeficientesTest, HoldsTheTwentyThreeModelsInOrder) {
+TEST(ModeloIgrf10Wmm2010Test, HoldsTheTwentyThreeEpochsInOrder) {
     struct Esperado {
         double epoca;
         double g10, g11, h11, taxaG10, taxaG11, taxaH11;
     };
-    const Esperado modelos[] = {
+    const Esperado epocas[] = {
         {1900, -31543, -2298, 5922, 0, 0, 0},
         {1905, -31464, -2298, 5909, 0, 0, 0},
         {1910, -31354, -2297, 5898, 0, 0, 0},
@@ -44,81 +51,80 @@ TEST(TabelaCoeficientesTest, HoldsTheTwentyThreeModelsInOrder) {
         {2005, -29556.8, -1671.8, 5080.0, 8.8, 10.8, -21.3},
         {2010, -29496.6, -1586.3, 4944.4, 11.6, 16.5, -25.9},
     };
-    EXPECT_EQ(TotalRegistros, 1621);
+    const ModeloCampo& modelo = ModeloIgrf10Wmm2010();
+    ASSERT_EQ(modelo.Epocas.size(), std::size(epocas));
 
-    int cabecalho = 0;
-    for (const auto& esperado : modelos) {
+    for (std::size_t i = 0; i < std::size(epocas); ++i) {
+        const Esperado& esperado = epocas[i];
+        const EpocaCampo& epoca = modelo.Epocas[i];
         SCOPED_TRACE(esperado.epoca);
-        ASSERT_LT(cabecalho, TotalRegistros);
-        const double* h = TabelaCoeficientes[cabecalho];
         const int grau = esperado.epoca < 2000 ? 10 : esperado.epoca < 2010 ? 13 : 12;
-        EXPECT_EQ(h[0], grau);
-        EXPECT_EQ(h[1], esperado.epoca);
-        EXPECT_EQ(h[2], esperado.epoca + 5);
-        EXPECT_EQ(h[3], 0);
+        EXPECT_EQ(epoca.Ano, esperado.epoca);
+        EXPECT_EQ(epoca.Grau, grau);
 
-        const double* r10 = Registro(cabecalho, 1, 0);
-        const double* r11 = Registro(cabecalho, 1, 1);
-        EXPECT_EQ(r10[0], esperado.g10);
-        EXPECT_EQ(r11[0], esperado.g11);
-        EXPECT_EQ(r11[1], esperado.h11);
-        EXPECT_EQ(r10[2], esperado.taxaG10);
-        EXPECT_EQ(r11[2], esperado.taxaG11);
-        EXPECT_EQ(r11[3], esperado.taxaH11);
+        const CoeficientesGauss& c = epoca.Campo;
+        const CoeficientesGauss& t = epoca.Taxas;
+        EXPECT_EQ(c.G[1][0], esperado.g10);
+        EXPECT_EQ(c.G[1][1], esperado.g11);
+        EXPECT_EQ(c.H[1][1], esperado.h11);
+        EXPECT_EQ(t.G[1][0], esperado.taxaG10);
+        EXPECT_EQ(t.G[1][1], esperado.taxaG11);
+        EXPECT_EQ(t.H[1][1], esperado.taxaH11);
 
-        for (int n = 1; n <= grau; ++n) {
-            for (int m = 0; m <= n; ++m) {
-                const double* r = Registro(cabecalho, n, m);
-                if (m == 0) {
-                    EXPECT_EQ(r[1], 0) << n;
-                    EXPECT_EQ(r[3], 0) << n;
+        for (int n = 0; n < DimensaoModelo; ++n) {
+            for (int m = 0; m < DimensaoModelo; ++m) {
+                SCOPED_TRACE(testing::Message() << "(" << n << "," << m << ")");
+                // Nothing outside 1 <= n <= degree, m <= n, and no h for m = 0.
+                if (n == 0 || n > grau || m > n) {
+                    EXPECT_EQ(c.G[n][m], 0);
+                    EXPECT_EQ(t.G[n][m], 0);
+                }
+                if (n == 0 || n > grau || m > n || m == 0) {
+                    EXPECT_EQ(c.H[n][m], 0);
+                    EXPECT_EQ(t.H[n][m], 0);
                 }
                 // Rates only for 2005 (degrees 1 to 8) and 2010.
                 if (esperado.epoca < 2005 || (esperado.epoca == 2005 && n > 8)) {
-                    EXPECT_EQ(r[2], 0) << n << "," << m;
-                    EXPECT_EQ(r[3], 0) << n << "," << m;
+                    EXPECT_EQ(t.G[n][m], 0);
+                    EXPECT_EQ(t.H[n][m], 0);
                 }
                 // Whole nT up to 1995.
                 if (esperado.epoca < 2000) {
-                    EXPECT_EQ(r[0], std::trunc(r[0])) << n << "," << m;
-                    EXPECT_EQ(r[1], std::trunc(r[1])) << n << "," << m;
+                    EXPECT_EQ(c.G[n][m], std::trunc(c.G[n][m]));
+                    EXPECT_EQ(c.H[n][m], std::trunc(c.H[n][m]));
                 }
             }
         }
-        cabecalho += 1 + NumCoeficientes(grau);
     }
-    EXPECT_EQ(cabecalho, TotalRegistros);
 }
 
-TEST(TabelaCoeficientesTest, FurtherRecordsMatchThePublishedModels) {
-    const int c2000 = 20 * 66, c2005 = c2000 + 105, c2010 = c2005 + 105;
+TEST(ModeloIgrf10Wmm2010Test, FurtherCoefficientsMatchThePublishedFiles) {
     const struct {
-        int cabecalho, n, m;
+        double epoca;
+        int n, m;
         double g, h, taxaG, taxaH;
     } casos[] = {
-        {c2005, 2, 1, 3047.0, -2594.9, -6.9, -23.3},
-        {c2005, 8, 8, -5.0, -0.1, 0.5, 0.4}, // last degree with rates
-        {c2005, 13, 13, -0.3, -1.0, 0, 0},   // last record of IGRF 2005
-        {c2000, 13, 13, 0.1, -0.9, 0, 0},    // DGRF 2000
-        {c2010, 2, 1, 3026.1, -2707.7, -4.4, -22.5},
-        {c2010, 3, 3, 634.0, -536.6, -7.7, -2.6},
-        {c2010, 12, 12, 0.0, 0.9, 0.1, 0.0},
+        {2005, 2, 1, 3047.0, -2594.9, -6.9, -23.3},
+        {2005, 8, 8, -5.0, -0.1, 0.5, 0.4}, // last degree with rates
+        {2005, 13, 13, -0.3, -1.0, 0, 0},   // last coefficient of IGRF 2005
+        {2000, 13, 13, 0.1, -0.9, 0, 0},    // DGRF 2000
+        {2010, 2, 1, 3026.1, -2707.7, -4.4, -22.5},
+        {2010, 3, 3, 634.0, -536.6, -7.7, -2.6},
+        {2010, 12, 12, 0.0, 0.9, 0.1, 0.0},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(testing::Message()
-                     << TabelaCoeficientes[c.cabecalho][1] << " (" << c.n << "," << c.m << ")");
-        const double* r = Registro(c.cabecalho, c.n, c.m);
-        EXPECT_EQ(r[0], c.g);
-        EXPECT_EQ(r[1], c.h);
-        EXPECT_EQ(r[2], c.taxaG);
-        EXPECT_EQ(r[3], c.taxaH);
+        SCOPED_TRACE(testing::Message() << c.epoca << " (" << c.n << "," << c.m << ")");
+        const EpocaCampo* epoca = EpocaDe(ModeloIgrf10Wmm2010(), c.epoca);
+        ASSERT_NE(epoca, nullptr);
+        EXPECT_EQ(epoca->Campo.G[c.n][c.m], c.g);
+        EXPECT_EQ(epoca->Campo.H[c.n][c.m], c.h);
+        EXPECT_EQ(epoca->Taxas.G[c.n][c.m], c.taxaG);
+        EXPECT_EQ(epoca->Taxas.H[c.n][c.m], c.taxaH);
     }
-    EXPECT_EQ(NumCoeficientes(10), 65);
-    EXPECT_EQ(NumCoeficientes(12), 90);
-    EXPECT_EQ(NumCoeficientes(13), 104);
 }
 
-TEST(CarregaModeloTest, ChoosesTheEpochThatCoversTheYear) {
+// The epoch of a year, and Carrega binding it.
+TEST(ModeloIgrf10Wmm2010Test, ChoosesTheEpochThatCoversTheYear) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const struct {
@@ -134,15 +140,42 @@ TEST(CarregaModeloTest, ChoosesTheEpochThatCoversTheYear) {
     ModeloGeomagnetico modelo;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.ano);
-        modelo.CarregaModelo(c.ano);
+        EXPECT_EQ(EpocaDoAno(ModeloIgrf10Wmm2010(), c.ano).Ano, c.epoca);
+        modelo.Carrega(ModeloIgrf10Wmm2010(), c.ano, WgsA, WgsB);
         EXPECT_EQ(modelo.Estado().EpocaModelo, c.epoca);
         EXPECT_EQ(modelo.Estado().GrauMaximo, c.grau);
     }
 }
 
-TEST(CarregaModeloTest, FoldsTheSchmidtFactorsIntoTheCoefficients) {
+// Due before 1900 and more than 6 years after the epoch in use (after 2016),
+// which is the epoch Carrega binds for the same year.
+TEST(ModeloIgrf10Wmm2010Test, WarnsBefore1900AndMoreThanSixYearsAfterTheEpoch) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double ano, epoca;
+        bool avisa;
+    } casos[] = {
+        {1899.5, 1900, true},   {1899.999, 1900, true},  {-5.0, 1900, true},
+        {-1000.0, 1900, true},  {-inf, 1900, true},      {1900.0, 1900, false},
+        {1950.0, 1950, false},  {1904.999, 1900, false}, {2004.999, 2000, false},
+        {2009.99, 2005, false}, {2011.001, 2010, false}, {2016.0, 2010, false},
+        {2016.01, 2010, true},  {2017.0, 2010, true},    {2099.0, 2010, true},
+        {inf, 2010, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ano);
+        EXPECT_EQ(EpocaDoAno(ModeloIgrf10Wmm2010(), c.ano).Ano, c.epoca);
+        const std::optional<std::string> aviso = AvisoDeValidade(ModeloIgrf10Wmm2010(), c.ano);
+        ASSERT_EQ(aviso.has_value(), c.avisa);
+        if (aviso) {
+            EXPECT_EQ(*aviso, TextoAvisoValidade);
+        }
+    }
+}
+
+TEST(CarregaTest, FoldsTheSchmidtFactorsIntoTheCoefficients) {
     ModeloGeomagnetico modelo;
-    modelo.CarregaModelo(2010.0);
+    modelo.Carrega(ModeloIgrf10Wmm2010(), 2010.0, WgsA, WgsB);
     const auto& e = modelo.Estado();
     EXPECT_EQ(e.GrauMaximo, 12);
     EXPECT_EQ(e.EpocaModelo, 2010);
@@ -160,16 +193,11 @@ TEST(CarregaModeloTest, FoldsTheSchmidtFactorsIntoTheCoefficients) {
         EXPECT_EQ(e.Coeficientes[13][i], 0) << i; // beyond N = 12
         EXPECT_EQ(e.Coeficientes[i][13], 0) << i;
     }
-    for (int n = 1; n <= 12; ++n) {
-        EXPECT_EQ(e.FatorN[n], n + 1);
-        EXPECT_EQ(e.FatorM[n], n);
-    }
-    EXPECT_EQ(e.FatorM[0], 0);
 }
 
-TEST(CarregaModeloTest, SchmidtFactorsAndRecursionConstants) {
+TEST(CarregaTest, SchmidtFactorsAndRecursionConstants) {
     ModeloGeomagnetico modelo;
-    modelo.CarregaModelo(2005.0); // degree 13
+    modelo.Carrega(ModeloIgrf10Wmm2010(), 2005.0, WgsA, WgsB); // degree 13
     const auto& e = modelo.Estado();
     const auto& S = e.Legendre;
     const auto& K = e.Recorrencia;
@@ -206,29 +234,25 @@ TEST(CarregaModeloTest, SchmidtFactorsAndRecursionConstants) {
     EXPECT_DOUBLE_EQ(K[13][5], (144.0 - 25) / (25 * 23));
 }
 
-TEST(CarregaModeloTest, EpochsBefore2005HaveNoRates) {
+TEST(CarregaTest, EpochsBefore2005HaveNoRates) {
     for (double ano : {1950.0, 2000.0}) {
         SCOPED_TRACE(ano);
         ModeloGeomagnetico modelo;
-        modelo.CarregaModelo(ano);
+        modelo.Carrega(ModeloIgrf10Wmm2010(), ano, WgsA, WgsB);
         for (const auto& linha : modelo.Estado().VarSecular)
             for (double v : linha)
                 EXPECT_EQ(v, 0);
     }
 }
 
-TEST(CarregaModeloTest, ReloadingReplacesTheModelAndClearsTheSynthesisState) {
+TEST(CarregaTest, ReloadingReplacesTheModelAndClearsTheSynthesisState) {
     ModeloGeomagnetico modelo;
-    modelo.CarregaModelo(2005.0);
-    ASSERT_TRUE(modelo.CalculaDeclinacao(0, 90, -48.5, 2005.0, 6378137, 6356752.3142, {}));
+    modelo.Carrega(ModeloIgrf10Wmm2010(), 2005.0, WgsA, WgsB);
+    modelo.CalculaDeclinacao(0, 90, -48.5, 2005.0);
     ASSERT_NE(modelo.Estado().LegendrePolo[13], 0);
-    modelo.CarregaModelo(2010.0);
+    modelo.Carrega(ModeloIgrf10Wmm2010(), 2010.0, WgsA, WgsB);
     const auto& e = modelo.Estado();
-    EXPECT_EQ(e.UltimoAno, -1000.0);
-    EXPECT_EQ(e.UltimaAltitude, -1000.0);
-    EXPECT_EQ(e.UltimaLatitude, -1000.0);
-    EXPECT_EQ(e.UltimaLongitude, -1000.0);
-    // Degree 13 of the earlier model is gone.
+    // Degree 13 of the earlier epoch is gone.
     for (int i = 0; i <= 13; ++i) {
         EXPECT_EQ(e.Coeficientes[13][i], 0) << i;
         EXPECT_EQ(e.Legendre[13][i], 0) << i;

@@ -4,6 +4,7 @@
 #include "text/Codificacao.h"
 #include "calc/FluxosMemoria.h"
 #include "calc/Lote.h"
+#include "geomag/ModelosEmbutidos.h"
 #include "text/Numeros.h"
 #include "text/Sexagesimal.h"
 
@@ -21,9 +22,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int Gms = 0, Compacto = 1;
-constexpr int Geodesicas = 0, Utm = 1;
-constexpr int Sul = 1;
+constexpr auto Gms = FormatoAngulo::Gms, Compacto = FormatoAngulo::Compacto;
+constexpr auto Geodesicas = TipoCoordenada::Geodesica, Utm = TipoCoordenada::Utm;
+constexpr auto Sul = Hemisferio::Sul;
 
 void Grava(const fs::path& nome, std::string_view bytes) {
     std::ofstream arquivo(nome, std::ios::binary);
@@ -74,7 +75,9 @@ struct LoteTest : ::testing::Test {
     }
     ~LoteTest() override { fs::remove_all(pasta); }
 
-    void Executa() { Calculo1(config, estado, modelo, confirma, observador, resultado); }
+    void Executa() {
+        Calculo1(config, ModeloIgrf10Wmm2010(), modelo, confirma, observador, resultado);
+    }
 
     // Runs the batch on the file and returns the message of the error it throws.
     template <typename Erro> std::string ErroDe() {
@@ -87,9 +90,9 @@ struct LoteTest : ::testing::Test {
     }
 
     // The line of the single-point calculation for the current state's settings.
-    std::string LinhaDoCalculo(EstadoCalculo ponto, int tipo) {
+    std::string LinhaDoCalculo(EstadoCalculo ponto, TipoCoordenada tipo) {
         ModeloGeomagnetico outro;
-        const auto r = Calculo(ponto, tipo, Sul, outro, nullptr);
+        const auto r = Calculo(ponto, tipo, Sul, ModeloIgrf10Wmm2010(), outro, nullptr);
         return r ? r->Linha : "cancelled";
     }
     std::string LinhaGeodesica(std::string_view lat, std::string_view lon, double altitude) {
@@ -121,8 +124,8 @@ struct LoteTest : ::testing::Test {
     std::string Processa(std::string_view entrada) {
         FonteMemoria fonte(entrada);
         DestinoMemoria destino;
-        ProcessaLote(fonte, destino, 2006.18, config, estado, modelo, confirma, observador,
-                     resultado);
+        ProcessaLote(fonte, destino, PreparaModeloLote(config, ModeloIgrf10Wmm2010(), modelo),
+                     config, modelo, confirma, observador, resultado);
         return destino.Bytes;
     }
 };
@@ -137,9 +140,21 @@ TEST_F(LoteTest, EachFormatGivesTheLinesOfTheSinglePointCalculation) {
         LinhaPlana(6945500, 744300, 3),
         LinhaPlana(7185200.5, 673500, -12.5),
     };
+    // The single-point results of the last points, for their convergence.
+    EstadoCalculo geodesico = estado, plano = estado;
+    geodesico.Latitude = GmsParaGraus(TextoParaReal("-3,0607"));
+    geodesico.Longitude = GmsParaGraus(TextoParaReal("-60,013"));
+    plano.Norte = 7185200.5;
+    plano.Este = 673500;
+    plano.Altitude = -12.5;
+    const ResultadoCalculo UltimaGeodesica =
+        *Calculo(geodesico, Geodesicas, Sul, ModeloIgrf10Wmm2010(), modelo, nullptr);
+    const ResultadoCalculo UltimaPlana =
+        *Calculo(plano, Utm, Sul, ModeloIgrf10Wmm2010(), modelo, nullptr);
     const struct {
         const char* nome;
-        int tipo, formato;
+        TipoCoordenada tipo;
+        FormatoAngulo formato;
         std::string entrada;
         const std::vector<std::string>& esperadas;
     } casos[] = {
@@ -170,11 +185,9 @@ TEST_F(LoteTest, EachFormatGivesTheLinesOfTheSinglePointCalculation) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
         Grava(config.ArquivoEntrada, caso.entrada);
-        config.IndiceTipo = caso.tipo;
-        config.IndiceFormato = caso.formato;
+        config.Tipo = caso.tipo;
+        config.Formato = caso.formato;
         observador = {};
-        estado.Convergencia = 0;
-        EstadoCalculo esperado = estado;
 
         Executa();
         EXPECT_EQ(Le(config.ArquivoSaida), ComoArquivo(caso.esperadas));
@@ -182,28 +195,27 @@ TEST_F(LoteTest, EachFormatGivesTheLinesOfTheSinglePointCalculation) {
         EXPECT_EQ(resultado.Fim, FimLote::Concluido);
         EXPECT_EQ(resultado.Pontos, caso.esperadas.size());
         EXPECT_EQ(Le(config.ArquivoEntrada), caso.entrada);
-        // Only the convergence of the last point is kept.
-        EXPECT_NE(estado.Convergencia, esperado.Convergencia);
-        esperado.Convergencia = estado.Convergencia;
-        EXPECT_EQ(estado, esperado);
+        // The convergence of the last point is kept.
+        EXPECT_EQ(resultado.Convergencia, caso.tipo == Utm ? UltimaPlana.Convergencia
+                                                           : UltimaGeodesica.Convergencia);
     }
 }
 
 TEST_F(LoteTest, ExampleFilesOfTheTwoAngleFormatsGiveTheSameResult) {
     const fs::path exemplos = fs::path(PEXAL_SOURCE_DIR) / "exemplos";
     std::string resultados[2];
-    for (const int formato : {Gms, Compacto}) {
+    for (const auto formato : {Gms, Compacto}) {
         config.ArquivoEntrada =
             (exemplos / (formato == Gms ? "pontos-gms.txt" : "pontos-compacto.txt")).string();
-        config.IndiceFormato = formato;
+        config.Formato = formato;
         Executa();
         EXPECT_EQ(resultado.Pontos, 6u);
-        resultados[formato] = Le(config.ArquivoSaida);
+        resultados[formato == Compacto] = Le(config.ArquivoSaida);
     }
-    EXPECT_EQ(resultados[Gms], resultados[Compacto]);
+    EXPECT_EQ(resultados[0], resultados[1]);
 
     config.ArquivoEntrada = (exemplos / "pontos-utm.txt").string();
-    config.IndiceTipo = Utm;
+    config.Tipo = Utm;
     Executa();
     EXPECT_EQ(resultado.Pontos, 4u);
     EXPECT_EQ(Le(config.ArquivoSaida).find("-31\xB0"), std::string::npos); // all in zone 22 south
@@ -211,7 +223,7 @@ TEST_F(LoteTest, ExampleFilesOfTheTwoAngleFormatsGiveTheSameResult) {
 
 TEST_F(LoteTest, HeaderLineIsSkippedOrReadAsAPoint) {
     Grava(config.ArquivoEntrada, "LAT;LON;ALT\r\n-29,354428;-50,3612;100\r\n");
-    config.IndiceFormato = Compacto;
+    config.Formato = Compacto;
     config.ComCabecalho = false;
     Executa();
     EXPECT_EQ(
@@ -225,7 +237,7 @@ TEST_F(LoteTest, HeaderLineIsSkippedOrReadAsAPoint) {
     EXPECT_EQ(resultado.Linha, 1u);
     EXPECT_EQ(observador.zerados, 2);
 
-    config.IndiceFormato = Gms;
+    config.Formato = Gms;
     config.ComCabecalho = false;
     EXPECT_EQ(ErroDe<ErroConversao>(), "'' is not a valid floating point value");
     EXPECT_EQ(resultado.Linha, 1u);
@@ -235,7 +247,7 @@ TEST_F(LoteTest, LineBreaksBlankLinesAndMissingFields) {
     const std::string p1 = "-29,354428;-50,3612;303,259", p2 = "-15,47565;-47,5256;1100";
     config.ComCabecalho = false;
     const struct {
-        int tipo;
+        TipoCoordenada tipo;
         std::string entrada, equivalente;
     } casos[] = {
         {Geodesicas, p1 + "\r" + p2, p1 + "\r\n" + p2 + "\r\n"},
@@ -245,10 +257,10 @@ TEST_F(LoteTest, LineBreaksBlankLinesAndMissingFields) {
         {Geodesicas, "-29,354428;-50,3612\r\n", "-29,354428;-50,3612;0\r\n"},
         {Utm, "\r\n7185200;673500", "0;0;0\r\n7185200;673500;0"},
     };
-    config.IndiceFormato = Compacto;
+    config.Formato = Compacto;
     for (const auto& caso : casos) {
         SCOPED_TRACE(testing::PrintToString(caso.entrada));
-        config.IndiceTipo = caso.tipo;
+        config.Tipo = caso.tipo;
         const std::string obtido = Processa(caso.entrada);
         EXPECT_EQ(obtido, Processa(caso.equivalente));
         EXPECT_FALSE(obtido.empty());
@@ -284,7 +296,7 @@ TEST_F(LoteTest, ProgressAdvancesByTheShareOfEachLine) {
                                 "x;1";                        // 3 + 2  -> 10
     ASSERT_EQ(entrada.size(), 50u);
     Grava(config.ArquivoEntrada, entrada);
-    config.IndiceFormato = Compacto;
+    config.Formato = Compacto;
     config.ComCabecalho = false;
     Executa();
     EXPECT_EQ(observador.passos, (std::vector<int>{50, 14, 12, 20, 10}));
@@ -339,7 +351,7 @@ TEST_F(LoteTest, BadLineStopsTheRunAndKeepsTheLinesBefore) {
 
 TEST_F(LoteTest, CancelledWarningStopsTheRun) {
     Grava(config.ArquivoEntrada, "LAT;LON;ALT\r\n-29,354428;-50,3612;100\r\n1;2;3\r\n");
-    config.IndiceFormato = Compacto;
+    config.Formato = Compacto;
     config.TextoData = "01/06/2017"; // outside the span of the 2010 model
 
     respostaAviso = false;
@@ -416,15 +428,15 @@ TEST_F(LoteTest, OpenStreamsAreFlushedAndLeftOpen) {
     // What the command line does with stdin and stdout: streams it does not own.
     const std::string entrada = "LAT;LON;ALT\r\n-29,354428;-50,3612;100\r\n1;2;3\r\n";
     Grava(config.ArquivoEntrada, entrada);
-    config.IndiceFormato = Compacto;
+    config.Formato = Compacto;
     std::FILE* in = std::fopen(config.ArquivoEntrada.c_str(), "rb");
     std::FILE* out = std::fopen(config.ArquivoSaida.c_str(), "wb");
     ASSERT_TRUE(in && out);
     {
         EntradaArquivo fonte(in, std::nullopt); // a pipe: size unknown
         SaidaArquivo destino(out);
-        ProcessaLote(fonte, destino, PreparaModeloLote(config, modelo), config, estado, modelo,
-                     confirma, observador, resultado);
+        ProcessaLote(fonte, destino, PreparaModeloLote(config, ModeloIgrf10Wmm2010(), modelo),
+                     config, modelo, confirma, observador, resultado);
     }
     EXPECT_EQ(Le(config.ArquivoSaida), ComoArquivo({LinhaGeodesica("-29,354428", "-50,3612", 100),
                                                     LinhaGeodesica("1", "2", 3)}));

@@ -12,9 +12,11 @@
 #include "FormatoFuzz.h"
 #include "calc/FluxosMemoria.h"
 #include "calc/Lote.h"
-#include "calc/EstadoCalculo.h"
-#include "geomag/GMag.h"
+#include "geodesy/SistemasPlanos.h"
+#include "geomag/ModeloGeomagnetico.h"
+#include "geomag/ModelosEmbutidos.h"
 #include "text/Erros.h"
+#include "text/Sexagesimal.h"
 
 #include <algorithm>
 #include <array>
@@ -69,18 +71,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     pexal::ConfiguracaoLote config;
     config.TextoData = data.Texto;
     config.DataCalculo = data.Data;
-    config.IndiceTipo = ajustes & 3;
-    config.IndiceFormato = (ajustes >> 2) & 1;
-    config.IndiceHemisferio = (ajustes >> 3) & 1;
+    config.Tipo = static_cast<pexal::TipoCoordenada>(ajustes & 3);
+    config.Formato = (ajustes & 0x04) ? pexal::FormatoAngulo::Compacto : pexal::FormatoAngulo::Gms;
+    config.Hemisferio = (ajustes & 0x08) ? pexal::Hemisferio::Sul : pexal::Hemisferio::Norte;
+    config.Datum = static_cast<pexal::DatumGeodesico>((ajustes >> 4) & 3);
     config.ComCabecalho = (ajustes & 0x40) != 0;
     config.Codificacao =
         (ajustes & 0x80) ? pexal::CodificacaoSaida::Utf8 : pexal::CodificacaoSaida::Windows1252;
-
-    pexal::EstadoCalculo estado = pexal::EstadoInicial(data.Data);
-    pexal::SelecionaDatum(estado, (ajustes >> 4) & 3);
-    pexal::SelecionaTipoCoordenada(estado, config.IndiceTipo, textoMeridiano);
-    if (config.IndiceTipo > 0)
-        pexal::LeMeridianoCentral(estado, config.IndiceTipo, textoMeridiano);
+    // The central meridian of the zone that holds the box's value, as the window takes it.
+    if (const pexal::SistemaPlano* sistema = pexal::SistemaDoTipo(config.Tipo))
+        config.MeridianoCentral = pexal::MeridianoDaZona(sistema->LarguraFuso, sistema->DeslocFuso,
+                                                         pexal::AnguloDigitado(textoMeridiano));
 
     const bool aceita = (outros & 0x04) == 0;
     const pexal::ConfirmaAviso confirma = [aceita](const std::string&) { return aceita; };
@@ -90,8 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     pexal::FonteMemoria entrada(resto);
     pexal::DestinoMemoria saida;
     try {
-        const double ano = pexal::PreparaModeloLote(config, modelo);
-        pexal::ProcessaLote(entrada, saida, ano, config, estado, modelo, confirma, observador,
+        const pexal::ModeloDoLote preparo =
+            pexal::PreparaModeloLote(config, pexal::ModeloIgrf10Wmm2010(), modelo);
+        pexal::ProcessaLote(entrada, saida, preparo, config, modelo, confirma, observador,
                             resultado);
     } catch (const pexal::ErroPexal&) {
         return 0;

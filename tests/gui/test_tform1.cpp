@@ -415,13 +415,14 @@ private slots:
         QTest::newRow("Cancel") << false;
     }
 
-    // 2017 lies beyond the model's span: the warning comes; OK shows the
-    // results, Cancel abandons the calculation and leaves everything as it was.
+    // 2031 lies beyond the span of the newest built-in model: the warning
+    // comes; OK shows the results, Cancel abandons the calculation and leaves
+    // everything as it was.
     void AvisoDeValidade() {
         QFETCH(bool, resposta);
         respostaAviso = resposta;
         DigitaPontoDeTeste();
-        DigitaEnter(Caixa("MaskEdit1"), QStringLiteral("01012017"));
+        DigitaEnter(Caixa("MaskEdit1"), QStringLiteral("01012031"));
         erros.clear();
         const QString memo = Controle<pexal::MemoLinhas>("Memo1")->Texto();
         Calcula();

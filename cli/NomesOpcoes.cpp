@@ -1,4 +1,4 @@
-#include "cli/ItensCaixa.h"
+#include "cli/NomesOpcoes.h"
 
 namespace pexal {
 

@@ -1,0 +1,62 @@
+#include "cli/ModelosCli.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace pexal {
+
+namespace {
+
+std::string Variavel(const char* nome) {
+    const char* valor = std::getenv(nome);
+    return valor ? valor : "";
+}
+
+// share/pexal/modelos beside the bin folder that holds this program.
+std::filesystem::path PastaInstalada() {
+    std::error_code erro;
+    const auto executavel = std::filesystem::read_symlink("/proc/self/exe", erro);
+    if (erro)
+        return {};
+    return executavel.parent_path().parent_path() / "share" / "pexal" / "modelos";
+}
+
+std::string Ano(double ano) {
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%g", ano);
+    return texto;
+}
+
+} // namespace
+
+CatalogoModelos CatalogoDoAmbiente() {
+    AmbienteModelos ambiente;
+    ambiente.PexalModelos = Variavel("PEXAL_MODELOS");
+    ambiente.XdgDataHome = Variavel("XDG_DATA_HOME");
+    ambiente.Home = Variavel("HOME");
+    ambiente.AppData = Variavel("APPDATA");
+    ambiente.PastaInstalada = PastaInstalada();
+    CatalogoModelos catalogo = CarregaCatalogo(PastasDeModelos(ambiente));
+    for (const std::string& erro : catalogo.Erros)
+        std::fprintf(stderr, "Modelo ignorado: %s\n", erro.c_str());
+    return catalogo;
+}
+
+CLI::App* RegistraModelos(CLI::App& app) {
+    return app.add_subcommand("modelos",
+                              "Lista os modelos geomagnéticos disponíveis, um por linha: "
+                              "nome;início;fim;origem (embutido ou o caminho do arquivo)");
+}
+
+CodigoSaida ExecutaModelos() {
+    const CatalogoModelos catalogo = CatalogoDoAmbiente();
+    for (const ModeloCampo* modelo : ModelosDisponiveis(catalogo))
+        std::printf("%s;%s;%s;%s\n", modelo->Nome.c_str(), Ano(modelo->Inicio).c_str(),
+                    Ano(modelo->Fim).c_str(), modelo->Origem.c_str());
+    return CodigoSaida::Sucesso;
+}
+
+} // namespace pexal

@@ -1,0 +1,70 @@
+#pragma once
+// A geomagnetic main-field model as data: its epochs, each with Schmidt
+// semi-normalised Gauss coefficients and their rates, and the span of dates
+// it is valid for. Built-in models and model files give the same data.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pexal {
+
+inline constexpr int GrauMaximoModelo = 13;
+inline constexpr int DimensaoModelo = GrauMaximoModelo + 1; // arrays run 0..13
+
+// g(n,m) at G[n][m] and h(n,m) at H[n][m], n = 1..13, m = 0..n; 0 elsewhere.
+struct CoeficientesGauss {
+    double G[DimensaoModelo][DimensaoModelo] = {};
+    double H[DimensaoModelo][DimensaoModelo] = {};
+};
+
+struct EpocaCampo {
+    double Ano = 0;          // decimal year
+    int Grau = 0;            // highest n with a coefficient or a rate that is not 0
+    CoeficientesGauss Campo; // nT at Ano
+    CoeficientesGauss Taxas; // nT/year, from Ano until the next epoch (after it for the last)
+};
+
+// Caption of the validity warning, and its text under the EpocaMaisSeis rule.
+inline constexpr std::string_view TituloAviso = "Aviso";
+inline constexpr std::string_view TextoAvisoValidade =
+    "O modelo de calculo usado nesse programa é válido por 5 anos\n"
+    "Você pode continuar a usar esse programa, porem, ocorrerá a"
+    "depreciação da precisão obtida.\n\n"
+    "Contate o Fornecedor. para maiores informações, inclusive"
+    " como obter uma versão atualizada.\n";
+
+// Shows the warning text and answers true for OK, false for Cancel.
+using ConfirmaAviso = std::function<bool(const std::string& texto)>;
+
+// When the validity warning is due.
+enum class RegraValidade {
+    Periodo,       // the year lies outside [Inicio, Fim]
+    EpocaMaisSeis, // before the epoch in use, or more than 6 years after it
+};
+
+struct ModeloCampo {
+    std::string Nome;               // "igrf14", "wmm2025", or taken from a file's name
+    std::string Origem;             // "embutido", or the path of the file it was read from
+    std::vector<EpocaCampo> Epocas; // ascending years
+    double Inicio = 0;              // validity span, decimal years
+    double Fim = 0;
+    RegraValidade Regra = RegraValidade::Periodo;
+};
+
+inline constexpr std::string_view OrigemEmbutido = "embutido";
+
+// The epoch whose coefficients and rates serve a decimal year: the last one at
+// or before it, the first one for an earlier year (or a year that is no number).
+const EpocaCampo& EpocaDoAno(const ModeloCampo& modelo, double ano);
+
+// The text of the validity warning when `ano` (decimal year) is outside the
+// model's span under its rule; nothing when it is inside.
+std::optional<std::string> AvisoDeValidade(const ModeloCampo& modelo, double ano);
+
+// Sets Grau of each epoch from its coefficients and rates.
+void DefineGraus(ModeloCampo& modelo);
+
+} // namespace pexal
