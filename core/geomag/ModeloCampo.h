@@ -31,7 +31,7 @@ struct EpocaCampo {
 inline constexpr std::string_view TituloAviso = "Aviso";
 inline constexpr std::string_view TextoAvisoValidade =
     "O modelo de calculo usado nesse programa é válido por 5 anos\n"
-    "Você pode continuar a usar esse programa, porem, ocorrerá a"
+    "Você pode continuar a usar esse programa, porém, ocorrerá a "
     "depreciação da precisão obtida.\n\n"
     "Contate o Fornecedor. para maiores informações, inclusive"
     " como obter uma versão atualizada.\n";
