@@ -9,6 +9,12 @@ namespace pexal {
 namespace {
 constexpr double GrausParaRadianos = std::numbers::pi / 180;
 constexpr double RadianosParaGraus = 180 / std::numbers::pi;
+
+// The order m in both lanes, for the longitude derivative of each term.
+constexpr ParDeReais OrdemPar[DimensaoModelo] = {
+    {0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4},     {5, 5},     {6, 6},
+    {7, 7}, {8, 8}, {9, 9}, {10, 10}, {11, 11}, {12, 12}, {13, 13},
+};
 } // namespace
 
 double ModeloGeomagnetico::CalculaDeclinacao(double altitudeMetros, double latitude,
@@ -77,7 +83,7 @@ DeclinacoesDoPonto ModeloGeomagnetico::Sintetiza(double dt1, double dt2) {
             const ParDeReais t1 = g[n][0] * cossenoM[0];
             const ParDeReais t2 = g[n][0] * senoM[0];
             btheta = btheta - f * t1 * dP[n][0];
-            bphi = bphi + 0.0 * t2 * p; // m = 0
+            bphi = bphi + OrdemPar[0] * t2 * p;
             br = br + fatorN * t1 * p;
         }
         for (int m = 1; m <= n; ++m) {
@@ -85,27 +91,28 @@ DeclinacoesDoPonto ModeloGeomagnetico::Sintetiza(double dt1, double dt2) {
             const ParDeReais t1 = g[n][m] * cossenoM[m] + h[n][m] * senoM[m];
             const ParDeReais t2 = g[n][m] * senoM[m] - h[n][m] * cossenoM[m];
             btheta = btheta - f * t1 * dP[n][m];
-            bphi = bphi + double(m) * t2 * p;
+            bphi = bphi + OrdemPar[m] * t2 * p;
             br = br + fatorN * t1 * p;
         }
         if (noPolo) { // order 1 at a geographic pole
             const ParDeReais t2 = g[n][1] * senoM[1] - h[n][1] * cossenoM[1];
             polo[n] = n == 1 ? polo[0] : ct * polo[n - 1] - e.Recorrencia[n][1] * polo[n - 2];
-            bpolo = bpolo + t2 * f * polo[n];
+            bpolo = bpolo + OrdemPar[1] * t2 * f * polo[n];
         }
     }
 
     // Rotation into the geodetic frame.
-    double declinacao[2], horizontal[2];
+    double declinacao[2], horizontal = 0;
     for (int i = 0; i < 2; ++i) {
         const double norte = -btheta[i] * e.CosRotacao - br[i] * e.SenRotacao;
         const double leste = noPolo ? bpolo[i] : bphi[i] / st;
         declinacao[i] = std::atan2(leste, norte) * RadianosParaGraus;
-        horizontal[i] = std::hypot(norte, leste);
+        if (i == 0)
+            horizontal = std::sqrt(norte * norte + leste * leste); // nT, far from overflow
         e.ComponenteNorte = norte;
         e.ComponenteLeste = leste;
     }
-    return {declinacao[0], declinacao[1], horizontal[0]};
+    return {declinacao[0], declinacao[1], horizontal};
 }
 
 // Geocentric colatitude, radius and the rotation to the ellipsoid normal of a
