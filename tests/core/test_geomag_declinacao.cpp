@@ -278,7 +278,7 @@ TEST(CalculaDeclinacaoTest, PairInOnePassEqualsTwoSyntheses) {
         const double d2 = um.CalculaDeclinacao(c.altitude, c.latitude, c.longitude, c.anoSeguinte);
         EXPECT_EQ(juntas.Declinacao, d1);
         EXPECT_EQ(juntas.DeclinacaoSeguinte, d2);
-        EXPECT_EQ(juntas.IntensidadeHorizontal, h1);
+        EXPECT_DOUBLE_EQ(juntas.IntensidadeHorizontal, h1); // within 4 ulps: sqrt or hypot
 
         const auto& a = par.Estado();
         const auto& b = um.Estado();
