@@ -68,8 +68,8 @@ bool LeitorLinhas::Proxima(std::string& linha, std::uint64_t& bytes) {
     while (TemByte()) {
         const char* inicio = Bloco.data() + Inicio;
         const char* fim = Bloco.data() + Fim;
-        const auto* cr = static_cast<const char*>(std::memchr(inicio, '\r', fim - inicio));
-        const char* quebra = cr ? cr : fim;
+        const char* quebra = std::find_if(inicio, fim, [](char c) { return c == '\r' || c == '\n'; });
+        const bool temQuebra = quebra != fim;
         const auto* ctrlZ = static_cast<const char*>(std::memchr(inicio, CtrlZ, quebra - inicio));
         if (ctrlZ)
             quebra = ctrlZ;
@@ -82,9 +82,9 @@ bool LeitorLinhas::Proxima(std::string& linha, std::uint64_t& bytes) {
             Inicio = Fim;
             return true;
         }
-        if (cr) {
+        if (temQuebra) {
+            PulaLF = Bloco[Inicio] == '\r';
             ++Inicio;
-            PulaLF = true;
             return true;
         }
     }

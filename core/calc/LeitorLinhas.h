@@ -1,6 +1,6 @@
 #pragma once
-// Splits the bytes of a batch input into lines: CR LF or a lone CR ends a
-// line, a lone LF is part of it, a byte 26 (Ctrl+Z) ends the input, the last
+// Splits the bytes of a batch input into lines: CR LF, a lone CR or a lone LF
+// ends a line, a byte 26 (Ctrl+Z) ends the input, the last
 // line needs no break.
 
 #include "calc/Lote.h"

@@ -28,7 +28,7 @@ std::vector<Linha> Linhas(std::string_view bytes, std::size_t bloco) {
     return linhas;
 }
 
-TEST(LeitorLinhasTest, SplitsAtCrLfAndLoneCrOnlyAndStopsAtCtrlZ) {
+TEST(LeitorLinhasTest, SplitsAtCrLfLoneCrAndLoneLfAndStopsAtCtrlZ) {
     const struct {
         std::string entrada;
         std::vector<Linha> linhas;
@@ -39,8 +39,11 @@ TEST(LeitorLinhasTest, SplitsAtCrLfAndLoneCrOnlyAndStopsAtCtrlZ) {
         {"a\rb\r\n\r\n", {{"a", 1}, {"b", 1}, {"", 0}}},
         {"a\r", {{"a", 1}}},
         {"\r\n", {{"", 0}}},
-        {"a\nb\r\nc", {{"a\nb", 3}, {"c", 1}}},
-        {"\r\r\n\n", {{"", 0}, {"", 0}, {"\n", 1}}},
+        {"a\nb\r\nc", {{"a", 1}, {"b", 1}, {"c", 1}}},
+        {"a\nb\n", {{"a", 1}, {"b", 1}}},
+        {"a\n\rb", {{"a", 1}, {"", 0}, {"b", 1}}},
+        {"\r\r\n\n", {{"", 0}, {"", 0}, {"", 0}}},
+        {"1;2;3;4\n5;6;7\n", {{"1;2;3", 7}, {"5;6;7", 5}}},
         {"a\r\n\x1A"
          "b\r\n",
          {{"a", 1}}},
@@ -70,8 +73,7 @@ TEST(LeitorLinhasTest, SplitsAtCrLfAndLoneCrOnlyAndStopsAtCtrlZ) {
 TEST(LeitorLinhasTest, KeepsOnlyTheFieldsOfAHugeLine) {
     std::string enorme = "-29,354428;-50,3612;100;";
     enorme.append(5'000'000, 'x');
-    enorme.append("\n-1;-2;3");
-    const auto linhas = Linhas(enorme + "\r\n1;2;3", 4096);
+    const auto linhas = Linhas(enorme + "\n1;2;3", 4096);
     ASSERT_EQ(linhas.size(), 2u);
     EXPECT_EQ(linhas[0], (Linha{"-29,354428;-50,3612;100", enorme.size()}));
     EXPECT_EQ(linhas[1], (Linha{"1;2;3", 5}));
