@@ -39,7 +39,7 @@ void BM_PlanoParaGeodesica(benchmark::State& estado) {
     for (auto _ : estado) {
         for (const PontoPlano& p : pontos) {
             double latitude, longitude;
-            pexal::PlanoParaGeodesica(latitude, longitude, true, -51.0, p.Este, p.Norte, 500000.0,
+            pexal::PlanoParaGeodesica(pexal::ConstantesSad69, latitude, longitude, true, -51.0, p.Este, p.Norte, 500000.0,
                                       10000000.0, 0.9996);
             benchmark::DoNotOptimize(latitude);
             benchmark::DoNotOptimize(longitude);

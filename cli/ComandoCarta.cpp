@@ -1,6 +1,7 @@
 #include "cli/ComandoCarta.h"
 
 #include "sheets/Folhas.h"
+#include "text/LeituraCampos.h"
 #include "text/Sexagesimal.h"
 
 #include <CLI/CLI.hpp>
@@ -29,8 +30,10 @@ CLI::App* RegistraCarta(CLI::App& app, OpcoesCarta& opcoes) {
 CodigoSaida ExecutaCarta(const OpcoesCarta& opcoes) {
     DefineSeparadores(opcoes.Comuns);
     PedidoDasOpcoes(opcoes.Comuns, Hoje()); // the common options are checked alike everywhere
-    const double latitude = AnguloDigitado(opcoes.Latitude);
-    const double longitude = AnguloDigitado(opcoes.Longitude);
+    const double latitude = LeAnguloCompacto(opcoes.Latitude, "latitude");
+    const double longitude = LeAnguloCompacto(opcoes.Longitude, "longitude");
+    ConfereGraus(latitude, 90, "latitude");
+    ConfereGraus(longitude, 180, "longitude");
     const auto nomes = NomesDasFolhas(latitude, longitude);
     if (nomes.front().empty())
         throw ErroEntrada("'" + opcoes.Latitude + "' '" + opcoes.Longitude +

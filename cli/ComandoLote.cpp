@@ -30,11 +30,6 @@ std::optional<std::uint64_t> TamanhoDoFluxo(std::FILE* fluxo) {
     return static_cast<std::uint64_t>(dados.st_size);
 }
 
-// An input/output error with the name of the file it concerns in front.
-ErroEntradaSaida ComNome(const std::string& nome, const ErroEntradaSaida& erro) {
-    return ErroEntradaSaida(nome + ": " + erro.what());
-}
-
 // The input as the batch reads it, moving the bar by the share of bytes read.
 class EntradaComProgresso : public FonteEntrada {
 public:
@@ -60,21 +55,13 @@ private:
 std::unique_ptr<EntradaArquivo> AbreEntrada(const std::string& nome) {
     if (nome == Padrao)
         return std::make_unique<EntradaArquivo>(stdin, TamanhoDoFluxo(stdin));
-    try {
-        return std::make_unique<EntradaArquivo>(nome);
-    } catch (const ErroEntradaSaida& erro) {
-        throw ComNome(nome, erro);
-    }
+    return std::make_unique<EntradaArquivo>(nome);
 }
 
 std::unique_ptr<SaidaArquivo> CriaSaida(const std::string& nome, const std::string& entrada) {
     if (nome == Padrao)
         return std::make_unique<SaidaArquivo>(stdout);
-    try {
-        return std::make_unique<SaidaArquivo>(nome, entrada == Padrao ? nullptr : &entrada);
-    } catch (const ErroEntradaSaida& erro) {
-        throw ComNome(nome, erro);
-    }
+    return std::make_unique<SaidaArquivo>(nome, entrada == Padrao ? nullptr : &entrada);
 }
 
 std::string NomeDaSaida(const OpcoesLote& opcoes) {
@@ -102,23 +89,8 @@ ConfiguracaoLote Configuracao(const OpcoesLote& opcoes, const PedidoPonto& pedid
     config.Hemisferio = pedido.Hemisferio;
     config.MeridianoCentral = pedido.MeridianoCentral;
     config.Codificacao = CodificacaoDe(opcoes, config.ArquivoSaida);
+    config.ContinuarAposErro = opcoes.Continuar;
     return config;
-}
-
-// Runs the lines; an error of a line gets its line number in front.
-void ProcessaComLinha(FonteEntrada& entrada, DestinoSaida& saida, const ModeloDoLote& preparo,
-                      const ConfiguracaoLote& config, ModeloGeomagnetico& modelo,
-                      const ConfirmaAviso& confirma, ObservadorLote& observador,
-                      ResultadoLote& resultado) {
-    try {
-        ProcessaLote(entrada, saida, preparo, config, modelo, confirma, observador, resultado);
-    } catch (const ErroEntradaSaida&) {
-        throw;
-    } catch (const ErroPexal& erro) {
-        if (resultado.Linha == 0)
-            throw;
-        throw ErroEntrada("linha " + std::to_string(resultado.Linha) + ": " + erro.what());
-    }
 }
 
 } // namespace
@@ -147,6 +119,11 @@ CLI::App* RegistraLote(CLI::App& app, OpcoesLote& opcoes) {
     comando->add_flag("--eco", opcoes.Eco,
                       "Imprime também cada linha de resultado na saída padrão (quando SAIDA é "
                       "um arquivo)");
+    comando->add_flag("--continuar", opcoes.Continuar,
+                      "Uma linha recusada (campo vazio ou que não é número, latitude ou "
+                      "longitude fora da faixa, minutos ou segundos de 60 ou mais) é informada "
+                      "no stderr e pulada, e o lote segue; o código de saída é 3 no fim. Sem "
+                      "esta opção o lote para na primeira linha recusada");
     AdicionaOpcoesComuns(*comando, opcoes.Comuns);
     return comando;
 }
@@ -169,13 +146,15 @@ CodigoSaida ExecutaLote(const OpcoesLote& opcoes) {
         const bool ecoa = opcoes.Eco && config.ArquivoSaida != Padrao;
         ObservadorTerminal observador(isatty(STDERR_FILENO), ecoa);
         EntradaComProgresso comProgresso(*entrada, observador);
-        ProcessaComLinha(comProgresso, *saida, preparo, config, modelo, aviso.Confirmacao(),
+        ProcessaLote(comProgresso, *saida, preparo, config, modelo, aviso.Confirmacao(),
                          observador, resultado);
     }
     entrada->Fecha();
     saida->Fecha();
     if (resultado.Fim == FimLote::Cancelado)
         return aviso.Interrompe();
+    if (resultado.LinhasRecusadas > 0)
+        return CodigoSaida::EntradaInvalida;
     return CodigoSaida::Sucesso;
 }
 

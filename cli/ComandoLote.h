@@ -21,6 +21,7 @@ struct OpcoesLote {
     bool SemCabecalho = false;
     bool Utf8 = false;
     bool Eco = false;
+    bool Continuar = false; // a refused line is reported and skipped
 };
 
 CLI::App* RegistraLote(CLI::App& app, OpcoesLote& opcoes);

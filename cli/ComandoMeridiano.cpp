@@ -1,6 +1,7 @@
 #include "cli/ComandoMeridiano.h"
 
 #include "geodesy/Meridianos.h"
+#include "text/LeituraCampos.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -23,6 +24,7 @@ CLI::App* RegistraMeridiano(CLI::App& app, OpcoesMeridiano& opcoes) {
 CodigoSaida ExecutaMeridiano(const OpcoesMeridiano& opcoes) {
     DefineSeparadores(opcoes.Comuns);
     PedidoDasOpcoes(opcoes.Comuns, Hoje()); // the common options are checked alike everywhere
+    ConfereGraus(LeAnguloCompacto(opcoes.Longitude, "longitude"), 180, "longitude");
     const ResultadoMeridianos resultado = CalculaMeridianos(opcoes.Longitude);
     for (const std::string* texto :
          {&resultado.Utm, &resultado.Rtm, &resultado.Ltm, &resultado.Zona})

@@ -5,6 +5,7 @@
 #include "cli/ModelosCli.h"
 #include "geomag/DataParaAno.h"
 #include "text/Datas.h"
+#include "text/LeituraCampos.h"
 #include "text/Numeros.h"
 #include "text/Sexagesimal.h"
 
@@ -37,13 +38,13 @@ void ConfereCoordenadas(const OpcoesPonto& opcoes, bool plano) {
 // The point's coordinates, read as the window reads its boxes.
 void LeCoordenadas(const OpcoesPonto& opcoes, PedidoPonto& pedido) {
     if (pedido.Tipo == TipoCoordenada::Geodesica) {
-        pedido.Latitude = AnguloDigitado(*opcoes.Latitude);
-        pedido.Longitude = AnguloDigitado(*opcoes.Longitude);
+        pedido.Latitude = LeAnguloCompacto(*opcoes.Latitude, "latitude");
+        pedido.Longitude = LeAnguloCompacto(*opcoes.Longitude, "longitude");
     } else {
-        pedido.Norte = LeNumero(*opcoes.Norte);
-        pedido.Este = LeNumero(*opcoes.Este);
+        pedido.Norte = LeNumeroDigitado(*opcoes.Norte, "norte");
+        pedido.Este = LeNumeroDigitado(*opcoes.Este, "este");
     }
-    pedido.Altitude = LeNumero(opcoes.Altitude);
+    pedido.Altitude = LeNumeroDigitado(opcoes.Altitude, "altitude");
 }
 
 void ImprimeLinha(const std::string& texto) {

@@ -19,6 +19,16 @@ ObservadorTerminal::~ObservadorTerminal() {
     Apaga();
 }
 
+void ObservadorTerminal::LinhaRecusada(std::uint64_t /*linha*/, const std::string& mensagem) {
+    const bool redesenha = BarraNaTela;
+    Apaga();
+    std::fflush(stdout);
+    std::fputs(mensagem.c_str(), stderr);
+    std::fputc('\n', stderr);
+    if (redesenha)
+        Desenha();
+}
+
 void ObservadorTerminal::LinhaCalculada(const std::string& linha) {
     if (!EcoaLinhas)
         return;

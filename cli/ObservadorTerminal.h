@@ -1,6 +1,7 @@
 #pragma once
 // What pexal-cli shows while a batch runs: a progress bar on stderr when it is
-// a terminal, and each result line on stdout when asked to echo.
+// a terminal, each result line on stdout when asked to echo, and each refused
+// line on stderr (lote --continuar).
 //
 // The bar shows the share of the input read (MostraParcela), not the window's
 // per-line steps: those are all 0 in a file of more than a hundred lines.
@@ -17,6 +18,8 @@ public:
     ObservadorTerminal& operator=(const ObservadorTerminal&) = delete;
 
     void LinhaCalculada(const std::string& linha) override;
+    // The message of a refused line on stderr, one line each.
+    void LinhaRecusada(std::uint64_t linha, const std::string& mensagem) override;
     void ZeraProgresso() override;
 
     // The bar at `percentual` (0 to 100) of the run.

@@ -3,7 +3,7 @@
 #include "cli/CodigosSaida.h"
 #include "cli/FormatoAmbiente.h"
 #include "cli/NomesOpcoes.h"
-#include "text/Sexagesimal.h"
+#include "text/LeituraCampos.h"
 #include "text/Datas.h"
 
 #include <CLI/CLI.hpp>
@@ -79,20 +79,29 @@ void AdicionaOpcoesComuns(CLI::App& comando, OpcoesComuns& opcoes) {
         ->capture_default_str()
         ->group(Grupo);
     comando
+        .add_option("--separadores", opcoes.Separadores,
+                    "padrao: vírgula decimal, ponto de milhar e barra na data, qualquer que "
+                    "seja o idioma do sistema; sistema: os do ambiente (LC_NUMERIC, LC_TIME). "
+                    "As três opções abaixo trocam um separador de cada vez")
+        ->type_name("QUAIS")
+        ->capture_default_str()
+        ->transform(CLI::IsMember({"padrao", "sistema"}, CLI::ignore_case))
+        ->group(Grupo);
+    comando
         .add_option("--separador-decimal", opcoes.SeparadorDecimal,
-                    "Separador decimal (padrão: o do ambiente, LC_NUMERIC)")
+                    "Separador decimal (padrão: vírgula)")
         ->type_name("C")
         ->check(Separador(false, ProibidosNumero, QuaisNumero))
         ->group(Grupo);
     comando
         .add_option("--separador-milhar", opcoes.SeparadorMilhar,
-                    "Separador de milhar, ou \"\" para nenhum (padrão: o do ambiente, LC_NUMERIC)")
+                    "Separador de milhar, ou \"\" para nenhum (padrão: ponto)")
         ->type_name("C")
         ->check(Separador(true, ProibidosNumero, QuaisNumero))
         ->group(Grupo);
     comando
         .add_option("--separador-data", opcoes.SeparadorData,
-                    "Separador da data (padrão: o do ambiente, LC_TIME; \"/\" se não houver)")
+                    "Separador da data (padrão: barra)")
         ->type_name("C")
         ->check(Separador(false, "0123456789", "algarismo"))
         ->group(Grupo);
@@ -113,16 +122,16 @@ void AdicionaOpcoesComuns(CLI::App& comando, OpcoesComuns& opcoes) {
 }
 
 void DefineSeparadores(const OpcoesComuns& opcoes) {
-    FormatoRegional formato = FormatoDoAmbiente();
+    FormatoRegional formato =
+        opcoes.Separadores == "sistema" ? FormatoDoAmbiente() : FormatoRegional{};
     if (opcoes.SeparadorDecimal)
         formato.SeparadorDecimal = *opcoes.SeparadorDecimal;
     if (opcoes.SeparadorMilhar)
         formato.SeparadorMilhar = *opcoes.SeparadorMilhar;
     if (opcoes.SeparadorData)
         formato.SeparadorData = *opcoes.SeparadorData;
-    if (formato.SeparadorDecimal == formato.SeparadorMilhar)
-        throw ErroUso("os separadores decimal e de milhar são iguais ('" +
-                      formato.SeparadorDecimal + "')");
+    if (const std::string problema = ProblemaDoFormato(formato); !problema.empty())
+        throw ErroUso(problema);
     DefineFormato(formato);
 }
 
@@ -136,7 +145,8 @@ PedidoPonto PedidoDasOpcoes(const OpcoesComuns& opcoes, std::chrono::year_month_
     pedido.Datum = EscolhaDoTexto<DatumGeodesico>(opcoes.Datum, NomesDatum);
     pedido.Tipo = TipoDasOpcoes(opcoes);
     pedido.Hemisferio = EscolhaDoTexto<Hemisferio>(opcoes.Hemisferio, NomesHemisferio);
-    const double meridiano = AnguloDigitado(opcoes.MeridianoCentral);
+    const double meridiano = LeAnguloCompacto(opcoes.MeridianoCentral, "meridiano central");
+    ConfereGraus(meridiano, 180, "meridiano central");
     if (const SistemaPlano* sistema = SistemaDoTipo(pedido.Tipo))
         pedido.MeridianoCentral =
             MeridianoDaZona(sistema->LarguraFuso, sistema->DeslocFuso, meridiano);

@@ -22,7 +22,8 @@ struct OpcoesComuns {
     std::string Coordenadas = "GEODESICAS";
     std::string Hemisferio = "SUL";
     std::string MeridianoCentral = "-51";
-    std::optional<std::string> SeparadorDecimal; // none: the environment's
+    std::string Separadores = "padrao";          // "padrao": , . /  "sistema": the locale's
+    std::optional<std::string> SeparadorDecimal; // none: as Separadores says
     std::optional<std::string> SeparadorMilhar;
     std::optional<std::string> SeparadorData;
     bool Estrito = false;
@@ -32,9 +33,9 @@ struct OpcoesComuns {
 // Adds the options to a command, with their checks.
 void AdicionaOpcoesComuns(CLI::App& comando, OpcoesComuns& opcoes);
 
-// Sets the process-wide separators: the environment's, replaced by those the
-// options give. Throws ErroUso when the decimal and thousands separators are
-// the same.
+// Sets the process-wide separators: decimal ",", thousands ".", date "/" (or
+// the environment's with --separadores sistema), replaced by those the options
+// give. Throws ErroUso when they would break the result (ProblemaDoFormato).
 void DefineSeparadores(const OpcoesComuns& opcoes);
 
 // The kind of coordinates the options name.

@@ -1,6 +1,7 @@
 #include "gui/GuiFormato.h"
 
 #include <QLocale>
+#include <QSettings>
 
 namespace pexal {
 
@@ -26,6 +27,27 @@ FormatoRegional FormatoDoLocale(const QLocale& locale) {
     formato.SeparadorMilhar = locale.groupSeparator().toStdString();
     formato.SeparadorData = SeparadorDeData(locale.dateFormat(QLocale::ShortFormat)).toStdString();
     return formato;
+}
+
+FormatoRegional FormatoInicial(bool doSistema, const QLocale& locale) {
+    if (doSistema) {
+        const FormatoRegional doLocale = FormatoDoLocale(locale);
+        if (ProblemaDoFormato(doLocale).empty())
+            return doLocale;
+    }
+    return FormatoRegional{};
+}
+
+namespace {
+constexpr auto ChaveSeparadores = "separadoresDoSistema";
+}
+
+bool SeparadoresDoSistema() {
+    return QSettings().value(QLatin1String(ChaveSeparadores), false).toBool();
+}
+
+void GuardaSeparadoresDoSistema(bool doSistema) {
+    QSettings().setValue(QLatin1String(ChaveSeparadores), doSistema);
 }
 
 } // namespace pexal

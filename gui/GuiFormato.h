@@ -11,4 +11,14 @@ namespace pexal {
 // short date format ("/" when that format has none that fits a date box).
 FormatoRegional FormatoDoLocale(const QLocale& locale);
 
+// The separators at start-up: the program's own (decimal ",", thousands ".",
+// date "/") unless `doSistema`, then the locale's when they do not break the
+// result format (ProblemaDoFormato), else the program's own.
+FormatoRegional FormatoInicial(bool doSistema, const QLocale& locale);
+
+// The user's choice of the system's separators, kept in the settings
+// ("separadoresDoSistema", false by default).
+bool SeparadoresDoSistema();
+void GuardaSeparadoresDoSistema(bool doSistema);
+
 } // namespace pexal

@@ -52,7 +52,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(PEXAL_VERSAO));
     QGuiApplication::setDesktopFileName(QStringLiteral("pexal"));
     pexal::DefineTituloAplicacao(QStringLiteral("PEXAL - Calculo da declinação magnétrica"));
-    pexal::DefineFormato(pexal::FormatoDoLocale(QLocale::system()));
+    QApplication::setOrganizationName(QStringLiteral("PEXAL"));
+    pexal::DefineFormato(
+        pexal::FormatoInicial(pexal::SeparadoresDoSistema(), QLocale::system()));
 
     JanelasPexal janelas;
     janelas.Form1.show();

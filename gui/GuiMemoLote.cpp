@@ -33,4 +33,21 @@ void MemoLote::ZeraProgresso() {
     Barra->repaint();
 }
 
+void MemoLote::LinhaRecusada(std::uint64_t /*linha*/, const std::string& mensagem) {
+    ++Recusadas;
+    if (Mensagens.size() < MensagensNoResumo)
+        Mensagens.append(QString::fromStdString(mensagem));
+}
+
+QString MemoLote::ResumoRecusadas() const {
+    if (Recusadas == 0)
+        return {};
+    QString texto = Recusadas == 1 ? QStringLiteral("1 linha recusada")
+                                   : QStringLiteral("%1 linhas recusadas").arg(Recusadas);
+    texto += Recusadas > static_cast<std::uint64_t>(Mensagens.size())
+                 ? QStringLiteral(" (as primeiras abaixo):\n\n")
+                 : QStringLiteral(":\n\n");
+    return texto + Mensagens.join(QLatin1Char('\n'));
+}
+
 } // namespace pexal

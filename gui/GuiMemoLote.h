@@ -7,6 +7,7 @@
 #include "calc/Lote.h"
 
 #include <QElapsedTimer>
+#include <QStringList>
 
 class QProgressBar;
 
@@ -24,8 +25,14 @@ public:
     void LinhaCalculada(const std::string& linha) override;
     void AvancaProgresso(int passo) override;
     void ZeraProgresso() override;
+    void LinhaRecusada(std::uint64_t linha, const std::string& mensagem) override;
+
+    // The summary of the refused lines: their count and the first messages;
+    // empty when no line was refused.
+    QString ResumoRecusadas() const;
 
 private:
+    static constexpr int MensagensNoResumo = 5;
     static constexpr int IntervaloMs = 50;
     static constexpr unsigned LinhasPorLeitura = 64; // lines between two readings of the clock
 
@@ -33,6 +40,8 @@ private:
     QProgressBar* Barra;
     QElapsedTimer Relogio;
     unsigned Linhas = 0;
+    std::uint64_t Recusadas = 0;
+    QStringList Mensagens; // the first MensagensNoResumo
 };
 
 } // namespace pexal

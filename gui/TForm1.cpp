@@ -448,6 +448,8 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Calculo() {
+    // The date as the box holds it now: an invalid one stops here, never the last valid one.
+    estado.DataCalculo = TextoParaData(Utf8(TextoData()));
     const double ano = DataParaAno(DataParaTexto(estado.DataCalculo));
     const auto resultado = pexal::Calculo(estado, Tipo(), HemisferioDaCaixa(ui->ComboBox4),
                                           ModeloAutomatico(catalogo, ano), modelo, ConfirmaAviso);
@@ -462,6 +464,7 @@ void TForm1::Calculo() {
 // The whole run inside the click: the window takes no input until it ends,
 // while the memo and the progress bar are painted as lines come.
 void TForm1::Calculo1() {
+    estado.DataCalculo = TextoParaData(Utf8(TextoData()));
     ConfiguracaoLote config;
     config.ArquivoEntrada = Utf8(ui->Edit18->text());
     config.ArquivoSaida = Utf8(ui->Edit19->text());
@@ -473,6 +476,7 @@ void TForm1::Calculo1() {
     config.Tipo = Tipo();
     config.Hemisferio = HemisferioDaCaixa(ui->ComboBox4);
     config.MeridianoCentral = estado.MeridianoCentral;
+    config.ContinuarAposErro = ui->CheckBox2->isChecked();
     ui->ProgressBar1->setRange(0, 100);
     MemoLote memo(ui->Memo1, ui->ProgressBar1);
     ResultadoLote resultado;
@@ -480,6 +484,8 @@ void TForm1::Calculo1() {
     pexal::Calculo1(config, campo, modelo, ConfirmaAviso, memo, resultado);
     if (resultado.Pontos > 0)
         estado.Convergencia = resultado.Convergencia;
+    if (const QString resumo = memo.ResumoRecusadas(); !resumo.isEmpty())
+        RelataErro(resumo);
 }
 
 void TForm1::Button2Click() {

@@ -3,6 +3,7 @@
 #include "ui_TForm5.h"
 #include "gui/GuiComportamentoJanelas.h"
 #include "gui/GuiFontes.h"
+#include "gui/GuiFormato.h"
 #include "gui/GuiTextoSobre.h"
 
 TForm5::TForm5(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm5>()) {
@@ -16,6 +17,10 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     // No cancel button and no default button: Esc and Enter do nothing here.
     new GuiComportamentoJanelas(this, nullptr, nullptr);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
+    ui->CheckBox1->setChecked(pexal::SeparadoresDoSistema());
+    connect(ui->CheckBox1, &QCheckBox::toggled, this, [](bool marcado) {
+        pexal::GuardaSeparadoresDoSistema(marcado);
+    });
 }
 
 TForm5::~TForm5() = default;

@@ -2,40 +2,46 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <utility>
 #include <system_error>
 
 namespace pexal {
 
 namespace fs = std::filesystem;
 
-ErroEntradaSaida ErroDeArquivo(int numeroErro) {
+ErroEntradaSaida ErroDeArquivo(int numeroErro, const std::string& nome, bool gravando) {
     switch (numeroErro) {
     case ENOENT:
-        return ErroEntradaSaida("File not found");
+        return ErroEntradaSaida("Arquivo não encontrado: " + nome);
     case EACCES:
     case EPERM:
-        return ErroEntradaSaida("File access denied");
+    case EROFS:
+        return ErroEntradaSaida(std::string("Sem permissão para ") + (gravando ? "gravar: " : "ler: ") +
+                                nome);
     case ENOSPC:
-        return ErroEntradaSaida("Disk full");
+        return ErroEntradaSaida("Disco cheio ao gravar " + nome);
+    case EISDIR:
+        return ErroEntradaSaida(nome + " é uma pasta, não um arquivo");
     default:
-        return ErroEntradaSaida("I/O error " + std::to_string(numeroErro));
+        return ErroEntradaSaida(std::string("Erro de ") + (gravando ? "gravação" : "leitura") +
+                                " em " + nome + " (código " + std::to_string(numeroErro) + ")");
     }
 }
 
 namespace {
 
 // The error of the system call that just failed (EIO when it left no number).
-ErroEntradaSaida ErroDoSistema() {
-    return ErroDeArquivo(errno ? errno : EIO);
+ErroEntradaSaida ErroDoSistema(const std::string& nome, bool gravando) {
+    return ErroDeArquivo(errno ? errno : EIO, nome, gravando);
 }
 
 // Closes a file opened here and forgets it; throws ErroEntradaSaida when that fails.
-void FechaArquivo(std::FILE*& arquivo) {
+void FechaArquivo(std::FILE*& arquivo, const std::string& nome, bool gravando) {
     std::FILE* aberto = arquivo;
     arquivo = nullptr;
     errno = 0;
     if (std::fclose(aberto) != 0)
-        throw ErroDoSistema();
+        throw ErroDoSistema(nome, gravando);
 }
 
 } // namespace
@@ -47,16 +53,16 @@ bool MesmoArquivo(const std::string& nomeA, const std::string& nomeB) {
 
 // EntradaArquivo
 
-EntradaArquivo::EntradaArquivo(const std::string& nome) : Proprio(true) {
+EntradaArquivo::EntradaArquivo(const std::string& nome) : Proprio(true), Nome(nome) {
     errno = 0;
     Arquivo = std::fopen(nome.c_str(), "rb");
     if (!Arquivo)
-        throw ErroDoSistema();
+        throw ErroDoSistema(Nome, false);
     std::error_code erro;
     const fs::file_status estado = fs::status(nome, erro);
     if (fs::is_directory(estado)) {
         std::fclose(Arquivo);
-        throw ErroDeArquivo(EISDIR);
+        throw ErroDeArquivo(EISDIR, Nome, false);
     }
     if (fs::is_regular_file(estado)) {
         const std::uintmax_t tamanho = fs::file_size(nome, erro);
@@ -65,8 +71,9 @@ EntradaArquivo::EntradaArquivo(const std::string& nome) : Proprio(true) {
     }
 }
 
-EntradaArquivo::EntradaArquivo(std::FILE* aberto, std::optional<std::uint64_t> tamanho)
-    : Arquivo(aberto), TamanhoBytes(tamanho) {}
+EntradaArquivo::EntradaArquivo(std::FILE* aberto, std::optional<std::uint64_t> tamanho,
+                               std::string nome)
+    : Arquivo(aberto), TamanhoBytes(tamanho), Nome(std::move(nome)) {}
 
 EntradaArquivo::~EntradaArquivo() {
     if (Proprio && Arquivo)
@@ -77,30 +84,31 @@ std::size_t EntradaArquivo::Le(char* destino, std::size_t tamanho) {
     errno = 0;
     const std::size_t lidos = std::fread(destino, 1, tamanho, Arquivo);
     if (lidos < tamanho && std::ferror(Arquivo))
-        throw ErroDoSistema();
+        throw ErroDoSistema(Nome, false);
     return lidos;
 }
 
 void EntradaArquivo::Fecha() {
     if (Proprio && Arquivo)
-        FechaArquivo(Arquivo);
+        FechaArquivo(Arquivo, Nome, false);
 }
 
 // SaidaArquivo
 
 SaidaArquivo::SaidaArquivo(const std::string& nome, const std::string* nomeEntrada)
-    : Proprio(true) {
+    : Proprio(true), Nome(nome) {
     if (nomeEntrada && MesmoArquivo(*nomeEntrada, nome))
         throw ErroEntradaSaida(MensagemSaidaIgualEntrada);
     errno = 0;
     Arquivo = std::fopen(nome.c_str(), "wb");
     if (!Arquivo)
-        throw ErroDoSistema();
+        throw ErroDoSistema(Nome, true);
     // The batch hands over large blocks: no second buffer, errors show at once.
     std::setvbuf(Arquivo, nullptr, _IONBF, 0);
 }
 
-SaidaArquivo::SaidaArquivo(std::FILE* aberto) : Arquivo(aberto) {}
+SaidaArquivo::SaidaArquivo(std::FILE* aberto, std::string nome)
+    : Arquivo(aberto), Nome(std::move(nome)) {}
 
 SaidaArquivo::~SaidaArquivo() {
     if (Proprio && Arquivo)
@@ -112,18 +120,18 @@ void SaidaArquivo::Escreve(const char* bytes, std::size_t tamanho) {
         return;
     errno = 0;
     if (std::fwrite(bytes, 1, tamanho, Arquivo) != tamanho)
-        throw ErroDoSistema();
+        throw ErroDoSistema(Nome, true);
 }
 
 void SaidaArquivo::Descarrega() {
     errno = 0;
     if (std::fflush(Arquivo) != 0)
-        throw ErroDoSistema();
+        throw ErroDoSistema(Nome, true);
 }
 
 void SaidaArquivo::Fecha() {
     if (Proprio && Arquivo)
-        FechaArquivo(Arquivo);
+        FechaArquivo(Arquivo, Nome, true);
 }
 
 } // namespace pexal

@@ -9,10 +9,15 @@
 
 namespace pexal {
 
-// The input/output error of a failed system call: "File not found" (ENOENT),
-// "File access denied" (EACCES, EPERM), "Disk full" (ENOSPC), otherwise
-// "I/O error %d" with the error number.
-ErroEntradaSaida ErroDeArquivo(int numeroErro);
+// The input/output error of a failed system call on the named file, in
+// Portuguese: "Arquivo não encontrado: pontos.txt" (ENOENT), "Sem permissão
+// para gravar: saida.txt" (EACCES, EPERM; "ler" when reading), "Disco cheio ao
+// gravar saida.txt" (ENOSPC), a folder (EISDIR), otherwise the error number.
+ErroEntradaSaida ErroDeArquivo(int numeroErro, const std::string& nome, bool gravando);
+
+// The names of the standard streams in messages.
+inline constexpr const char* NomeEntradaPadrao = "entrada padrão";
+inline constexpr const char* NomeSaidaPadrao = "saída padrão";
 
 // The message when the result name names the input file.
 inline constexpr const char* MensagemSaidaIgualEntrada =
@@ -25,7 +30,8 @@ public:
     explicit EntradaArquivo(const std::string& nome);
     // Reads an already open stream (such as stdin) that the caller closes;
     // `tamanho` is its size when known.
-    EntradaArquivo(std::FILE* aberto, std::optional<std::uint64_t> tamanho);
+    EntradaArquivo(std::FILE* aberto, std::optional<std::uint64_t> tamanho,
+                   std::string nome = NomeEntradaPadrao);
     ~EntradaArquivo() override;
     EntradaArquivo(const EntradaArquivo&) = delete;
     EntradaArquivo& operator=(const EntradaArquivo&) = delete;
@@ -39,6 +45,7 @@ private:
     std::FILE* Arquivo = nullptr;
     bool Proprio = false; // opened here, closed here
     std::optional<std::uint64_t> TamanhoBytes;
+    std::string Nome; // for messages
 };
 
 // A result file written as bytes.
@@ -49,7 +56,7 @@ public:
     // ErroEntradaSaida(MensagemSaidaIgualEntrada) before anything is touched.
     SaidaArquivo(const std::string& nome, const std::string* nomeEntrada);
     // Writes to an already open stream (such as stdout) that the caller closes.
-    explicit SaidaArquivo(std::FILE* aberto);
+    explicit SaidaArquivo(std::FILE* aberto, std::string nome = NomeSaidaPadrao);
     ~SaidaArquivo() override;
     SaidaArquivo(const SaidaArquivo&) = delete;
     SaidaArquivo& operator=(const SaidaArquivo&) = delete;
@@ -62,6 +69,7 @@ public:
 private:
     std::FILE* Arquivo = nullptr;
     bool Proprio = false;
+    std::string Nome; // for messages
 };
 
 // True when both names exist and are the same file.

@@ -1,5 +1,6 @@
 #include "calc/CaixasPonto.h"
 
+#include "text/LeituraCampos.h"
 #include "text/Numeros.h"
 #include "text/Sexagesimal.h"
 
@@ -28,6 +29,26 @@ bool EhAngulo(CaixaPonto caixa, bool plano) {
            (!plano && (caixa == CaixaPonto::LatitudeNorte || caixa == CaixaPonto::LongitudeEste));
 }
 
+const char* NomeDoCampo(CaixaPonto caixa, bool plano) {
+    switch (caixa) {
+    case CaixaPonto::Meridiano:
+        return "meridiano central";
+    case CaixaPonto::LatitudeNorte:
+        return plano ? "norte" : "latitude";
+    case CaixaPonto::LongitudeEste:
+        return plano ? "este" : "longitude";
+    case CaixaPonto::Altitude:
+        break;
+    }
+    return "altitude";
+}
+
+double LeAnguloNaFaixa(std::string_view texto, double limite, const char* campo) {
+    const double graus = LeAnguloCompacto(texto, campo);
+    ConfereGraus(graus, limite, campo);
+    return graus;
+}
+
 } // namespace
 
 std::string TextoEdicao(const EstadoCalculo& estado, CaixaPonto caixa, TipoCoordenada tipo) {
@@ -44,10 +65,12 @@ void LeCaixa(EstadoCalculo& estado, CaixaPonto caixa, TipoCoordenada tipo, std::
     const bool plano = tipo != TipoCoordenada::Geodesica;
     if (caixa == CaixaPonto::Meridiano)
         LeMeridianoCentral(estado, tipo, texto);
-    else if (EhAngulo(caixa, plano))
-        Campo(estado, caixa, plano) = AnguloDigitado(texto);
+    else if (caixa == CaixaPonto::LatitudeNorte && !plano)
+        Campo(estado, caixa, plano) = LeAnguloNaFaixa(texto, 90, "latitude");
+    else if (caixa == CaixaPonto::LongitudeEste && !plano)
+        Campo(estado, caixa, plano) = LeAnguloNaFaixa(texto, 180, "longitude");
     else
-        Campo(estado, caixa, plano) = LeNumero(texto);
+        Campo(estado, caixa, plano) = LeNumeroDigitado(texto, NomeDoCampo(caixa, plano));
 }
 
 std::string TextoExibicao(const EstadoCalculo& estado, CaixaPonto caixa, TipoCoordenada tipo) {

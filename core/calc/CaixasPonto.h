@@ -21,9 +21,10 @@ enum class CaixaPonto {
 // The editing text of the box's field, e.g. "-27,30150000" or "7000000,0000".
 std::string TextoEdicao(const EstadoCalculo& estado, CaixaPonto caixa, TipoCoordenada tipo);
 
-// Reads the box's text into its field. Plane coordinates and the altitude
-// throw ErroConversao on a text without a number, leaving the field as it was;
-// angles read what they can and never fail.
+// Reads the box's text into its field. Throws ErroCampo, leaving the field as
+// it was, for a text that is not a number, a value that is not finite, an
+// angle with 60 or more minutes or seconds, a latitude outside -90..90 or a
+// longitude or central meridian outside -180..180.
 void LeCaixa(EstadoCalculo& estado, CaixaPonto caixa, TipoCoordenada tipo, std::string_view texto);
 
 // The display text of the box's field, e.g. " -27°30'15,0000" or "7.000.000,0000".

@@ -2,6 +2,10 @@
 
 #include "geodesy/Convergencia.h"
 #include "geodesy/UTransf.h"
+#include "text/Erros.h"
+#include "text/LeituraCampos.h"
+
+#include <cmath>
 
 namespace pexal {
 
@@ -20,12 +24,17 @@ PontoCalculado CalculaPonto(ModeloGeomagnetico& modelo, const Datum& datum, doub
     return ponto;
 }
 
-Geodesicas PlanoParaGeodesicas(TipoCoordenada tipo, Hemisferio hemisferio,
+Geodesicas PlanoParaGeodesicas(DatumGeodesico datum, TipoCoordenada tipo, Hemisferio hemisferio,
                                double meridianoCentral, double norte, double este) {
+    ConfereFinito(norte, "norte");
+    ConfereFinito(este, "este");
+    ConfereGraus(meridianoCentral, 180, "meridiano central");
     const SistemaPlano& sistema = *SistemaDoTipo(tipo);
     Geodesicas g{};
-    PlanoParaGeodesica(g.Latitude, g.Longitude, hemisferio == Hemisferio::Sul, meridianoCentral,
+    PlanoParaGeodesica(ConstantesDoDatum(datum), g.Latitude, g.Longitude, hemisferio == Hemisferio::Sul, meridianoCentral,
                        este, norte, sistema.FalsoEste, sistema.FalsoNorte, sistema.FatorEscala);
+    if (!(std::fabs(g.Latitude) <= 90) || !std::isfinite(g.Longitude))
+        throw ErroCampo("norte e este", "o ponto fica fora do elipsoide (latitude além de 90°).");
     return g;
 }
 

@@ -16,11 +16,13 @@ PontoCalculado CalculaPonto(ModeloGeomagnetico& modelo, const Datum& datum, doub
                             double altitude, double latitude, double longitude);
 
 // Plane coordinates (metres) of a kind other than geodetic to latitude and
-// longitude (decimal degrees) on the datum's ellipsoid.
+// longitude (decimal degrees) on the datum's ellipsoid. Throws ErroCampo for
+// a value that is not finite, a central meridian outside -180..180 or a point
+// beyond the pole.
 struct Geodesicas {
     double Latitude, Longitude;
 };
-Geodesicas PlanoParaGeodesicas(TipoCoordenada tipo, Hemisferio hemisferio,
+Geodesicas PlanoParaGeodesicas(DatumGeodesico datum, TipoCoordenada tipo, Hemisferio hemisferio,
                                double meridianoCentral, double norte, double este);
 
 } // namespace pexal

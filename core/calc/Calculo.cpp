@@ -4,6 +4,7 @@
 #include "calc/EscolhaModelo.h"
 #include "geomag/DataParaAno.h"
 #include "text/Datas.h"
+#include "text/LeituraCampos.h"
 #include "text/Sexagesimal.h"
 
 namespace pexal {
@@ -14,10 +15,15 @@ std::optional<ResultadoCalculo> CalculaPedido(const PedidoPonto& pedido, const M
     const std::string textoData = DataParaTexto(pedido.Data);
     const double ano = DataParaAno(textoData);
 
+    ConfereFinito(pedido.Altitude, "altitude");
+    if (pedido.Tipo == TipoCoordenada::Geodesica) {
+        ConfereGraus(pedido.Latitude, 90, "latitude");
+        ConfereGraus(pedido.Longitude, 180, "longitude");
+    }
     double latitude = pedido.Latitude;
     double longitude = pedido.Longitude;
     if (pedido.Tipo != TipoCoordenada::Geodesica) {
-        const Geodesicas g = PlanoParaGeodesicas(pedido.Tipo, pedido.Hemisferio,
+        const Geodesicas g = PlanoParaGeodesicas(pedido.Datum, pedido.Tipo, pedido.Hemisferio,
                                                  pedido.MeridianoCentral, pedido.Norte,
                                                  pedido.Este);
         latitude = g.Latitude;

@@ -31,7 +31,9 @@ struct ResultadoCalculo {
 // Calculates the point on its date and datum with `campo`, loaded into
 // `modelo` for the date. Plane input is converted to geodetic first. Asks
 // `confirma` when the date is outside the model's span (an empty `confirma`
-// counts as OK); std::nullopt when the warning was cancelled.
+// counts as OK); std::nullopt when the warning was cancelled. Throws ErroCampo
+// for a latitude outside -90..90, a longitude outside -180..180 or a value
+// that is not finite, before anything is calculated.
 std::optional<ResultadoCalculo> CalculaPedido(const PedidoPonto& pedido, const ModeloCampo& campo,
                                               ModeloGeomagnetico& modelo,
                                               const ConfirmaAviso& confirma);

@@ -1,7 +1,7 @@
 #include "calc/EstadoCalculo.h"
 
+#include "text/LeituraCampos.h"
 #include "text/Sexagesimal.h"
-
 
 namespace pexal {
 
@@ -43,7 +43,9 @@ void SelecionaTipoCoordenada(EstadoCalculo& estado, TipoCoordenada tipo,
 
 void LeMeridianoCentral(EstadoCalculo& estado, TipoCoordenada tipo,
                         std::string_view textoMeridiano) {
-    estado.MeridianoCentral = MeridianoDoSistema(estado, tipo, AnguloDigitado(textoMeridiano));
+    const double meridiano = LeAnguloCompacto(textoMeridiano, "meridiano central");
+    ConfereGraus(meridiano, 180, "meridiano central");
+    estado.MeridianoCentral = MeridianoDoSistema(estado, tipo, meridiano);
 }
 
 double Mcent(const EstadoCalculo& estado, double longitude) {

@@ -45,7 +45,9 @@ void SelecionaDatum(EstadoCalculo& estado, DatumGeodesico datum);
 void SelecionaTipoCoordenada(EstadoCalculo& estado, TipoCoordenada tipo,
                              std::string_view textoMeridiano);
 
-// Central-meridian box left: MeridianoCentral := MeridianoDoSistema of its value.
+// Central-meridian box left: MeridianoCentral := MeridianoDoSistema of its
+// value; throws ErroCampo (state unchanged) for a text refused by
+// LeAnguloCompacto or outside -180..180.
 void LeMeridianoCentral(EstadoCalculo& estado, TipoCoordenada tipo,
                         std::string_view textoMeridiano);
 

@@ -8,8 +8,8 @@
 #include "geomag/DataParaAno.h"
 #include "text/Campos.h"
 #include "text/Datas.h"
-#include "text/Numeros.h"
-#include "text/Sexagesimal.h"
+#include "text/Erros.h"
+#include "text/LeituraCampos.h"
 
 #include <algorithm>
 #include <string_view>
@@ -26,9 +26,27 @@ struct Leitura {
     bool Compacto; // angles as packed numbers "-29,354428", else as text "-29°35'44,28"
 };
 
-// An angle field of the file in decimal degrees.
-double LeAngulo(std::string_view campo, bool compacto) {
-    return GmsParaGraus(compacto ? TextoParaReal(campo) : GmsTextoParaReal(campo));
+// Appended to a refused angle that looks written in the other format.
+std::string DicaFormato(std::string_view campo, bool compacto) {
+    const bool temGrau = campo.find('\xB0') != std::string_view::npos;
+    const bool temDigito = campo.find_first_of("0123456789") != std::string_view::npos;
+    if (!compacto && !temGrau && temDigito)
+        return " Os ângulos parecem estar no formato compacto (-29,354428): escolha esse "
+               "formato.";
+    if (compacto && temGrau)
+        return " Os ângulos parecem estar no formato gms (-29°35'44,28): escolha esse formato.";
+    return {};
+}
+
+// An angle field of the file in decimal degrees within -limite..limite.
+double LeAngulo(std::string_view campo, bool compacto, double limite, const char* nome) {
+    try {
+        const double graus = compacto ? LeAnguloCompacto(campo, nome) : LeAnguloGms(campo, nome);
+        ConfereGraus(graus, limite, nome);
+        return graus;
+    } catch (const ErroCampo& erro) {
+        throw ErroCampo(erro.Campo, erro.Detalhe + DicaFormato(campo, compacto));
+    }
 }
 
 struct Coordenadas {
@@ -37,7 +55,8 @@ struct Coordenadas {
 };
 
 // The point of a decoded line: its first three fields, plane coordinates
-// converted with the run's plane set and central meridian.
+// converted with the run's datum, plane set and central meridian. A missing
+// altitude is 0. Throws ErroCampo for a refused field.
 Coordenadas CoordenadasDaLinha(std::string_view linha, const Leitura& leitura,
                                const ConfiguracaoLote& config) {
     const std::string_view campo1 = ExtraiCampo(linha, ';');
@@ -45,18 +64,31 @@ Coordenadas CoordenadasDaLinha(std::string_view linha, const Leitura& leitura,
     const std::string_view campo3 = ExtraiCampo(linha, ';');
     Coordenadas c{};
     if (leitura.Plano) {
-        const double norte = TextoParaReal(campo1);
-        const double este = TextoParaReal(campo2);
-        const Geodesicas g =
-            PlanoParaGeodesicas(config.Tipo, config.Hemisferio, config.MeridianoCentral, norte, este);
+        const double norte = LeNumeroDoCampo(campo1, "norte");
+        const double este = LeNumeroDoCampo(campo2, "este");
+        const Geodesicas g = PlanoParaGeodesicas(config.Datum, config.Tipo, config.Hemisferio,
+                                                 config.MeridianoCentral, norte, este);
         c.Latitude = g.Latitude;
         c.Longitude = g.Longitude;
     } else {
-        c.Latitude = LeAngulo(campo1, leitura.Compacto);
-        c.Longitude = LeAngulo(campo2, leitura.Compacto);
+        c.Latitude = LeAngulo(campo1, leitura.Compacto, 90, "latitude");
+        c.Longitude = LeAngulo(campo2, leitura.Compacto, 180, "longitude");
     }
-    c.Altitude = TextoParaReal(campo3);
+    c.Altitude = campo3.find_first_not_of(" \t") == std::string_view::npos
+                     ? 0.0
+                     : LeNumeroDoCampo(campo3, "altitude");
     return c;
+}
+
+bool SoBrancos(std::string_view linha) {
+    return linha.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// The input's name in messages.
+std::string NomeDaEntrada(const ConfiguracaoLote& config) {
+    return config.ArquivoEntrada.empty() || config.ArquivoEntrada == "-"
+               ? std::string(NomeEntradaPadrao)
+               : config.ArquivoEntrada;
 }
 
 // The progress step of a line: the integer part of its share of the file,
@@ -142,8 +174,21 @@ void ProcessaLinhas(LeitorLinhas& leitor, BufferSaida& saida, std::optional<std:
         if (passo > 0)
             observador.AvancaProgresso(passo);
 
-        const Coordenadas c =
-            CoordenadasDaLinha(DecodificaLinha(bruta, conversao), leitura, config);
+        const std::string_view linha = DecodificaLinha(bruta, conversao);
+        if (SoBrancos(linha))
+            continue;
+        Coordenadas c{};
+        try {
+            c = CoordenadasDaLinha(linha, leitura, config);
+        } catch (const ErroCampo& erro) {
+            const ErroLinha recusa(NomeDaEntrada(config), resultado.Linha, erro.Campo,
+                                   erro.Detalhe);
+            if (!config.ContinuarAposErro)
+                throw recusa;
+            ++resultado.LinhasRecusadas;
+            observador.LinhaRecusada(resultado.Linha, recusa.what());
+            continue;
+        }
         if (avisoPendente) {
             if (confirma && !confirma(*preparo.Aviso)) {
                 resultado.Fim = FimLote::Cancelado;

@@ -3,11 +3,15 @@
 // input file becomes one result line in a result file. Streaming: memory does
 // not grow with the size of the file.
 //
-// Input: lines end with CR LF or a lone CR (a lone LF is part of the line);
+// Input: lines end with CR LF, a lone CR or a lone LF;
 // a byte 26 (Ctrl+Z) ends the input; the last line needs no break. Each line
 // is decoded on its own: UTF-8 when it is valid UTF-8, else Windows-1252.
 // Fields are separated by ";": latitude or northing; longitude or easting;
-// altitude in metres; further fields are ignored.
+// altitude in metres (empty: 0); further fields are ignored. A line of blanks
+// gives no result line. A field that is not a number, a latitude outside
+// -90..90, a longitude outside -180..180, 60 or more minutes or seconds refuse
+// the line: ErroLinha names the file, the line and the field; the run stops
+// there unless ContinuarAposErro, which reports the line and goes on.
 // Output: one result line per point line, each followed by CR LF.
 //
 // Every failure throws the program's error (ErroEntradaSaida, ErroConversao,
@@ -50,6 +54,7 @@ struct ConfiguracaoLote {
     pexal::Hemisferio Hemisferio = pexal::Hemisferio::Sul; // of plane coordinates
     double MeridianoCentral = -51;           // of the plane zone, decimal degrees
     CodificacaoSaida Codificacao = CodificacaoSaida::Windows1252;
+    bool ContinuarAposErro = false; // a refused line is reported and skipped
 };
 
 // Receives what the window (or the command line) shows during a run.
@@ -60,6 +65,9 @@ public:
     virtual void LinhaCalculada(const std::string& /*linha*/) {}
     // The progress bar (0 to 100) advances by `passo`, which is above 0.
     virtual void AvancaProgresso(int /*passo*/) {}
+    // A line was refused and skipped (ContinuarAposErro): its 1-based number
+    // and the message (ErroLinha's).
+    virtual void LinhaRecusada(std::uint64_t /*linha*/, const std::string& /*mensagem*/) {}
     // The run completed: the bar goes back to 0. Not called when a run stops.
     virtual void ZeraProgresso() {}
 };
@@ -75,6 +83,7 @@ struct ResultadoLote {
     std::uint64_t Linha = 0;  // 1-based number of the input line read last (the header
                               // counts); after an error the line being worked on; 0 before any
     std::uint64_t Pontos = 0; // result lines written
+    std::uint64_t LinhasRecusadas = 0; // lines refused and skipped (ContinuarAposErro)
     double Convergencia = 0;  // of the last point written, decimal degrees
 };
 

@@ -11,13 +11,40 @@ constexpr int MaximoPassesPe = 20;
 
 } // namespace
 
-double RaioNormal(double phi) {
-    const double seno = std::sin(phi);
-    return SemiEixoMaior / std::sqrt(1.0 - Excentricidade2 * seno * seno);
+ConstantesElipsoide ConstantesDosSemiEixos(double a, double b) {
+    const double e2 = 1 - (b / a) * (b / a);
+    const double e4 = e2 * e2, e6 = e4 * e2, e8 = e4 * e4, e10 = e8 * e2;
+    const double A = 1 + 3.0 / 4 * e2 + 45.0 / 64 * e4 + 175.0 / 256 * e6 +
+                     11025.0 / 16384 * e8 + 43659.0 / 65536 * e10;
+    const double B = 3.0 / 4 * e2 + 15.0 / 16 * e4 + 525.0 / 512 * e6 + 2205.0 / 2048 * e8 +
+                     72765.0 / 65536 * e10;
+    const double C = 15.0 / 64 * e4 + 105.0 / 256 * e6 + 2205.0 / 4096 * e8 +
+                     10395.0 / 16384 * e10;
+    const double D = 35.0 / 512 * e6 + 315.0 / 2048 * e8 + 31185.0 / 131072 * e10;
+    const double E = 315.0 / 16384 * e8 + 3465.0 / 65536 * e10;
+    const double F = 693.0 / 131072 * e10;
+    const double k = a * (1 - e2); // metres
+    return {a, e2, e2 / (1 - e2), {k * A, k * B / 2, -k * C / 4, k * D / 6, -k * E / 8, k * F / 10}};
 }
 
-double LatitudePe(double NorteReduzido, double FatorEscala) {
-    const auto& C = CoefArcoMeridiano;
+const ConstantesElipsoide& ConstantesDoDatum(DatumGeodesico datum) {
+    static const std::array<ConstantesElipsoide, Datums.size()> constantes = [] {
+        std::array<ConstantesElipsoide, Datums.size()> c{};
+        for (std::size_t i = 0; i < Datums.size(); ++i)
+            c[i] = ConstantesDosSemiEixos(Datums[i].SemiEixoA, Datums[i].SemiEixoB);
+        c[static_cast<std::size_t>(DatumGeodesico::Sad69)] = ConstantesSad69;
+        return c;
+    }();
+    return constantes[static_cast<std::size_t>(datum)];
+}
+
+double RaioNormal(const ConstantesElipsoide& elipsoide, double phi) {
+    const double seno = std::sin(phi);
+    return elipsoide.SemiEixoMaior / std::sqrt(1.0 - elipsoide.Excentricidade2 * seno * seno);
+}
+
+double LatitudePe(const ConstantesElipsoide& elipsoide, double NorteReduzido, double FatorEscala) {
+    const auto& C = elipsoide.CoefArcoMeridiano;
     const double arco = NorteReduzido / FatorEscala; // metres
     double phi = arco / C[0];
     // Stops on equality or on neighbouring values: near some northings the
@@ -34,16 +61,16 @@ double LatitudePe(double NorteReduzido, double FatorEscala) {
     return phi;
 }
 
-void PlanoParaGeodesica(double& Latitude, double& Longitude, bool Sul, double MeridianoCentral,
-                        double Este, double Norte, double FalsoEste, double FalsoNorte,
-                        double FatorEscala) {
+void PlanoParaGeodesica(const ConstantesElipsoide& elipsoide, double& Latitude, double& Longitude,
+                        bool Sul, double MeridianoCentral, double Este, double Norte,
+                        double FalsoEste, double FalsoNorte, double FatorEscala) {
     const double lambda0 = MeridianoCentral * Pi / 180; // radians
     const double q = (FalsoEste - Este) * 1e-6;         // millions of metres, west positive
     const double Q = std::fabs(q);
     const double norteReduzido = Sul ? FalsoNorte - Norte : Norte;
 
-    const double phiPe = LatitudePe(norteReduzido, FatorEscala);
-    const double R = RaioNormal(phiPe) * FatorEscala;
+    const double phiPe = LatitudePe(elipsoide, norteReduzido, FatorEscala);
+    const double R = RaioNormal(elipsoide, phiPe) * FatorEscala;
 
     const double t = std::tan(phiPe);
     const double t2 = t * t;
@@ -51,7 +78,7 @@ void PlanoParaGeodesica(double& Latitude, double& Longitude, bool Sul, double Me
     const double cosseno = std::cos(phiPe);
     const double sen2 = seno * seno;
     const double cos2 = cosseno * cosseno;
-    const double e2 = SegundaExcentricidade2;
+    const double e2 = elipsoide.SegundaExcentricidade2;
     const double e4 = e2 * e2;
 
     const double Q2 = Q * Q;

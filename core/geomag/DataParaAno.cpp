@@ -20,12 +20,17 @@ bool EhDigito(char c) {
 
 // The next run of digits and the length of text it consumes; nothing when there
 // is no run or its value exceeds 32 bits.
-std::optional<std::int32_t> ProximoInteiro(const std::string& texto, std::size_t& consumido) {
+std::optional<std::int32_t> ProximoInteiro(const std::string& texto, std::size_t& consumido,
+                                           std::size_t* digitos = nullptr) {
     std::size_t i = 0;
     while (i < texto.size() && !EhDigito(texto[i]))
         ++i;
     if (i == texto.size())
         return std::nullopt;
+    if (digitos)
+        *digitos = 0;
+    for (std::size_t j = i; j < texto.size() && EhDigito(texto[j]) && digitos; ++j)
+        ++*digitos;
     std::int64_t valor = 0;
     for (; i < texto.size() && EhDigito(texto[i]); ++i) {
         valor = valor * 10 + (texto[i] - '0');
@@ -68,9 +73,10 @@ std::int32_t ExtraiInteiro(std::string& texto) {
 double DataParaAno(std::string texto) {
     const std::string original = texto;
     std::int64_t partes[3]; // day, month, year
+    std::size_t digitosAno = 0;
     for (auto& parte : partes) {
         std::size_t consumido = 0;
-        const auto valor = ProximoInteiro(texto, consumido);
+        const auto valor = ProximoInteiro(texto, consumido, &digitosAno);
         if (!valor)
             throw ErroData(original);
         texto.erase(0, consumido);
@@ -109,7 +115,7 @@ double DataParaAno(std::string texto) {
     if (mes == 0)
         mes = 12;
 
-    if (ano < 100)
+    if (digitosAno <= 2 && ano < 100) // a typed two-digit year; "0001" is year 1
         ano += 2000;
 
     const std::int64_t diaDoAno = dia + InicioMes[mes] - 1; // zero-based, common year

@@ -1,6 +1,7 @@
 #pragma once
-// The errors that the program reports to the user. Core code throws them;
-// the windows show the message in a critical box, the command line on stderr.
+// The errors that the program reports to the user, in Portuguese. Core code
+// throws them; the windows show the message in a critical box, the command
+// line on stderr.
 
 #include <stdexcept>
 #include <string>
@@ -11,20 +12,48 @@ struct ErroPexal : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// A text that is not a number: "'%s' is not a valid floating point value".
+// A text that is not a number: "'abc' não é um número válido."
 struct ErroConversao : ErroPexal {
     explicit ErroConversao(const std::string& texto)
-        : ErroPexal("'" + texto + "' is not a valid floating point value") {}
+        : ErroPexal("'" + texto + "' não é um número válido.") {}
 };
 
-// A text that is not a date: "'%s' is not a valid date".
+// A text that is not a date: "A data '31/02/2010' não é válida."
 struct ErroData : ErroPexal {
-    explicit ErroData(const std::string& texto) : ErroPexal("'" + texto + "' is not a valid date") {}
+    explicit ErroData(const std::string& texto) : ErroPexal("A data '" + texto + "' não é válida.") {}
 };
 
 // A file that cannot be opened, created, read or written.
 struct ErroEntradaSaida : ErroPexal {
     using ErroPexal::ErroPexal;
+};
+
+// A refused value of a named field: "Latitude: 'abc' não é um número válido."
+// Campo in lower case ("latitude"), Detalhe the sentence after it.
+struct ErroCampo : ErroPexal {
+    ErroCampo(const std::string& campo, const std::string& detalhe)
+        : ErroPexal(ComMaiuscula(campo) + ": " + detalhe), Campo(campo), Detalhe(detalhe) {}
+
+    std::string Campo;
+    std::string Detalhe;
+
+private:
+    static std::string ComMaiuscula(std::string texto) {
+        if (!texto.empty() && texto[0] >= 'a' && texto[0] <= 'z')
+            texto[0] = static_cast<char>(texto[0] - 'a' + 'A');
+        return texto;
+    }
+};
+
+// A refused line of a batch file: "pontos.txt, linha 17, longitude: '' não é
+// um número válido."
+struct ErroLinha : ErroPexal {
+    ErroLinha(const std::string& arquivo, unsigned long long linha, const std::string& campo,
+              const std::string& detalhe)
+        : ErroPexal(arquivo + ", linha " + std::to_string(linha) + ", " + campo + ": " + detalhe),
+          Linha(linha) {}
+
+    unsigned long long Linha;
 };
 
 } // namespace pexal

@@ -1,5 +1,9 @@
 #include "text/FormatoRegional.h"
 
+#include "text/Codificacao.h"
+
+#include <string_view>
+
 namespace pexal {
 
 namespace {
@@ -7,10 +11,48 @@ FormatoRegional& Formato() {
     static FormatoRegional formato;
     return formato;
 }
+
+// What is wrong with one separator; empty when nothing.
+std::string ProblemaDoSeparador(std::string_view nome, const std::string& separador,
+                                bool podeVazio, std::string_view proibidos) {
+    const std::string citado = std::string(nome) + " '" + separador + "'";
+    if (separador.empty())
+        return podeVazio ? std::string() : std::string(nome) + " não pode ser vazio.";
+    if (separador.find(';') != std::string::npos)
+        return citado + " não pode ser usado: ';' separa os campos do resultado.";
+    if (separador.find_first_of(proibidos) != std::string::npos)
+        return citado + " não pode conter " +
+               (proibidos.size() > 10 ? "algarismo, sinal nem 'e'." : "algarismo.");
+    std::string emWindows1252;
+    AcrescentaUtf8ComoWindows1252(emWindows1252, separador);
+    if (!EhUtf8Valido(separador) ||
+        (emWindows1252.find('?') != std::string::npos && separador.find('?') == std::string::npos))
+        return citado + " não cabe no arquivo de resultado (Windows-1252).";
+    return {};
+}
+
 } // namespace
 
 const FormatoRegional& FormatoAtual() { return Formato(); }
 
 void DefineFormato(const FormatoRegional& formato) { Formato() = formato; }
+
+std::string ProblemaDoFormato(const FormatoRegional& formato) {
+    constexpr std::string_view Numero = "0123456789+-eE";
+    constexpr std::string_view Data = "0123456789";
+    for (const std::string& problema :
+         {ProblemaDoSeparador("O separador decimal", formato.SeparadorDecimal, false, Numero),
+          ProblemaDoSeparador("O separador de milhar", formato.SeparadorMilhar, true, Numero),
+          ProblemaDoSeparador("O separador da data", formato.SeparadorData, false, Data)})
+        if (!problema.empty())
+            return problema;
+    if (formato.SeparadorDecimal == formato.SeparadorMilhar)
+        return "Os separadores decimal e de milhar são iguais ('" + formato.SeparadorDecimal +
+               "').";
+    if (formato.SeparadorDecimal == formato.SeparadorData)
+        return "Os separadores decimal e da data são iguais ('" + formato.SeparadorDecimal +
+               "').";
+    return {};
+}
 
 } // namespace pexal

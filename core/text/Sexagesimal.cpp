@@ -165,7 +165,7 @@ void AcrescentaGms(std::string& destino, int casas, double graus) {
     AcrescentaGmsDeInteiros(destino, v < 0, n, inteiros, fracao);
 }
 
-double GmsTextoParaReal(std::string_view texto) {
+std::string GmsTextoParaCompacto(std::string_view texto) {
     const std::string& separador = FormatoAtual().SeparadorDecimal;
     std::string construido;
     construido.reserve(texto.size() + separador.size());
@@ -176,7 +176,11 @@ double GmsTextoParaReal(std::string_view texto) {
         else if (EhSinalGrau(texto, pos))
             construido += separador;
     }
-    return ConversaoLocal(construido);
+    return construido;
+}
+
+double GmsTextoParaReal(std::string_view texto) {
+    return ConversaoLocal(GmsTextoParaCompacto(texto));
 }
 
 } // namespace pexal

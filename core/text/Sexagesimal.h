@@ -20,6 +20,9 @@ double GrausParaGms(double graus);
 std::string FormataGms(int casas, double graus);
 // The same text appended to `destino` (no temporary string: for hot loops).
 void AcrescentaGms(std::string& destino, int casas, double graus);
+// File text such as "-29°35'44,28" to the packed text "-29,354428" (digits and
+// "-" kept, the degree sign becomes the process's decimal separator).
+std::string GmsTextoParaCompacto(std::string_view texto);
 // File text such as "-29°35'44,28" to the packed value; throws ErroConversao.
 double GmsTextoParaReal(std::string_view texto);
 

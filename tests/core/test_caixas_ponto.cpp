@@ -31,9 +31,9 @@ TEST_F(CaixasPonto, LeftBoxFillsItsFieldAndShowsIt) {
     } casos[] = {
         {CaixaPonto::LatitudeNorte, TipoCoordenada::Geodesica, "-27,3015", &EstadoCalculo::Latitude, -27.504166666666667,
          " -27\u00b030'15,0000", "-27,30150000"},
-        {CaixaPonto::LongitudeEste, TipoCoordenada::Geodesica, "-50,3612 W", &EstadoCalculo::Longitude, -50.603333333333333,
+        {CaixaPonto::LongitudeEste, TipoCoordenada::Geodesica, "-50,3612", &EstadoCalculo::Longitude, -50.603333333333333,
          " -50\u00b036'12,0000", "-50,36120000"},
-        {CaixaPonto::LatitudeNorte, TipoCoordenada::Geodesica, "", &EstadoCalculo::Latitude, 0, "   0\u00b000'00,0000",
+        {CaixaPonto::LatitudeNorte, TipoCoordenada::Geodesica, " 0 ", &EstadoCalculo::Latitude, 0, "   0\u00b000'00,0000",
          "0,00000000"},
         {CaixaPonto::LatitudeNorte, TipoCoordenada::Utm, "7000000", &EstadoCalculo::Norte, 7000000, "7.000.000,0000",
          "7000000,0000"},
@@ -58,13 +58,58 @@ TEST_F(CaixasPonto, LeftBoxFillsItsFieldAndShowsIt) {
     }
 }
 
-TEST_F(CaixasPonto, NumberBoxWithoutANumberThrowsAndKeepsTheField) {
+TEST_F(CaixasPonto, RefusedTextThrowsNamingTheFieldAndKeepsIt) {
     estado.Altitude = 12.5;
     estado.Norte = 7000000;
-    EXPECT_THROW(LeCaixa(estado, CaixaPonto::Altitude, TipoCoordenada::Geodesica, "abc"), ErroConversao);
-    EXPECT_THROW(LeCaixa(estado, CaixaPonto::LatitudeNorte, TipoCoordenada::Utm, ""), ErroConversao);
-    EXPECT_EQ(estado.Altitude, 12.5);
-    EXPECT_EQ(estado.Norte, 7000000);
+    estado.Latitude = -10;
+    estado.Longitude = -50;
+    const EstadoCalculo antes = estado;
+    const struct {
+        CaixaPonto caixa;
+        TipoCoordenada tipo;
+        const char* digitado;
+        const char* mensagem;
+    } casos[] = {
+        {CaixaPonto::Altitude, TipoCoordenada::Geodesica, "abc",
+         "Altitude: 'abc' não é um número válido."},
+        {CaixaPonto::Altitude, TipoCoordenada::Geodesica, "1e400",
+         "Altitude: '1e400' não é um número válido."},
+        {CaixaPonto::LatitudeNorte, TipoCoordenada::Utm, "", "Norte: '' não é um número válido."},
+        {CaixaPonto::LatitudeNorte, TipoCoordenada::Geodesica, "", "Latitude: '' não é um número válido."},
+        {CaixaPonto::LatitudeNorte, TipoCoordenada::Geodesica, "abc",
+         "Latitude: 'abc' não é um número válido."},
+        {CaixaPonto::LatitudeNorte, TipoCoordenada::Geodesica, "95",
+         "Latitude: 95° está fora do intervalo de -90° a 90°."},
+        {CaixaPonto::LatitudeNorte, TipoCoordenada::Geodesica, "-90,0001",
+         "Latitude: -90,000278° está fora do intervalo de -90° a 90°."},
+        {CaixaPonto::LongitudeEste, TipoCoordenada::Geodesica, "200",
+         "Longitude: 200° está fora do intervalo de -180° a 180°."},
+        {CaixaPonto::LongitudeEste, TipoCoordenada::Geodesica, "-50,3612 W",
+         "Longitude: '-50,3612 W' não é um número válido."},
+        {CaixaPonto::LongitudeEste, TipoCoordenada::Geodesica, "-50,6012",
+         "Longitude: '-50,6012' tem 60 minutos ou mais."},
+        {CaixaPonto::LongitudeEste, TipoCoordenada::Geodesica, "-50,3660",
+         "Longitude: '-50,3660' tem 60 segundos ou mais."},
+        {CaixaPonto::Meridiano, TipoCoordenada::Utm, "abc",
+         "Meridiano central: 'abc' não é um número válido."},
+        {CaixaPonto::Meridiano, TipoCoordenada::Utm, "181",
+         "Meridiano central: 181° está fora do intervalo de -180° a 180°."},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.digitado);
+        try {
+            LeCaixa(estado, caso.caixa, caso.tipo, caso.digitado);
+            ADD_FAILURE() << "accepted";
+        } catch (const ErroCampo& erro) {
+            EXPECT_STREQ(erro.what(), caso.mensagem);
+        }
+        EXPECT_EQ(estado, antes);
+    }
+    // The limits themselves are taken.
+    LeCaixa(estado, CaixaPonto::LatitudeNorte, TipoCoordenada::Geodesica, "-90");
+    LeCaixa(estado, CaixaPonto::LongitudeEste, TipoCoordenada::Geodesica, "180");
+    EXPECT_EQ(estado.Latitude, -90);
+    EXPECT_EQ(estado.Longitude, 180);
 }
 
 // The same box reads latitude or northing by the coordinate type alone.

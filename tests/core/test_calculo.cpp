@@ -113,7 +113,7 @@ TEST_F(CalculoTest, PlanePointIsConvertedInTheChosenHemisphere) {
         SCOPED_TRACE(hemisferio == Sul ? "Sul" : "Norte");
         EstadoCalculo plano = estado;
         double latitude = 0, longitude = 0;
-        PlanoParaGeodesica(latitude, longitude, hemisferio == Sul, -51.0, 741000.0, 6958000.0,
+        PlanoParaGeodesica(ConstantesSad69, latitude, longitude, hemisferio == Sul, -51.0, 741000.0, 6958000.0,
                            500000.0, 10000000.0, 0.9996);
 
         const auto r = Calculo(plano, Utm, hemisferio, ModeloIgrf10Wmm2010(), modelo, confirma);

@@ -212,17 +212,60 @@ TEST_F(CliTest, PontoPrintsTheLineOfTheWindowsCalculation) {
     EXPECT_EQ(Ocorrencias(execucao.Saida, "\n"), 1u);
 }
 
-TEST_F(CliTest, SeparatorsComeFromTheEnvironmentUnlessGiven) {
-    // LC_ALL=C: decimal point, no thousands separator, "/" for dates.
+TEST_F(CliTest, SeparatorsAreTheProgramsUnlessTheSystemsAreAsked) {
+    // LC_ALL=C, yet decimal comma and thousands point by default.
     const auto execucao = Executa({"ponto", "--data", "08/03/2006", "--lat", "-27,3015", "--lon",
-                                   "-50,3612", "--altitude", "1303.259"});
+                                   "-50,3612", "--altitude", "303,259"});
     EXPECT_EQ(execucao.Codigo, Ok);
-    EXPECT_NE(execucao.Saida.find("; 1303.2590; "), std::string::npos) << execucao.Saida;
+    EXPECT_NE(execucao.Saida.find("; 303,2590; "), std::string::npos) << execucao.Saida;
+    const auto milhar = Executa({"ponto", "--data", "08/03/2006", "--lat", "-27,3015", "--lon",
+                                 "-50,3612", "--altitude", "1.303,259"});
+    EXPECT_NE(milhar.Saida.find("; 1.303,2590; "), std::string::npos) << milhar.Saida;
+
+    // --separadores sistema: the C locale's decimal point, no thousands separator.
+    const auto sistema = Executa({"ponto", "--separadores", "sistema", "--data", "08/03/2006",
+                                  "--lat", "-27,3015", "--lon", "-50,3612", "--altitude",
+                                  "1303.259"});
+    EXPECT_EQ(sistema.Codigo, Ok);
+    EXPECT_NE(sistema.Saida.find("; 1303.2590; "), std::string::npos) << sistema.Saida;
 
     const auto comPontos = Executa({"ponto", "--separador-data", ".", "--data", "08.03.2006",
                                     "--lat", "-27,3015", "--lon", "-50,3612"});
     EXPECT_EQ(comPontos.Codigo, Ok);
     EXPECT_EQ(comPontos.Saida.rfind("08.03.2006; ", 0), 0u) << comPontos.Saida;
+}
+
+TEST_F(CliTest, SeparatorsThatWouldBreakTheResultAreRefused) {
+    const struct {
+        std::vector<std::string> opcoes;
+        std::string mensagem;
+    } casos[] = {
+        {{"--separador-decimal", ";"},
+         "O separador decimal ';' não pode ser usado: ';' separa os campos do resultado."},
+        {{"--separador-data", ";"},
+         "O separador da data ';' não pode ser usado: ';' separa os campos do resultado."},
+        {{"--separador-milhar", ","}, "Os separadores decimal e de milhar são iguais (',')."},
+        {{"--separador-decimal", "/"}, "Os separadores decimal e da data são iguais ('/')."},
+        {{"--separador-decimal", "\u20AC\u20AC"}, ""}, // two characters: refused by the option
+        {{"--separador-milhar", "\u0100"},
+         "O separador de milhar '\u0100' não cabe no arquivo de resultado (Windows-1252)."},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.opcoes.back());
+        std::vector<std::string> argumentos = {"ponto", "--lat", "1", "--lon", "1"};
+        argumentos.insert(argumentos.end(), caso.opcoes.begin(), caso.opcoes.end());
+        const auto execucao = Executa(argumentos);
+        EXPECT_EQ(execucao.Codigo, Uso);
+        EXPECT_EQ(execucao.Saida, "");
+        if (!caso.mensagem.empty()) {
+            EXPECT_EQ(execucao.Erros.substr(0, execucao.Erros.find('\n')), caso.mensagem);
+        }
+    }
+    // A character Windows-1252 holds is fine.
+    const auto euro = Executa({"ponto", "--lat", "1", "--lon", "1", "--separador-milhar",
+                               "\u20AC", "--altitude", "1\u20AC000"});
+    EXPECT_EQ(euro.Codigo, Ok) << euro.Erros;
+    EXPECT_NE(euro.Saida.find("; 1\u20AC000,0000; "), std::string::npos) << euro.Saida;
 }
 
 // The result file of the core's batch for the same settings.
@@ -296,14 +339,15 @@ TEST_F(CliTest, LoteReadsStdinAndWritesStdout) {
         EXPECT_EQ(execucao.Saida, esperado); // not a terminal: the result file's bytes
         EXPECT_EQ(execucao.Erros, "");
     }
-    // --sem-cabecalho takes the header as a point: packed format reads it as zeros.
+    // --sem-cabecalho takes the header as a point: refused, named as the standard input.
     const auto semCabecalho = Executa(
         Com({"lote", "-", "-", "--formato", "compacto", "--sem-cabecalho", "--data", "08/03/2006"},
             Brasil),
         entrada);
-    EXPECT_EQ(semCabecalho.Codigo, Ok);
-    EXPECT_EQ(Ocorrencias(semCabecalho.Saida, "\r\n"), 7u);
-    EXPECT_EQ(semCabecalho.Saida.substr(semCabecalho.Saida.find("\r\n") + 2), esperado);
+    EXPECT_EQ(semCabecalho.Codigo, EntradaRuim);
+    EXPECT_EQ(semCabecalho.Saida, "");
+    EXPECT_EQ(semCabecalho.Erros.rfind("entrada padrão, linha 1, latitude: ", 0), 0u)
+        << semCabecalho.Erros;
 }
 
 TEST_F(CliTest, MeridianoPrintsTheFourBoxesAsShown) {
@@ -359,29 +403,110 @@ TEST_F(CliTest, BadInputStopsWithTheProgramsMessage) {
     const auto data = Executa({"ponto", "--data", "31/02/2006", "--lat", "1", "--lon", "1"});
     EXPECT_EQ(data.Codigo, EntradaRuim);
     EXPECT_EQ(data.Saida, "");
-    EXPECT_EQ(data.Erros, "'31/02/2006' is not a valid date\n");
+    EXPECT_EQ(data.Erros, "A data '31/02/2006' não é válida.\n");
 
-    const auto altitude = Executa({"ponto", "--lat", "1", "--lon", "1", "--altitude", "abc"});
-    EXPECT_EQ(altitude.Codigo, EntradaRuim);
-    EXPECT_EQ(altitude.Erros, "'' is not a valid floating point value\n");
+    const struct {
+        std::vector<std::string> argumentos;
+        std::string erros;
+    } casos[] = {
+        {{"ponto", "--lat", "1", "--lon", "1", "--altitude", "abc"},
+         "Altitude: 'abc' não é um número válido.\n"},
+        {{"ponto", "--lat", "95", "--lon", "1"},
+         "Latitude: 95° está fora do intervalo de -90° a 90°.\n"},
+        {{"ponto", "--lat", "-95", "--lon", "1"},
+         "Latitude: -95° está fora do intervalo de -90° a 90°.\n"},
+        {{"ponto", "--lat", "1", "--lon", "200"},
+         "Longitude: 200° está fora do intervalo de -180° a 180°.\n"},
+        {{"ponto", "--lat", "1e400", "--lon", "1"}, "Latitude: '1e400' não é um número finito.\n"},
+        {{"ponto", "--lat", "NaN", "--lon", "1"}, "Latitude: 'NaN' não é um número válido.\n"},
+        {{"ponto", "--lat", "-27,3075", "--lon", "1"},
+         "Latitude: '-27,3075' tem 60 segundos ou mais.\n"},
+        {{"ponto", "--coordenadas", "UTM", "--norte", "inf", "--este", "500000"},
+         "Norte: 'inf' não é um número válido.\n"},
+        {{"ponto", "--lat", "1", "--lon", "1", "--meridiano-central", "abc"},
+         "Meridiano central: 'abc' não é um número válido.\n"},
+        {{"meridiano", "abc"}, "Longitude: 'abc' não é um número válido.\n"},
+        {{"meridiano", "--", "-181"}, "Longitude: -181° está fora do intervalo de -180° a 180°.\n"},
+        {{"carta", "-27,3015", "-50,6012"}, "Longitude: '-50,6012' tem 60 minutos ou mais.\n"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.erros);
+        const auto execucao = Executa(caso.argumentos);
+        EXPECT_EQ(execucao.Codigo, EntradaRuim);
+        EXPECT_EQ(execucao.Saida, "");
+        EXPECT_EQ(execucao.Erros, caso.erros);
+    }
 
-    // Line 3 (the header counts) is blank: no digit for the sexagesimal reader.
+    // Line 3 (the header counts) has no longitude.
     Grava(pasta / "pontos.txt", "LAT;LON;ALT\r\n-29\xB0"
                                 "35'44,28;-50\xB0"
-                                "36'12,00;1\r\n\r\n"
+                                "36'12,00;1\r\n-29\xB0"
+                                "35'44,28\r\n"
                                 "-29\xB0"
                                 "35'44,28;-50\xB0"
                                 "36'12,00;1\r\n");
     const auto linha = Executa(Com({"lote", "pontos.txt", "--data", "08/03/2006"}, Brasil));
     EXPECT_EQ(linha.Codigo, EntradaRuim);
-    EXPECT_EQ(linha.Erros, "linha 3: '' is not a valid floating point value\n");
+    EXPECT_EQ(linha.Erros, "pontos.txt, linha 3, longitude: '' não é um número válido.\n");
     EXPECT_EQ(Ocorrencias(Le(pasta / "pontos-Saida.txt"), "\r\n"), 1u); // the lines before it
+
+    // --continuar: every bad line on stderr, the others computed, code 3 at the end.
+    Grava(pasta / "pontos.txt", "LAT;LON;ALT\n-29,354428;-50,3612;1\n-29,354428;;1\n"
+                                "184;-50,3612;1\n-15,47565;-47,5256;1100\n");
+    const auto continua = Executa(
+        {"lote", "pontos.txt", "--formato", "compacto", "--data", "08/03/2006", "--continuar"});
+    EXPECT_EQ(continua.Codigo, EntradaRuim);
+    EXPECT_EQ(continua.Erros, "pontos.txt, linha 3, longitude: '' não é um número válido.\n"
+                              "pontos.txt, linha 4, latitude: 184° está fora do intervalo de "
+                              "-90° a 90°.\n");
+    EXPECT_EQ(Ocorrencias(Le(pasta / "pontos-Saida.txt"), "\r\n"), 2u);
+}
+
+TEST_F(CliTest, LfOnlyFileGivesOneResultLinePerPoint) {
+    Grava(pasta / "pontos.txt", "LAT;LON;ALT\n-29,354428;-50,3612;303,259\n"
+                                "-15,47565;-47,5256;1100\n-3,0607;-60,013;0\n");
+    const auto execucao =
+        Executa({"lote", "pontos.txt", "-", "--formato", "compacto", "--data", "08/03/2006"});
+    EXPECT_EQ(execucao.Codigo, Ok);
+    EXPECT_EQ(execucao.Erros, "");
+    EXPECT_EQ(Ocorrencias(execucao.Saida, "\r\n"), 3u);
+    Grava(pasta / "crlf.txt", "LAT;LON;ALT\r\n-29,354428;-50,3612;303,259\r\n"
+                              "-15,47565;-47,5256;1100\r\n-3,0607;-60,013;0\r\n");
+    EXPECT_EQ(Executa({"lote", "crlf.txt", "-", "--formato", "compacto", "--data", "08/03/2006"})
+                  .Saida,
+              execucao.Saida);
+}
+
+TEST_F(CliTest, PlanePointOnSirgasUsesItsEllipsoid) {
+    // The same plane point on SAD-69 and SIRGAS-2000: the converted latitude
+    // and longitude follow each datum, as the core converts them.
+    std::vector<std::string> linhas;
+    for (const char* datum : {"SAD-69", "SIRGAS-2000"}) {
+        SCOPED_TRACE(datum);
+        const auto execucao =
+            Executa({"ponto", "--datum", datum, "--coordenadas", "UTM", "--norte", "6958000",
+                     "--este", "741000", "--data", "08/03/2006", "--detalhes"});
+        EXPECT_EQ(execucao.Codigo, Ok) << execucao.Erros;
+        PedidoPonto pedido;
+        pedido.Data = 2006y / March / 8d;
+        pedido.Datum = std::string_view(datum) == "SAD-69" ? DatumGeodesico::Sad69
+                                                           : DatumGeodesico::Sirgas2000;
+        pedido.Tipo = TipoCoordenada::Utm;
+        pedido.Norte = 6958000;
+        pedido.Este = 741000;
+        ModeloGeomagnetico modelo;
+        const auto esperado = CalculaPedido(pedido, ModeloIgrf10Wmm2010(), modelo, nullptr);
+        ASSERT_TRUE(esperado);
+        EXPECT_EQ(execucao.Saida.substr(0, execucao.Saida.find('\n')), esperado->Linha);
+        linhas.push_back(esperado->Linha.substr(0, 45)); // date, latitude, longitude
+    }
+    EXPECT_NE(linhas[0], linhas[1]);
 }
 
 TEST_F(CliTest, FileErrorsNameTheFile) {
     const auto ausente = Executa({"lote", "nada.txt"});
     EXPECT_EQ(ausente.Codigo, Arquivo);
-    EXPECT_EQ(ausente.Erros, "nada.txt: File not found\n");
+    EXPECT_EQ(ausente.Erros, "Arquivo não encontrado: nada.txt\n");
     EXPECT_FALSE(fs::exists(pasta / "nada-Saida.txt"));
 
     Grava(pasta / "pontos.txt", "LAT;LON\r\n");
@@ -391,7 +516,7 @@ TEST_F(CliTest, FileErrorsNameTheFile) {
 
     const auto semPasta = Executa({"lote", "pontos.txt", "sem/pasta.txt"});
     EXPECT_EQ(semPasta.Codigo, Arquivo);
-    EXPECT_EQ(semPasta.Erros, "sem/pasta.txt: File not found\n");
+    EXPECT_EQ(semPasta.Erros, "Arquivo não encontrado: sem/pasta.txt\n");
 
     const auto cheio = Executa({"meridiano", "-48"}, "", "/dev/full");
     EXPECT_EQ(cheio.Codigo, Arquivo);

@@ -46,7 +46,7 @@ TEST_F(TextoParaDataTest, RejectsWhatIsNotACalendarDate) {
             TextoParaData(texto);
             ADD_FAILURE() << "accepted";
         } catch (const ErroData& erro) {
-            EXPECT_EQ(erro.what(), "'" + std::string(texto) + "' is not a valid date");
+            EXPECT_EQ(erro.what(), "A data '" + std::string(texto) + "' não é válida.");
         }
     }
 }

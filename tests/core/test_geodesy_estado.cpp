@@ -1,6 +1,7 @@
 #include "geodesy/Datums.h"
 #include "calc/EstadoCalculo.h"
 #include "geodesy/SistemasPlanos.h"
+#include "text/Erros.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -106,8 +107,11 @@ TEST(EstadoCalculo, BoxTextIsReadAsPackedSexagesimal) {
     // 49 degrees 75 minutes carries to 50 degrees; read as decimal degrees it would stay in -49.5.
     SelecionaTipoCoordenada(estado, Ltm, "-49,7500");
     EXPECT_EQ(estado.MeridianoCentral, -50.5);
-    LeMeridianoCentral(estado, Ltm, "-49,7500");
+    // The box left with 75 minutes is refused, the meridian stays.
+    EXPECT_THROW(LeMeridianoCentral(estado, Ltm, "-49,7500"), ErroCampo);
     EXPECT_EQ(estado.MeridianoCentral, -50.5);
+    LeMeridianoCentral(estado, Ltm, "-48,4500");
+    EXPECT_EQ(estado.MeridianoCentral, -48.5);
     // A text without a leading number reads as 0.
     SelecionaTipoCoordenada(estado, Utm, "oeste");
     EXPECT_EQ(estado.MeridianoCentral, 3);

@@ -25,6 +25,10 @@ TEST(DataParaAnoTest, DecimalYears) {
         {"01/07/10", 2010.495890},
         {"1/1/99", 2099.000000},
         {"1/1/100", 100.000000}, // three digits stay
+        {"1/1/5", 2005.000000},
+        {"1/1/0001", 1.000000}, // four digits are the year typed, also below 100
+        {"1/1/0099", 99.000000},
+        {"1/1/099", 99.000000},
         {"1.7.2010", 2010.495890},
         {"1-7-2010", 2010.495890},
         {"1 7 2010", 2010.495890},
@@ -77,7 +81,7 @@ TEST(DataParaAnoTest, TextsThatAreNoDateRaiseTheDateError) {
             DataParaAno(texto);
             ADD_FAILURE() << "no error";
         } catch (const ErroData& erro) {
-            EXPECT_EQ(std::string(erro.what()), "'" + std::string(texto) + "' is not a valid date");
+            EXPECT_EQ(std::string(erro.what()), "A data '" + std::string(texto) + "' não é válida.");
         }
     }
 }
@@ -91,7 +95,8 @@ TEST(DataParaAnoTest, AnyTextGivesAYearOrTheDateError) {
             c = alfabeto[gerador() % alfabeto.size()];
         try {
             const double ano = DataParaAno(texto);
-            EXPECT_TRUE(std::isfinite(ano) && ano >= 100) << texto << " -> " << ano;
+            // Only a year typed with three or more digits stays below 100.
+            EXPECT_TRUE(std::isfinite(ano) && ano >= 0) << texto << " -> " << ano;
         } catch (const ErroData&) {
         }
     }

@@ -41,7 +41,11 @@ std::string Le(const fs::path& nome) {
 struct Registro : ObservadorLote {
     std::vector<std::string> linhas;
     std::vector<int> passos;
+    std::vector<std::string> recusadas;
     int zerados = 0;
+    void LinhaRecusada(std::uint64_t, const std::string& mensagem) override {
+        recusadas.push_back(mensagem);
+    }
     void LinhaCalculada(const std::string& linha) override { linhas.push_back(linha); }
     void AvancaProgresso(int passo) override { passos.push_back(passo); }
     void ZeraProgresso() override { ++zerados; }
@@ -225,22 +229,19 @@ TEST_F(LoteTest, HeaderLineIsSkippedOrReadAsAPoint) {
     Grava(config.ArquivoEntrada, "LAT;LON;ALT\r\n-29,354428;-50,3612;100\r\n");
     config.Formato = Compacto;
     config.ComCabecalho = false;
+    EXPECT_EQ(ErroDe<ErroLinha>(),
+              config.ArquivoEntrada + ", linha 1, latitude: 'LAT' não é um número válido.");
+    EXPECT_EQ(Le(config.ArquivoSaida), "");
+    config.ComCabecalho = true;
     Executa();
-    EXPECT_EQ(
-        Le(config.ArquivoSaida),
-        ComoArquivo({LinhaGeodesica("0", "0", 0), LinhaGeodesica("-29,354428", "-50,3612", 100)}));
+    EXPECT_EQ(Le(config.ArquivoSaida),
+              ComoArquivo({LinhaGeodesica("-29,354428", "-50,3612", 100)}));
 
     Grava(config.ArquivoEntrada, "LAT;LON;ALT\r\n");
-    config.ComCabecalho = true;
     Executa();
     EXPECT_EQ(Le(config.ArquivoSaida), "");
     EXPECT_EQ(resultado.Linha, 1u);
     EXPECT_EQ(observador.zerados, 2);
-
-    config.Formato = Gms;
-    config.ComCabecalho = false;
-    EXPECT_EQ(ErroDe<ErroConversao>(), "'' is not a valid floating point value");
-    EXPECT_EQ(resultado.Linha, 1u);
 }
 
 TEST_F(LoteTest, LineBreaksBlankLinesAndMissingFields) {
@@ -251,20 +252,121 @@ TEST_F(LoteTest, LineBreaksBlankLinesAndMissingFields) {
         std::string entrada, equivalente;
     } casos[] = {
         {Geodesicas, p1 + "\r" + p2, p1 + "\r\n" + p2 + "\r\n"},
-        {Geodesicas, p1 + "\n" + p2 + "\r\n", p1 + "\r\n"}, // a lone LF does not end the line
+        {Geodesicas, p1 + "\n" + p2 + "\n" + p1 + "\n", p1 + "\r\n" + p2 + "\r\n" + p1 + "\r\n"},
+        {Geodesicas, p1 + "\n\r" + p2, p1 + "\r\n" + p2 + "\r\n"},
         {Geodesicas, p1 + "\r\n" + p2 + "\x1A" + p1 + "\r\n", p1 + "\r\n" + p2 + "\r\n"},
-        {Geodesicas, "\r\n\r\n", "0;0;0\r\n0;0;0\r\n"},
+        {Geodesicas, "\r\n" + p1 + "\n  \t \r\n\n" + p2, p1 + "\r\n" + p2 + "\r\n"},
         {Geodesicas, "-29,354428;-50,3612\r\n", "-29,354428;-50,3612;0\r\n"},
-        {Utm, "\r\n7185200;673500", "0;0;0\r\n7185200;673500;0"},
+        {Geodesicas, "-29,354428;-50,3612; \r\n", "-29,354428;-50,3612;0\r\n"},
+        {Utm, "\r\n7185200;673500", "7185200;673500;0"},
     };
     config.Formato = Compacto;
     for (const auto& caso : casos) {
         SCOPED_TRACE(testing::PrintToString(caso.entrada));
         config.Tipo = caso.tipo;
         const std::string obtido = Processa(caso.entrada);
+        const auto pontos = resultado.Pontos;
         EXPECT_EQ(obtido, Processa(caso.equivalente));
+        EXPECT_EQ(pontos, resultado.Pontos);
         EXPECT_FALSE(obtido.empty());
     }
+    // Blank lines alone give no result line.
+    EXPECT_EQ(Processa("\r\n \n\t\r"), "");
+}
+
+TEST_F(LoteTest, RefusedLinesNameTheFileTheLineAndTheField) {
+    config.ComCabecalho = false;
+    const std::string ok = "-29,354428;-50,3612;303,259";
+    const struct {
+        TipoCoordenada tipo;
+        FormatoAngulo formato;
+        std::string linha, mensagem; // after "pontos.txt, linha 2, "
+    } casos[] = {
+        {Geodesicas, Compacto, "abc;-50,3612;1", "latitude: 'abc' não é um número válido."},
+        {Geodesicas, Compacto, "-29,354428;;1", "longitude: '' não é um número válido."},
+        {Geodesicas, Compacto, "-29,354428", "longitude: '' não é um número válido."},
+        {Geodesicas, Compacto, "-29,354428;-50,3612;12x", "altitude: '12x' não é um número válido."},
+        {Geodesicas, Compacto, "-29,354428;-50,3612;1e400",
+         "altitude: '1e400' não é um número finito."},
+        {Geodesicas, Compacto, "NaN;-50,3612;1", "latitude: 'NaN' não é um número válido."},
+        {Geodesicas, Compacto, "-95;-50,3612;1",
+         "latitude: -95° está fora do intervalo de -90° a 90°."},
+        {Geodesicas, Compacto, "184;-50,3612;1",
+         "latitude: 184° está fora do intervalo de -90° a 90°."},
+        {Geodesicas, Compacto, "-29,354428;200;1",
+         "longitude: 200° está fora do intervalo de -180° a 180°."},
+        {Geodesicas, Compacto, "-29,6012;-50,3612;1",
+         "latitude: '-29,6012' tem 60 minutos ou mais."},
+        {Geodesicas, Compacto, "-29,354428;-50,3672;1",
+         "longitude: '-50,3672' tem 60 segundos ou mais."},
+        {Geodesicas, Gms, "-29\u00B035'74,28;-50\u00B036'12,00;1",
+         "latitude: '-29\u00B035'74,28' tem 60 segundos ou mais."},
+        {Geodesicas, Gms, "-29\u00B060'04,28;-50\u00B036'12,00;1",
+         "latitude: '-29\u00B060'04,28' tem 60 minutos ou mais."},
+        {Geodesicas, Gms, ";-50\u00B036'12,00;1", "latitude: '' não é um número válido."},
+        // A packed file read as text: the message points to the other format.
+        {Geodesicas, Gms, "-29,354428;-50,3612;1",
+         "latitude: -29354428° está fora do intervalo de -90° a 90°. Os ângulos parecem estar "
+         "no formato compacto (-29,354428): escolha esse formato."},
+        {Geodesicas, Compacto, "-29\u00B035'44,28;-50\u00B036'12,00;1",
+         "latitude: '-29\u00B035'44,28' não é um número válido. Os ângulos parecem estar no "
+         "formato gms (-29°35'44,28): escolha esse formato."},
+        {Utm, Gms, ";744300;1", "norte: '' não é um número válido."},
+        {Utm, Gms, "6945500;x;1", "este: 'x' não é um número válido."},
+        {Utm, Gms, "6945500;inf;1", "este: 'inf' não é um número válido."},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.linha);
+        config.Tipo = caso.tipo;
+        config.Formato = caso.formato;
+        const std::string valida = caso.tipo == Utm ? "6945500;744300;3" : caso.formato == Gms
+            ? "-29\u00B035'44,28;-50\u00B036'12,00;303,259" : ok;
+        Grava(config.ArquivoEntrada, valida + "\n" + caso.linha + "\n" + valida + "\n");
+        observador = {};
+        EXPECT_EQ(ErroDe<ErroLinha>(), config.ArquivoEntrada + ", linha 2, " + caso.mensagem);
+        EXPECT_EQ(resultado.Pontos, 1u); // the line before is kept
+        EXPECT_EQ(observador.linhas.size(), 1u);
+        EXPECT_EQ(Le(config.ArquivoSaida), ComoArquivo(observador.linhas));
+    }
+}
+
+TEST_F(LoteTest, ContinueReportsEveryRefusedLineAndComputesTheRest) {
+    config.ComCabecalho = true;
+    config.Formato = Compacto;
+    config.ContinuarAposErro = true;
+    Grava(config.ArquivoEntrada, "LAT;LON;ALT\n-29,354428;-50,3612;1\nx;1;1\n\n"
+                                 "-15,47565;-47,5256;1100\n91;0;0\n-3,0607;-60,013\n");
+    Executa();
+    EXPECT_EQ(resultado.Fim, FimLote::Concluido);
+    EXPECT_EQ(resultado.Pontos, 3u);
+    EXPECT_EQ(resultado.LinhasRecusadas, 2u);
+    EXPECT_EQ(observador.recusadas,
+              (std::vector<std::string>{
+                  config.ArquivoEntrada + ", linha 3, latitude: 'x' não é um número válido.",
+                  config.ArquivoEntrada +
+                      ", linha 6, latitude: 91° está fora do intervalo de -90° a 90°."}));
+    EXPECT_EQ(Le(config.ArquivoSaida),
+              ComoArquivo({LinhaGeodesica("-29,354428", "-50,3612", 1),
+                           LinhaGeodesica("-15,47565", "-47,5256", 1100),
+                           LinhaGeodesica("-3,0607", "-60,013", 0)}));
+}
+
+TEST_F(LoteTest, PlaneInputUsesTheDatumsEllipsoid) {
+    config.ComCabecalho = false;
+    config.Tipo = Utm;
+    for (const auto datum : {DatumGeodesico::Sad69, DatumGeodesico::Sirgas2000,
+                             DatumGeodesico::CorregoAlegre}) {
+        SCOPED_TRACE(static_cast<int>(datum));
+        config.Datum = datum;
+        EstadoCalculo ponto = estado;
+        SelecionaDatum(ponto, datum);
+        ponto.Norte = 6945500;
+        ponto.Este = 744300;
+        ponto.Altitude = 3;
+        EXPECT_EQ(Processa("6945500;744300;3"), ComoArquivo({LinhaDoCalculo(ponto, Utm)}));
+        EXPECT_EQ(observador.linhas.back(), LinhaDoCalculo(ponto, Utm));
+    }
+    EXPECT_NE(observador.linhas[0].substr(0, 40), observador.linhas[1].substr(0, 40));
 }
 
 TEST_F(LoteTest, EachLineIsDecodedOnItsOwnAndTheResultEncodingIsChosen) {
@@ -293,7 +395,7 @@ TEST_F(LoteTest, ProgressAdvancesByTheShareOfEachLine) {
                                 "1;2;3\r\n"                   // 5 + 2  -> 14
                                 "0;0;\r"                      // 4 + 2  -> 12
                                 "-1;-2;33\r\n"                // 8 + 2  -> 20
-                                "x;1";                        // 3 + 2  -> 10
+                                "7;1";                        // 3 + 2  -> 10
     ASSERT_EQ(entrada.size(), 50u);
     Grava(config.ArquivoEntrada, entrada);
     config.Formato = Compacto;
@@ -332,13 +434,15 @@ TEST_F(LoteTest, BadLineStopsTheRunAndKeepsTheLinesBefore) {
                                 "-15\xB0"
                                 "47'56,5;-47\xB0"
                                 "52'56;1100\r\n"
-                                "-3,0607\r\n" // a single field
+                                "-3\xB0"
+                                "06'07,00\r\n" // a single field
                                 "-3\xB0"
                                 "06'07,00;-60\xB0"
                                 "01'30\r\n";
     Grava(config.ArquivoEntrada, entrada);
     Grava(config.ArquivoSaida, std::string(100000, 'x')); // replaced even when the run stops
-    EXPECT_EQ(ErroDe<ErroConversao>(), "'' is not a valid floating point value");
+    EXPECT_EQ(ErroDe<ErroLinha>(),
+              config.ArquivoEntrada + ", linha 4, longitude: '' não é um número válido.");
     EXPECT_EQ(resultado.Linha, 4u);
     EXPECT_EQ(resultado.Pontos, 2u);
     const std::vector<std::string> antes = {LinhaGeodesica("-29,354428", "-50,3612", 303.259),
@@ -369,15 +473,15 @@ TEST_F(LoteTest, CancelledWarningStopsTheRun) {
 }
 
 TEST_F(LoteTest, InputThatCannotBeOpenedStopsBeforeTheResultExists) {
-    EXPECT_EQ(ErroDe<ErroEntradaSaida>(), "File not found");
+    EXPECT_EQ(ErroDe<ErroEntradaSaida>(), "Arquivo não encontrado: " + config.ArquivoEntrada);
     EXPECT_FALSE(fs::exists(config.ArquivoSaida));
 
     config.ArquivoEntrada = pasta.string();
-    EXPECT_EQ(ErroDe<ErroEntradaSaida>(), "I/O error " + std::to_string(EISDIR));
+    EXPECT_EQ(ErroDe<ErroEntradaSaida>(), pasta.string() + " é uma pasta, não um arquivo");
     EXPECT_FALSE(fs::exists(config.ArquivoSaida));
 
     config.TextoData = "  /  /    ";
-    EXPECT_EQ(ErroDe<ErroData>(), "'  /  /    ' is not a valid date");
+    EXPECT_EQ(ErroDe<ErroData>(), "A data '  /  /    ' não é válida.");
     EXPECT_FALSE(fs::exists(config.ArquivoSaida));
 }
 
@@ -386,7 +490,7 @@ TEST_F(LoteTest, InputWithoutReadPermission) {
         GTEST_SKIP() << "permissions do not bind root";
     Grava(config.ArquivoEntrada, "1;2;3\r\n");
     fs::permissions(config.ArquivoEntrada, fs::perms::none);
-    EXPECT_EQ(ErroDe<ErroEntradaSaida>(), "File access denied");
+    EXPECT_EQ(ErroDe<ErroEntradaSaida>(), "Sem permissão para ler: " + config.ArquivoEntrada);
     EXPECT_FALSE(fs::exists(config.ArquivoSaida));
 }
 
@@ -396,9 +500,10 @@ TEST_F(LoteTest, ResultThatCannotBeCreatedLeavesTheInputAlone) {
     const struct {
         std::string saida, mensagem;
     } casos[] = {
-        {(pasta / "nao-existe" / "saida.txt").string(), "File not found"},
-        {pasta.string(), "I/O error " + std::to_string(EISDIR)},
-        {"/dev/full", "Disk full"},
+        {(pasta / "nao-existe" / "saida.txt").string(),
+         "Arquivo não encontrado: " + (pasta / "nao-existe" / "saida.txt").string()},
+        {pasta.string(), pasta.string() + " é uma pasta, não um arquivo"},
+        {"/dev/full", "Disco cheio ao gravar /dev/full"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.saida);
@@ -447,11 +552,21 @@ TEST_F(LoteTest, OpenStreamsAreFlushedAndLeftOpen) {
 }
 
 TEST(ErroDeArquivoTest, MessagesOfTheSystemErrors) {
-    EXPECT_STREQ(ErroDeArquivo(ENOENT).what(), "File not found");
-    EXPECT_STREQ(ErroDeArquivo(EACCES).what(), "File access denied");
-    EXPECT_STREQ(ErroDeArquivo(EPERM).what(), "File access denied");
-    EXPECT_STREQ(ErroDeArquivo(ENOSPC).what(), "Disk full");
-    EXPECT_EQ(ErroDeArquivo(EIO).what(), "I/O error " + std::to_string(EIO));
+    const struct {
+        int numero;
+        bool gravando;
+        std::string mensagem;
+    } casos[] = {
+        {ENOENT, false, "Arquivo não encontrado: pontos.txt"},
+        {EACCES, false, "Sem permissão para ler: pontos.txt"},
+        {EPERM, true, "Sem permissão para gravar: pontos.txt"},
+        {ENOSPC, true, "Disco cheio ao gravar pontos.txt"},
+        {EISDIR, false, "pontos.txt é uma pasta, não um arquivo"},
+        {EIO, false, "Erro de leitura em pontos.txt (código " + std::to_string(EIO) + ")"},
+        {EIO, true, "Erro de gravação em pontos.txt (código " + std::to_string(EIO) + ")"},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(ErroDeArquivo(caso.numero, "pontos.txt", caso.gravando).what(), caso.mensagem);
 }
 
 } // namespace

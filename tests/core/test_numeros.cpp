@@ -19,7 +19,7 @@ void EsperaErroConversao(std::string_view texto, const std::string& construido) 
         const double valor = LeNumero(texto);
         ADD_FAILURE() << "read as " << valor;
     } catch (const ErroConversao& erro) {
-        EXPECT_EQ(erro.what(), "'" + construido + "' is not a valid floating point value");
+        EXPECT_EQ(erro.what(), "'" + construido + "' não é um número válido.");
     }
 }
 

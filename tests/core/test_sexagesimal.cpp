@@ -244,7 +244,7 @@ TEST(GmsTextoParaReal, ReportsTheBuiltText) {
             ADD_FAILURE() << "accepted";
         } catch (const ErroConversao& erro) {
             EXPECT_EQ(erro.what(),
-                      "'" + std::string(caso.construido) + "' is not a valid floating point value");
+                      "'" + std::string(caso.construido) + "' não é um número válido.");
         }
     }
 }
@@ -256,7 +256,7 @@ TEST(GmsTextoParaReal, TurnsTheDegreeSignIntoTheLocaleSeparator) {
         GmsTextoParaReal("x");
         ADD_FAILURE() << "accepted";
     } catch (const ErroConversao& erro) {
-        EXPECT_STREQ(erro.what(), "'' is not a valid floating point value");
+        EXPECT_STREQ(erro.what(), "'' não é um número válido.");
     }
     EXPECT_THROW(GmsTextoParaReal(std::string(400, '9')), ErroConversao); // beyond the doubles
 }

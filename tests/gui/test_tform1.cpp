@@ -129,13 +129,27 @@ private slots:
         QVERIFY(erros.isEmpty());
     }
 
-    void CaixaGeodesicaEsvaziadaGuardaZero() {
+    void CaixaGeodesicaRecusadaMostraErroEGuardaOValor() {
         DigitaEnter(Caixa("Edit3"), QStringLiteral("-50,3612"));
-        QVERIFY(form->Estado().Longitude < -50);
-        DigitaEnter(Caixa("Edit3"), QString());
-        QCOMPARE(form->Estado().Longitude, 0.0);
-        QCOMPARE(Caixa("Edit3")->text(), QStringLiteral("   0°00'00,0000"));
-        QVERIFY(erros.isEmpty());
+        const double longitude = form->Estado().Longitude;
+        QVERIFY(longitude < -50);
+        const struct {
+            QString digitado, erro;
+        } casos[] = {
+            {QString(), QStringLiteral("Longitude: '' não é um número válido.")},
+            {QStringLiteral("200"),
+             QStringLiteral("Longitude: 200° está fora do intervalo de -180° a 180°.")},
+            {QStringLiteral("-50,3672"), QStringLiteral("Longitude: '-50,3672' tem 60 segundos ou mais.")},
+        };
+        for (const auto& caso : casos) {
+            erros.clear();
+            DigitaEnter(Caixa("Edit3"), caso.digitado);
+            QCOMPARE(erros, QStringList{caso.erro});
+            QCOMPARE(form->Estado().Longitude, longitude);
+        }
+        erros.clear();
+        DigitaEnter(Caixa("Edit2"), QStringLiteral("-95"));
+        QCOMPARE(erros, QStringList{QStringLiteral("Latitude: -95° está fora do intervalo de -90° a 90°.")});
     }
 
     void TipoDeCoordenadaTrocaRotulosCaixasEMeridiano() {
@@ -180,7 +194,7 @@ private slots:
         QCOMPARE(Caixa("Edit4")->text(), QStringLiteral("303,2590"));
 
         DigitaEnter(Caixa("Edit4"), QStringLiteral("abc"));
-        QCOMPARE(erros, QStringList{QStringLiteral("'' is not a valid floating point value")});
+        QCOMPARE(erros, QStringList{QStringLiteral("Altitude: 'abc' não é um número válido.")});
         QCOMPARE(form->Estado().Altitude, 303.259);
         QCOMPARE(Caixa("Edit4")->text(), QStringLiteral("abc"));
     }
@@ -249,12 +263,27 @@ private slots:
         QCOMPARE(form->Estado().DataCalculo, 2006y / March / 8);
         QCOMPARE(data->text(), QStringLiteral("08/03/2006"));
         QVERIFY(!erros.isEmpty()); // the partly typed texts were complained about
-        QCOMPARE(erros.first(), QStringLiteral("'0 /  /    ' is not a valid date"));
+        QCOMPARE(erros.first(), QStringLiteral("A data '0 /  /    ' não é válida."));
 
         erros.clear();
         Digita(data, QStringLiteral("31022006"));
-        QCOMPARE(erros.last(), QStringLiteral("'31/02/2006' is not a valid date"));
+        QCOMPARE(erros.last(), QStringLiteral("A data '31/02/2006' não é válida."));
         QCOMPARE(form->Estado().DataCalculo, 2006y / March / 8);
+    }
+
+    // Calcular with an invalid date in the box: the error, and nothing calculated
+    // with the last valid date, on either page.
+    void CalcularComDataInvalidaNaoCalcula() {
+        DigitaEnter(Caixa("MaskEdit1"), QStringLiteral("08032006"));
+        for (const int pagina : {0, 1}) {
+            Controle<QTabWidget>("PageControl1")->setCurrentIndex(pagina);
+            Digita(Caixa("MaskEdit1"), QStringLiteral("31022006"));
+            erros.clear();
+            const int linhas = LinhasDoMemo().size();
+            form->Button1Click(); // the box keeps the text and the focus
+            QCOMPARE(erros, QStringList{QStringLiteral("A data '31/02/2006' não é válida.")});
+            QCOMPARE(LinhasDoMemo().size(), linhas);
+        }
     }
 
     void DataIncompletaRetemOFocoEEscapeDesfaz() {
@@ -305,7 +334,7 @@ private slots:
         Digita(Caixa("MaskEdit1"), QStringLiteral("31022006"));
         erros.clear();
         QTest::mouseClick(botao, Qt::LeftButton);
-        QCOMPARE(erros.last(), QStringLiteral("'31/02/2006' is not a valid date"));
+        QCOMPARE(erros.last(), QStringLiteral("A data '31/02/2006' não é válida."));
         QCOMPARE(botao->text(), QStringLiteral("<<"));
         QVERIFY(!Controle<QCalendarWidget>("MonthCalendar1")->isVisible());
     }
@@ -475,7 +504,7 @@ private slots:
         const QByteArray ponto = "-27\xB0"
                                  "30'00,00;-48\xB0"
                                  "30'00,00;0\r\n"; // Windows-1252
-        arquivo.write(ponto + ponto + "\r\n" + ponto);
+        arquivo.write(ponto + ponto + "\r\n-27\xB0" "30'00,00\r\n" + ponto + "x;1;0\r\n" + ponto);
         arquivo.close();
         DigitaEnter(Caixa("MaskEdit1"), QStringLiteral("01012010"));
         Controle<QTabWidget>("PageControl1")->setCurrentIndex(1);
@@ -485,9 +514,23 @@ private slots:
         erros.clear();
         const int linhas = LinhasDoMemo().size();
         Calcula();
-        QCOMPARE(erros, QStringList{QStringLiteral("'' is not a valid floating point value")});
+        // The blank line 3 gives nothing; line 4 has no longitude.
+        QCOMPARE(erros, QStringList{entrada + QStringLiteral(
+                                                  ", linha 4, longitude: '' não é um número válido.")});
         QCOMPARE(LinhasDoMemo().size(), linhas + 2);
         QVERIFY(Controle<QProgressBar>("ProgressBar1")->value() > 0);
+
+        // "Continuar após erros": the other points are calculated, one summary box at the end.
+        Controle<QCheckBox>("CheckBox2")->setChecked(true);
+        erros.clear();
+        Calcula();
+        QCOMPARE(LinhasDoMemo().size(), linhas + 2 + 4);
+        QCOMPARE(erros.size(), 1);
+        QCOMPARE(erros.first(),
+                 QStringLiteral("2 linhas recusadas:\n\n") + entrada +
+                     QStringLiteral(", linha 4, longitude: '' não é um número válido.\n") + entrada +
+                     QStringLiteral(", linha 6, latitude: 'x' não é um número válido."));
+        Controle<QCheckBox>("CheckBox2")->setChecked(false);
     }
 
     void LoteComArquivoInexistenteMostraOErro() {
@@ -496,7 +539,8 @@ private slots:
         DigitaEnter(Caixa("Edit18"), pasta.filePath(QStringLiteral("nada.txt")));
         DigitaEnter(Caixa("Edit19"), pasta.filePath(QStringLiteral("nada-Saida.txt")));
         Calcula();
-        QCOMPARE(erros, QStringList{QStringLiteral("File not found")});
+        QCOMPARE(erros, QStringList{QStringLiteral("Arquivo não encontrado: ") +
+                                    pasta.filePath(QStringLiteral("nada.txt"))});
         QVERIFY(!QFile::exists(pasta.filePath(QStringLiteral("nada-Saida.txt"))));
     }
 

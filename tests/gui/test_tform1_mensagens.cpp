@@ -42,7 +42,7 @@ private slots:
         QVERIFY(vista);
         QVERIFY(!concluiu);
         QCOMPARE(titulo, QStringLiteral("PEXAL - Calculo da declinação magnétrica"));
-        QCOMPARE(texto, QStringLiteral("'31/02/2006' is not a valid date"));
+        QCOMPARE(texto, QStringLiteral("A data '31/02/2006' não é válida."));
         QCOMPARE(icone, QMessageBox::Critical);
     }
 

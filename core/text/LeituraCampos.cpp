@@ -1,0 +1,169 @@
+#include "text/LeituraCampos.h"
+
+#include "text/Erros.h"
+#include "text/FormatoRegional.h"
+#include "text/LeituraDecimal.h"
+#include "text/Numeros.h"
+#include "text/Sexagesimal.h"
+
+#include <cmath>
+#include <string>
+
+namespace pexal {
+
+namespace {
+
+std::string_view SemBrancos(std::string_view texto) {
+    const size_t inicio = texto.find_first_not_of(" \t");
+    if (inicio == std::string_view::npos)
+        return {};
+    return texto.substr(inicio, texto.find_last_not_of(" \t") - inicio + 1);
+}
+
+[[noreturn]] void NaoENumero(std::string_view texto, std::string_view campo) {
+    throw ErroCampo(std::string(campo), ErroConversao(std::string(texto)).what());
+}
+
+// [+-] digits [(,|.) digits] [(e|E) [+-] digits], at least one mantissa digit.
+// Gives the position of the decimal mark (npos without one) and whether an
+// exponent is there.
+bool EhNumero(std::string_view texto, size_t& marca, bool& expoente) {
+    size_t pos = 0;
+    marca = std::string_view::npos;
+    expoente = false;
+    if (pos < texto.size() && (texto[pos] == '+' || texto[pos] == '-'))
+        ++pos;
+    size_t digitos = 0;
+    for (; pos < texto.size(); ++pos) {
+        const char c = texto[pos];
+        if (EhDigito(c))
+            ++digitos;
+        else if ((c == ',' || c == '.') && marca == std::string_view::npos)
+            marca = pos;
+        else
+            break;
+    }
+    if (digitos == 0)
+        return false;
+    if (pos < texto.size() && (texto[pos] == 'e' || texto[pos] == 'E')) {
+        expoente = true;
+        ++pos;
+        if (pos < texto.size() && (texto[pos] == '+' || texto[pos] == '-'))
+            ++pos;
+        const size_t inicio = pos;
+        while (pos < texto.size() && EhDigito(texto[pos]))
+            ++pos;
+        if (pos == inicio)
+            return false;
+    }
+    return pos == texto.size();
+}
+
+// Minutes and seconds of a packed value: the first two and the next two digits
+// after the decimal mark (missing digits are zeros).
+void ConfereMinutosSegundos(std::string_view texto, size_t marca, std::string_view original,
+                            std::string_view campo) {
+    if (marca == std::string_view::npos)
+        return;
+    const auto par = [&](size_t pos) {
+        int valor = 0;
+        for (size_t i = pos; i < pos + 2; ++i)
+            valor = valor * 10 + (i < texto.size() && EhDigito(texto[i]) ? texto[i] - '0' : 0);
+        return valor;
+    };
+    std::string citado(1, '\'');
+    citado.append(original);
+    citado += '\'';
+    if (par(marca + 1) >= 60)
+        throw ErroCampo(std::string(campo), citado + " tem 60 minutos ou mais.");
+    if (par(marca + 3) >= 60)
+        throw ErroCampo(std::string(campo), citado + " tem 60 segundos ou mais.");
+}
+
+std::string TextoGraus(double graus) {
+    std::string texto = NumeroParaTexto(6, false, graus);
+    const size_t fim = texto.find_last_not_of('0');
+    texto.erase(fim + 1);
+    const std::string& decimal = FormatoAtual().SeparadorDecimal;
+    if (texto.size() >= decimal.size() &&
+        texto.compare(texto.size() - decimal.size(), decimal.size(), decimal) == 0)
+        texto.erase(texto.size() - decimal.size());
+    return texto;
+}
+
+// A packed value in decimal degrees; from 360 on unreduced, for the range
+// checks to refuse.
+double EmGraus(double compacto) {
+    return std::fabs(compacto) < 360 ? GmsParaGraus(compacto) : compacto;
+}
+
+} // namespace
+
+void ConfereFinito(double valor, std::string_view campo) {
+    if (!std::isfinite(valor))
+        throw ErroCampo(std::string(campo), "o valor não é um número finito.");
+}
+
+void ConfereGraus(double graus, double limite, std::string_view campo) {
+    ConfereFinito(graus, campo);
+    if (std::fabs(graus) > limite)
+        throw ErroCampo(std::string(campo), TextoGraus(graus) + "° está fora do intervalo de " +
+                                                TextoGraus(-limite) + "° a " + TextoGraus(limite) +
+                                                "°.");
+}
+
+double LeNumeroDoCampo(std::string_view texto, std::string_view campo) {
+    const std::string_view limpo = SemBrancos(texto);
+    size_t marca = 0;
+    bool expoente = false;
+    if (!EhNumero(limpo, marca, expoente))
+        NaoENumero(texto, campo);
+    const double valor = TextoParaReal(limpo);
+    if (!std::isfinite(valor))
+        throw ErroCampo(std::string(campo),
+                        "'" + std::string(texto) + "' não é um número finito.");
+    return valor;
+}
+
+double LeNumeroDigitado(std::string_view texto, std::string_view campo) {
+    double valor = 0;
+    try {
+        valor = LeNumero(texto);
+    } catch (const ErroConversao&) {
+        NaoENumero(texto, campo);
+    }
+    if (!std::isfinite(valor))
+        throw ErroCampo(std::string(campo),
+                        "'" + std::string(texto) + "' não é um número finito.");
+    return valor;
+}
+
+double LeAnguloCompacto(std::string_view texto, std::string_view campo) {
+    const std::string_view limpo = SemBrancos(texto);
+    size_t marca = 0;
+    bool expoente = false;
+    if (!EhNumero(limpo, marca, expoente))
+        NaoENumero(texto, campo);
+    const double valor = LeNumeroDoCampo(limpo, campo);
+    if (!expoente)
+        ConfereMinutosSegundos(limpo, marca, texto, campo);
+    return EmGraus(valor);
+}
+
+double LeAnguloGms(std::string_view texto, std::string_view campo) {
+    const std::string construido = GmsTextoParaCompacto(texto);
+    double valor = 0;
+    try {
+        valor = ConversaoLocal(construido);
+    } catch (const ErroConversao&) {
+        NaoENumero(texto, campo);
+    }
+    if (!std::isfinite(valor))
+        throw ErroCampo(std::string(campo),
+                        "'" + std::string(texto) + "' não é um número finito.");
+    ConfereMinutosSegundos(construido, construido.find(FormatoAtual().SeparadorDecimal), texto,
+                           campo);
+    return EmGraus(valor);
+}
+
+} // namespace pexal
