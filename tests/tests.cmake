@@ -12,6 +12,7 @@ add_executable(pexal_tests
     tests/core/test_codificacao.cpp
     tests/core/test_datas.cpp
     tests/core/test_folhas.cpp
+    tests/core/test_formato_regional.cpp
     tests/core/test_geodesy_convergencia.cpp
     tests/core/test_geodesy_estado.cpp
     tests/core/test_geodesy_utransf.cpp

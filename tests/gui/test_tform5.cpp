@@ -1,8 +1,12 @@
 // The About window: its text line by line, read-only, non-modal, hidden by "Fechar".
 
+#include "gui/GuiFormato.h"
 #include "gui/TForm5.h"
 
+#include <QCheckBox>
 #include <QClipboard>
+#include <QLocale>
+#include <QStandardPaths>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,6 +22,39 @@ class TesteTForm5 : public QObject {
     }
 
 private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true); // settings in a test folder
+        QCoreApplication::setOrganizationName(QStringLiteral("PEXAL-teste"));
+    }
+
+    // The check box keeps the choice; at start-up the program's separators
+    // unless the system's were asked for and fit the result format.
+    void SeparadoresDoSistemaGuardadosEUsadosAoAbrir() {
+        pexal::GuardaSeparadoresDoSistema(false);
+        {
+            TForm5 janela;
+            auto* caixa = janela.findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
+            QVERIFY(caixa && !caixa->isChecked());
+            caixa->setChecked(true);
+        }
+        QVERIFY(pexal::SeparadoresDoSistema());
+        {
+            TForm5 janela;
+            QVERIFY(janela.findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->isChecked());
+        }
+        pexal::GuardaSeparadoresDoSistema(false);
+        QVERIFY(!pexal::SeparadoresDoSistema());
+
+        const QLocale eua(QLocale::English, QLocale::UnitedStates);
+        const pexal::FormatoRegional proprio = pexal::FormatoInicial(false, eua);
+        QCOMPARE(QString::fromStdString(proprio.SeparadorDecimal), QStringLiteral(","));
+        QCOMPARE(QString::fromStdString(proprio.SeparadorMilhar), QStringLiteral("."));
+        QCOMPARE(QString::fromStdString(proprio.SeparadorData), QStringLiteral("/"));
+        const pexal::FormatoRegional sistema = pexal::FormatoInicial(true, eua);
+        QCOMPARE(QString::fromStdString(sistema.SeparadorDecimal), QStringLiteral("."));
+        QCOMPARE(QString::fromStdString(sistema.SeparadorMilhar), QStringLiteral(","));
+    }
+
     void TextoLinhaPorLinha() {
         TForm5 janela;
         const QStringList linhas = LinhasDoMemo(janela);
