@@ -14,7 +14,7 @@
 // there unless ContinuarAposErro, which reports the line and goes on.
 // Output: one result line per point line, each followed by CR LF.
 //
-// Every failure throws the program's error (ErroEntradaSaida, ErroConversao,
+// Every failure throws the program's error (ErroEntradaSaida, ErroLinha,
 // ErroData, ...) with its message unchanged; the result file keeps the lines
 // written before it, and both files are closed.
 
