@@ -24,7 +24,8 @@ add_executable(pexal_tests
     tests/core/test_modelos.cpp
     tests/core/test_nome_saida.cpp
     tests/core/test_numeros.cpp
-    tests/core/test_sexagesimal.cpp)
+    tests/core/test_sexagesimal.cpp
+    tests/core/test_tres_nortes.cpp)
 target_include_directories(pexal_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests/core)
 target_link_libraries(pexal_tests PRIVATE pexal_cli GTest::gtest GTest::gtest_main GTest::gmock)
 target_compile_definitions(pexal_tests PRIVATE
