@@ -33,7 +33,9 @@ target_compile_definitions(pexal_tests PRIVATE
     PEXAL_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}"
     PEXAL_CLI="$<TARGET_FILE:pexal-cli>")
 add_dependencies(pexal_tests pexal-cli)
-gtest_discover_tests(pexal_tests DISCOVERY_TIMEOUT 60)
+# pexal-cli diagrama runs Qt Gui: its font caches stay until exit.
+gtest_discover_tests(pexal_tests DISCOVERY_TIMEOUT 60 PROPERTIES
+    ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/tests/lsan.supp")
 
 include(tests/golden.cmake)
 
