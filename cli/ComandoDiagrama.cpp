@@ -10,7 +10,6 @@
 #include <CLI/CLI.hpp>
 #include <QGuiApplication>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 namespace pexal {
@@ -35,8 +34,8 @@ std::unique_ptr<QGuiApplication> AplicacaoGrafica() {
     if (QGuiApplication::instance())
         return nullptr;
     qInstallMessageHandler(SoErrosDoQt);
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char nome[] = "pexal-cli";
     static char* argv[] = {nome, nullptr};
