@@ -69,6 +69,7 @@ void TForm4::CriaPainelFolha() {
     layout->addWidget(EditNomeFolha);
     layout->addWidget(ButtonCantos);
     layout->addWidget(LabelCantos, 1);
+    layout->addWidget(new QLabel(QStringLiteral("Escala do diagrama:"), painel));
     layout->addWidget(ComboEscala);
     layout->addWidget(ButtonDiagrama);
     // No tab stops, as the name boxes: the arrow keys keep their round.
