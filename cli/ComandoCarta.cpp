@@ -11,7 +11,7 @@ namespace pexal {
 CLI::App* RegistraCarta(CLI::App& app, OpcoesCarta& opcoes) {
     CLI::App* comando = app.add_subcommand(
         "carta", "Nomes das folhas IBGE que contêm o ponto, de 1:1.000.000 a 1:10.000, um por "
-                 "linha");
+                 "linha; com --folha, os cantos e o centro da folha");
     comando
         ->add_option("LAT", opcoes.Latitude,
                      "Latitude ggg,mmss, negativa ao sul (-27,3015 é 27°30'15\" Sul); um valor "
