@@ -12,24 +12,59 @@ namespace pexal {
 CLI::App* RegistraCarta(CLI::App& app, OpcoesCarta& opcoes) {
     CLI::App* comando = app.add_subcommand(
         "carta", "Nomes das folhas IBGE que contêm o ponto, de 1:1.000.000 a 1:10.000, um por "
-                 "linha");
+                 "linha; com --folha, os cantos e o centro da folha");
     comando
         ->add_option("LAT", opcoes.Latitude,
                      "Latitude ggg,mmss, negativa ao sul (-27,3015 é 27°30'15\" Sul); um valor "
-                     "como -,5 vai depois de --")
-        ->required();
+                     "como -,5 vai depois de --");
     comando
         ->add_option("LON", opcoes.Longitude,
                      "Longitude ggg,mmss, negativa a oeste (-50,3612 é 50°36'12\" Oeste); um valor "
-                     "como -,5 vai depois de --")
-        ->required();
+                     "como -,5 vai depois de --");
+    comando
+        ->add_option("--folha", opcoes.Folha,
+                     "Nome de uma folha (como SG-22-Y-D-V-2-NO-A): imprime seus cantos sudoeste "
+                     "e nordeste e seu centro, em vez dos nomes das folhas do ponto")
+        ->type_name("NOME");
     AdicionaOpcoesComuns(*comando, opcoes.Comuns);
     return comando;
 }
 
+namespace {
+
+// Seconds with two decimals: the centre of a 1:10,000 sheet falls on half seconds.
+std::string Angulo(double graus) {
+    std::string texto = FormataGms(6, graus);
+    texto.erase(0, texto.find_first_not_of(' '));
+    return texto;
+}
+
+std::string TextoCanto(double latitude, double longitude) {
+    return Angulo(latitude) + " " + Angulo(longitude);
+}
+
+CodigoSaida ImprimeCantos(const std::string& nome) {
+    const CantosFolha cantos = CantosDaFolha(nome);
+    std::printf("canto sudoeste: %s\ncanto nordeste: %s\ncentro: %s\n",
+                TextoCanto(cantos.LatitudeSul, cantos.LongitudeOeste).c_str(),
+                TextoCanto(cantos.LatitudeNorte, cantos.LongitudeLeste).c_str(),
+                TextoCanto(cantos.LatitudeCentro(), cantos.LongitudeCentro()).c_str());
+    return CodigoSaida::Sucesso;
+}
+
+} // namespace
+
 CodigoSaida ExecutaCarta(const OpcoesCarta& opcoes) {
     DefineSeparadores(opcoes.Comuns);
     PedidoDasOpcoes(opcoes.Comuns, Hoje()); // the common options are checked alike everywhere
+    const bool ponto = !opcoes.Latitude.empty() || !opcoes.Longitude.empty();
+    if (!opcoes.Folha.empty()) {
+        if (ponto)
+            throw ErroUso("dê LAT LON ou --folha, não os dois");
+        return ImprimeCantos(opcoes.Folha);
+    }
+    if (opcoes.Latitude.empty() || opcoes.Longitude.empty())
+        throw ErroUso("o ponto precisa de LAT e LON (ou dê --folha NOME)");
     const double latitude = LeAnguloCompacto(opcoes.Latitude, "latitude");
     const double longitude = LeAnguloCompacto(opcoes.Longitude, "longitude");
     ConfereGraus(latitude, 90, "latitude");

@@ -3,6 +3,7 @@
 
 #include "cli/CodigosSaida.h"
 #include "cli/OpcoesComuns.h"
+#include "cli/PontoDasOpcoes.h"
 
 #include <optional>
 #include <string>
@@ -15,9 +16,7 @@ namespace pexal {
 
 struct OpcoesPonto {
     OpcoesComuns Comuns;
-    std::optional<std::string> Latitude, Longitude; // geodetic, packed ggg,mmss
-    std::optional<std::string> Norte, Este;         // plane, metres
-    std::string Altitude = "0";
+    OpcoesCoordenadas Ponto;
     bool Detalhes = false;
 };
 

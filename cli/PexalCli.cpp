@@ -2,11 +2,15 @@
 
 #include "Versao.h"
 #include "cli/CodigosSaida.h"
+#include "cli/ComandoAzimute.h"
 #include "cli/ComandoCarta.h"
 #include "cli/ComandoLote.h"
 #include "cli/ComandoMeridiano.h"
 #include "cli/ComandoPonto.h"
 #include "cli/ModelosCli.h"
+#ifdef PEXAL_COM_DIAGRAMA
+#include "cli/ComandoDiagrama.h"
+#endif
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -75,14 +79,21 @@ int ExecutaPexalCli(int argc, char** argv) {
     OpcoesLote lote;
     OpcoesMeridiano meridiano;
     OpcoesCarta carta;
+    OpcoesAzimute azimute;
     CLI::App* comandoPonto = RegistraPonto(app, ponto);
     CLI::App* comandoLote = RegistraLote(app, lote);
     CLI::App* comandoMeridiano = RegistraMeridiano(app, meridiano);
     CLI::App* comandoCarta = RegistraCarta(app, carta);
+    CLI::App* comandoAzimute = RegistraAzimute(app, azimute);
     CLI::App* comandoModelos = RegistraModelos(app);
-    for (CLI::App* comando :
-         {comandoPonto, comandoLote, comandoMeridiano, comandoCarta, comandoModelos})
+    for (CLI::App* comando : {comandoPonto, comandoLote, comandoMeridiano, comandoCarta,
+                              comandoAzimute, comandoModelos})
         ConfiguraComando(*comando);
+#ifdef PEXAL_COM_DIAGRAMA
+    OpcoesDiagrama diagrama;
+    CLI::App* comandoDiagrama = RegistraDiagrama(app, diagrama);
+    ConfiguraComando(*comandoDiagrama);
+#endif
 
     try {
         app.parse(argc, argv);
@@ -100,6 +111,12 @@ int ExecutaPexalCli(int argc, char** argv) {
             return Termina(ExecutaMeridiano(meridiano));
         if (comandoModelos->parsed())
             return Termina(ExecutaModelos());
+        if (comandoAzimute->parsed())
+            return Termina(ExecutaAzimute(azimute));
+#ifdef PEXAL_COM_DIAGRAMA
+        if (comandoDiagrama->parsed())
+            return Termina(ExecutaDiagrama(diagrama));
+#endif
         return Termina(ExecutaCarta(carta));
     } catch (const std::exception& erro) {
         const CodigoSaida codigo = CodigoDoErro(erro);

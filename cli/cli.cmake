@@ -5,6 +5,7 @@ find_package(CLI11 CONFIG REQUIRED)
 add_library(pexal_cli STATIC
     cli/AvisoValidade.cpp
     cli/CodigosSaida.cpp
+    cli/ComandoAzimute.cpp
     cli/ComandoCarta.cpp
     cli/ComandoLote.cpp
     cli/ComandoMeridiano.cpp
@@ -13,10 +14,18 @@ add_library(pexal_cli STATIC
     cli/ModelosCli.cpp
     cli/NomesOpcoes.cpp
     cli/ObservadorTerminal.cpp
-    cli/OpcoesComuns.cpp)
+    cli/OpcoesComuns.cpp
+    cli/PontoDasOpcoes.cpp)
 target_include_directories(pexal_cli PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(pexal_cli PUBLIC pexal_core CLI11::CLI11)
 
 add_executable(pexal-cli cli/PexalCli.cpp)
 target_link_libraries(pexal-cli PRIVATE pexal_cli)
 install(TARGETS pexal-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# `diagrama` draws with Qt Gui and Svg (no widgets); built with the windows.
+if(TARGET pexal_desenho)
+    target_sources(pexal_cli PRIVATE cli/ComandoDiagrama.cpp)
+    target_link_libraries(pexal_cli PUBLIC pexal_desenho)
+    target_compile_definitions(pexal_cli PUBLIC PEXAL_COM_DIAGRAMA)
+endif()

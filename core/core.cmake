@@ -25,9 +25,11 @@ add_library(pexal_core STATIC
     core/geodesy/UTransf.cpp
     core/sheets/Folhas.cpp
     core/calc/Arquivos.cpp
+    core/calc/Azimutes.cpp
     core/calc/CaixasPonto.cpp
     core/calc/CalculaPonto.cpp
     core/calc/Calculo.cpp
+    core/calc/DiagramaDeclinacao.cpp
     core/calc/EscolhaModelo.cpp
     core/calc/EstadoCalculo.cpp
     core/calc/LeitorLinhas.cpp

@@ -1,6 +1,7 @@
 #include "gui/TForm1.h"
 
 #include "calc/Calculo.h"
+#include "calc/DiagramaDeclinacao.h"
 #include "gui/GuiMemoLinhas.h"
 #include "gui/GuiMemoLote.h"
 #include "calc/Lote.h"
@@ -11,10 +12,13 @@
 #include "gui/TForm4.h"
 #include "text/Datas.h"
 #include "text/FormatoRegional.h"
+#include "text/Sexagesimal.h"
 #include "ui_TForm1.h"
 #include "gui/GuiAjuda.h"
 #include "gui/GuiComportamentoJanelas.h"
 #include "gui/GuiFontes.h"
+#include "gui/GuiJanelaAzimutes.h"
+#include "gui/GuiJanelaDiagrama.h"
 #include "gui/TForm3.h"
 #include "gui/TForm5.h"
 
@@ -24,6 +28,7 @@
 #include <QFileDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTimer>
 #include <chrono>
@@ -136,7 +141,21 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
 #endif
 
     LigaEventos();
+    CriaMenus();
     FormCreate();
+}
+
+// Arquivo, Ferramentas and Ajuda; the window grows by the bar's height so that
+// the controls keep their places and sizes.
+void TForm1::CriaMenus() {
+    QMenu* arquivo = menuBar()->addMenu(QStringLiteral("&Arquivo"));
+    arquivo->addAction(QStringLiteral("&Sair"), this, &QWidget::close);
+    QMenu* ferramentas = menuBar()->addMenu(QStringLiteral("&Ferramentas"));
+    ferramentas->addAction(QStringLiteral("&Azimutes"), this, &TForm1::AzimutesClick);
+    ferramentas->addAction(QStringLiteral("&Diagrama de declinação"), this, &TForm1::DiagramaClick);
+    QMenu* ajuda = menuBar()->addMenu(QStringLiteral("A&juda"));
+    ajuda->addAction(QStringLiteral("&Conteúdo"), this, [this] { AbreAjuda(this); });
+    resize(width(), height() + menuBar()->sizeHint().height());
 }
 
 TForm1::~TForm1() = default;
@@ -145,6 +164,13 @@ void TForm1::DefineJanelas(TForm3* janela3, TForm4* janela4, TForm5* janela5) {
     form3 = janela3;
     form4 = janela4;
     form5 = janela5;
+    if (form4)
+        form4->PedeDiagrama = [this](double latitude, double longitude, const std::string& titulo) {
+            Executa([&] {
+                if (const auto resultado = CalculoEm(latitude, longitude))
+                    MostraDiagrama(*resultado, titulo);
+            });
+        };
 }
 
 // Window, memo and calendar: MS Sans Serif 11; boxes, labels and the page
@@ -458,6 +484,7 @@ void TForm1::Calculo() {
     ui->Edit5->setText(Texto(resultado->TextoDeclinacao));
     ui->Edit6->setText(Texto(resultado->TextoVariacao));
     ui->Edit7->setText(Texto(resultado->TextoConvergencia));
+    ui->EditDeclQuadricula->setText(Texto(FormataGms(6, resultado->DeclinacaoQuadricula)));
     ui->Memo1->AdicionaLinha(resultado->Linha);
 }
 
@@ -537,5 +564,78 @@ void TForm1::Button8Click() {
         if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())
             return;
         ui->Edit19->setText(QDir::toNativeSeparators(SaveDialog1->selectedFiles().constFirst()));
+    });
+}
+
+std::optional<ResultadoCalculo> TForm1::CalculoAtual() {
+    const PedidoPonto pedido = PedidoDoEstado(estado, Tipo(), HemisferioDaCaixa(ui->ComboBox4));
+    const double ano = DataParaAno(DataParaTexto(pedido.Data));
+    return CalculaPedido(pedido, ModeloAutomatico(catalogo, ano), modelo, ConfirmaAviso);
+}
+
+std::optional<ResultadoCalculo> TForm1::CalculoEm(double latitude, double longitude) {
+    PedidoPonto pedido = PedidoDoEstado(estado, TipoCoordenada::Geodesica, Hemisferio::Sul);
+    pedido.Latitude = latitude;
+    pedido.Longitude = longitude;
+    pedido.Altitude = 0;
+    const double ano = DataParaAno(DataParaTexto(pedido.Data));
+    return CalculaPedido(pedido, ModeloAutomatico(catalogo, ano), modelo, ConfirmaAviso);
+}
+
+GuiJanelaAzimutes* TForm1::JanelaAzimutes() {
+    if (!janelaAzimutes)
+        janelaAzimutes = new GuiJanelaAzimutes(this);
+    return janelaAzimutes;
+}
+
+GuiJanelaDiagrama* TForm1::JanelaDiagrama() {
+    if (!janelaDiagrama)
+        janelaDiagrama = new GuiJanelaDiagrama(this);
+    return janelaDiagrama;
+}
+
+namespace {
+
+QString DescricaoDoPonto(const ResultadoCalculo& r, const QString& data) {
+    return QStringLiteral("Ponto ") + Texto(FormataGms(4, r.Latitude)).trimmed() +
+           QStringLiteral("  ") + Texto(FormataGms(4, r.Longitude)).trimmed() +
+           QStringLiteral(" em ") + data + QStringLiteral(" (") + Texto(r.Modelo) +
+           QStringLiteral(")");
+}
+
+} // namespace
+
+void TForm1::AzimutesClick() {
+    Executa([this] {
+        const auto resultado = CalculoAtual();
+        if (!resultado)
+            return;
+        GuiJanelaAzimutes* janela = JanelaAzimutes();
+        janela->DefinePonto(resultado->Declinacao, resultado->ConvergenciaQuadricula,
+                            DescricaoDoPonto(*resultado, Texto(DataParaTexto(estado.DataCalculo))));
+        Mostra(janela);
+    });
+}
+
+void TForm1::MostraDiagrama(const ResultadoCalculo& resultado, const std::string& titulo) {
+    DadosDiagrama dados;
+    dados.Declinacao = resultado.Declinacao;
+    dados.Convergencia = resultado.ConvergenciaQuadricula;
+    dados.Variacao = resultado.Variacao;
+    dados.Data = DataParaTexto(estado.DataCalculo);
+    dados.Modelo = resultado.Modelo;
+    dados.Titulo = titulo;
+    GuiJanelaDiagrama* janela = JanelaDiagrama();
+    janela->MostraDiagrama(MontaDiagrama(dados));
+    Mostra(janela);
+}
+
+void TForm1::DiagramaClick() {
+    Executa([this] {
+        const auto resultado = CalculoAtual();
+        if (!resultado)
+            return;
+        MostraDiagrama(*resultado, "Ponto " + Utf8(Texto(FormataGms(4, resultado->Latitude)).trimmed()) +
+                                       "  " + Utf8(Texto(FormataGms(4, resultado->Longitude)).trimmed()));
     });
 }

@@ -5,6 +5,7 @@
 // state; the core does every conversion and calculation.
 
 #include "calc/CaixasPonto.h"
+#include "calc/Calculo.h"
 #include "calc/EscolhaModelo.h"
 #include "gui/GuiErros.h"
 #include "calc/EstadoCalculo.h"
@@ -25,6 +26,8 @@ class TForm1;
 class QComboBox;
 class QFileDialog;
 class QLineEdit;
+class GuiJanelaAzimutes;
+class GuiJanelaDiagrama;
 class TForm3;
 class TForm4;
 class TForm5;
@@ -53,6 +56,18 @@ public:
     // The single-point calculation and the batch run; they throw, Button1Click reports.
     void Calculo();
     void Calculo1();
+
+    // The window's point calculated on its date and datum without touching
+    // the boxes or the memo; no value when the validity warning was cancelled.
+    std::optional<pexal::ResultadoCalculo> CalculoAtual();
+    // The same at a geodetic point (decimal degrees) in the window's datum.
+    std::optional<pexal::ResultadoCalculo> CalculoEm(double latitude, double longitude);
+
+    // The tool windows, created on first use.
+    GuiJanelaAzimutes* JanelaAzimutes();
+    GuiJanelaDiagrama* JanelaDiagrama();
+    // Shows the diagram of a calculated point under `titulo`.
+    void MostraDiagrama(const pexal::ResultadoCalculo& resultado, const std::string& titulo);
 
 public slots:
     void FormCreate();
@@ -86,6 +101,8 @@ public slots:
     void Button6Click();
     void Button7Click();
     void Button8Click();
+    void AzimutesClick();
+    void DiagramaClick();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -98,6 +115,7 @@ private:
         void (TForm1::*Clica)() = nullptr;
     };
 
+    void CriaMenus();
     void AplicaFontes();
     void AplicaParadas();
     void LigaEventos();
@@ -123,6 +141,8 @@ private:
     TForm3* form3 = nullptr;
     TForm4* form4 = nullptr;
     TForm5* form5 = nullptr;
+    GuiJanelaAzimutes* janelaAzimutes = nullptr;
+    GuiJanelaDiagrama* janelaDiagrama = nullptr;
 
     std::map<QObject*, Tratadores> vigiados;
     QSet<QObject*> teclas;         // the controls whose keys go to ObjKeyDown

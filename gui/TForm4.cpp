@@ -6,7 +6,13 @@
 #include "gui/GuiComportamentoJanelas.h"
 #include "gui/GuiFontes.h"
 
+#include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 TForm4::TForm4(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm4>()) {
     ui->setupUi(this);
@@ -32,6 +38,90 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     connect(ui->Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm4::Button2Click);
     connect(ui->Button3, &QPushButton::clicked, this, &TForm4::Button3Click);
+    CriaPainelFolha();
+}
+
+// Right of the name boxes: the window grows by the panel's width.
+void TForm4::CriaPainelFolha() {
+    constexpr int Largura = 200, Margem = 8;
+    const int x = width();
+    resize(x + Largura + Margem, height());
+    ui->StatusBar1->resize(width(), ui->StatusBar1->height());
+    auto* painel = new QGroupBox(QStringLiteral("Folha pelo nome"), this);
+    painel->setGeometry(x, 10, Largura, ui->Button3->geometry().bottom() - 10);
+    auto* layout = new QVBoxLayout(painel);
+    EditNomeFolha = new QLineEdit(painel);
+    EditNomeFolha->setPlaceholderText(QStringLiteral("SG-22-Y-D-V-2-NO-A"));
+    EditNomeFolha->setToolTip(QStringLiteral("Digite o nome de uma folha para ver seus cantos"));
+    ButtonCantos = new QPushButton(QStringLiteral("Cantos"), painel);
+    LabelCantos = new QLabel(painel);
+    LabelCantos->setWordWrap(true);
+    LabelCantos->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LabelCantos->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    ComboEscala = new QComboBox(painel);
+    for (const char* escala : {"1:1.000.000", "1:500.000", "1:250.000", "1:100.000", "1:50.000",
+                               "1:25.000", "1:10.000"})
+        ComboEscala->addItem(QString::fromUtf8(escala));
+    ComboEscala->setToolTip(QStringLiteral("Escala da folha do diagrama"));
+    ButtonDiagrama = new QPushButton(QStringLiteral("Diagrama"), painel);
+    ButtonDiagrama->setToolTip(
+        QStringLiteral("Diagrama de declinação no centro da folha da escala escolhida"));
+    layout->addWidget(EditNomeFolha);
+    layout->addWidget(ButtonCantos);
+    layout->addWidget(LabelCantos, 1);
+    layout->addWidget(new QLabel(QStringLiteral("Escala do diagrama:"), painel));
+    layout->addWidget(ComboEscala);
+    layout->addWidget(ButtonDiagrama);
+    // No tab stops, as the name boxes: the arrow keys keep their round.
+    for (QWidget* controle : painel->findChildren<QWidget*>())
+        controle->setFocusPolicy(Qt::ClickFocus);
+    connect(ButtonCantos, &QPushButton::clicked, this, &TForm4::CantosClick);
+    connect(EditNomeFolha, &QLineEdit::returnPressed, this, &TForm4::CantosClick);
+    connect(ButtonDiagrama, &QPushButton::clicked, this, &TForm4::DiagramaClick);
+}
+
+namespace {
+
+QString Angulo(double graus) {
+    return QString::fromStdString(pexal::FormataGms(6, graus)).trimmed();
+}
+
+QString TextoCantos(const pexal::CantosFolha& c) {
+    return QStringLiteral("Canto sudoeste:\n  ") + Angulo(c.LatitudeSul) + QStringLiteral("  ") +
+           Angulo(c.LongitudeOeste) + QStringLiteral("\nCanto nordeste:\n  ") +
+           Angulo(c.LatitudeNorte) + QStringLiteral("  ") + Angulo(c.LongitudeLeste) +
+           QStringLiteral("\nCentro:\n  ") + Angulo(c.LatitudeCentro()) + QStringLiteral("  ") +
+           Angulo(c.LongitudeCentro());
+}
+
+} // namespace
+
+void TForm4::CantosClick() {
+    try {
+        LabelCantos->setText(TextoCantos(pexal::CantosDaFolha(EditNomeFolha->text().toStdString())));
+    } catch (const pexal::ErroNomeFolha& erro) {
+        LabelCantos->setText(QString::fromStdString(erro.what()));
+    }
+}
+
+void TForm4::DiagramaClick() {
+    const int escala = ComboEscala->currentIndex();
+    QString nome = CaixasDosNomes()[escala]->text();
+    if (nome.isEmpty())
+        nome = EditNomeFolha->text();
+    try {
+        const pexal::CantosFolha cantos = pexal::CantosDaFolha(nome.toStdString());
+        if (cantos.Escala != escala) {
+            LabelCantos->setText(QStringLiteral("A folha '") + nome.trimmed() +
+                                 QStringLiteral("' não é da escala ") + ComboEscala->currentText());
+            return;
+        }
+        if (PedeDiagrama)
+            PedeDiagrama(cantos.LatitudeCentro(), cantos.LongitudeCentro(),
+                         "Folha " + nome.trimmed().toUpper().toStdString());
+    } catch (const pexal::ErroNomeFolha& erro) {
+        LabelCantos->setText(QString::fromStdString(erro.what()));
+    }
 }
 
 TForm4::~TForm4() {

@@ -3,10 +3,15 @@
 // at the seven scales from 1:1,000,000 to 1:10,000.
 
 #include <QDialog>
+#include <functional>
 #include <memory>
+#include <string>
 
 class GuiEventosDeEdit;
+class QComboBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace Ui {
 class TForm4;
@@ -21,6 +26,17 @@ public:
     // Sets Edit1, Edit2, Edit10 and Edit11 in this order; the caller shows the window.
     void RecebePonto(const QString& edit1, const QString& edit2, const QString& edit10,
                      const QString& edit11);
+
+    // Shows the declination diagram at a sheet's centre (decimal degrees)
+    // under a title; set by the main window.
+    std::function<void(double latitude, double longitude, const std::string& titulo)> PedeDiagrama;
+
+    // The side panel: a typed sheet name and its corners, the diagram's scale.
+    QLineEdit* EditNomeFolha = nullptr;
+    QPushButton* ButtonCantos = nullptr;
+    QLabel* LabelCantos = nullptr;
+    QComboBox* ComboEscala = nullptr; // 1:1.000.000 to 1:10.000
+    QPushButton* ButtonDiagrama = nullptr;
 
 public slots:
     void IdentificaCarta();
@@ -37,6 +53,10 @@ public slots:
     void Button1Click();
     void Button2Click();
     void Button3Click();
+    // The corners and centre of the typed name, or which part of it is wrong.
+    void CantosClick();
+    // The diagram of the sheet of the chosen scale: the point's, else the typed one.
+    void DiagramaClick();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -45,6 +65,7 @@ private:
     QList<QLineEdit*> CaixasDosNomes() const;
     QList<QLineEdit*> CaixasComObjDown() const;
     void ApagaNomes();
+    void CriaPainelFolha();
 
     std::unique_ptr<Ui::TForm4> ui;
     std::unique_ptr<GuiEventosDeEdit> eventosEdit1_;

@@ -25,7 +25,8 @@ add_executable(pexal_tests
     tests/core/test_modelos.cpp
     tests/core/test_nome_saida.cpp
     tests/core/test_numeros.cpp
-    tests/core/test_sexagesimal.cpp)
+    tests/core/test_sexagesimal.cpp
+    tests/core/test_tres_nortes.cpp)
 target_include_directories(pexal_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests/core)
 target_link_libraries(pexal_tests PRIVATE pexal_cli GTest::gtest GTest::gtest_main GTest::gmock)
 target_compile_definitions(pexal_tests PRIVATE
@@ -33,7 +34,9 @@ target_compile_definitions(pexal_tests PRIVATE
     PEXAL_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}"
     PEXAL_CLI="$<TARGET_FILE:pexal-cli>")
 add_dependencies(pexal_tests pexal-cli)
-gtest_discover_tests(pexal_tests DISCOVERY_TIMEOUT 60)
+# pexal-cli diagrama runs Qt Gui: its font caches stay until exit.
+gtest_discover_tests(pexal_tests DISCOVERY_TIMEOUT 60 PROPERTIES
+    ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/tests/lsan.supp")
 
 include(tests/golden.cmake)
 
@@ -41,7 +44,8 @@ include(tests/golden.cmake)
 if(TARGET pexal_gui)
     find_package(Qt6 REQUIRED COMPONENTS Test)
     foreach(nome test_ajuda test_memo_linhas test_tform1 test_tform1_janelas
-            test_tform1_mensagens test_tform3 test_tform4 test_tform5)
+            test_tform1_mensagens test_tform3 test_tform4 test_tform5
+            test_tres_nortes)
         add_executable(gui_${nome} tests/gui/${nome}.cpp)
         target_link_libraries(gui_${nome} PRIVATE pexal_gui Qt6::Test)
         target_compile_definitions(gui_${nome} PRIVATE

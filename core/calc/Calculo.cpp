@@ -2,6 +2,7 @@
 
 #include "calc/CalculaPonto.h"
 #include "calc/EscolhaModelo.h"
+#include "geodesy/Convergencia.h"
 #include "geomag/DataParaAno.h"
 #include "text/Datas.h"
 #include "text/LeituraCampos.h"
@@ -41,6 +42,12 @@ std::optional<ResultadoCalculo> CalculaPedido(const PedidoPonto& pedido, const M
     resultado.Declinacao = ponto.Declinacao;
     resultado.Variacao = ponto.Variacao;
     resultado.Convergencia = ponto.Convergencia;
+    resultado.ConvergenciaQuadricula =
+        pedido.Tipo == TipoCoordenada::Geodesica
+            ? ponto.Convergencia
+            : ConvergenciaNoMeridiano(latitude, longitude, pedido.MeridianoCentral,
+                                      datum.SemiEixoA, datum.SemiEixoB);
+    resultado.DeclinacaoQuadricula = ponto.Declinacao - resultado.ConvergenciaQuadricula;
     resultado.Latitude = latitude;
     resultado.Longitude = longitude;
     resultado.IntensidadeHorizontal = ponto.IntensidadeHorizontal;

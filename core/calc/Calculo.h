@@ -16,7 +16,11 @@ namespace pexal {
 struct ResultadoCalculo {
     double Declinacao = 0;            // D, decimal degrees, east positive
     double Variacao = 0;              // V, decimal degrees per year
-    double Convergencia = 0;          // decimal degrees
+    double Convergencia = 0;          // decimal degrees, about the UTM zone of the point
+    // About the central meridian of the grid in use: the plane zone for plane
+    // input, the UTM zone for geodetic input; decimal degrees.
+    double ConvergenciaQuadricula = 0;
+    double DeclinacaoQuadricula = 0;  // D - ConvergenciaQuadricula
     double Latitude = 0;              // geodetic latitude used, decimal degrees
     double Longitude = 0;             // geodetic longitude used, decimal degrees
     double IntensidadeHorizontal = 0; // H at the date, nT

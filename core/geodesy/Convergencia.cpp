@@ -23,20 +23,23 @@ double Sinal(double x) {
 }
 
 double CalculaConvergencia(double Latitude, double Longitude, double SemiEixoA, double SemiEixoB) {
+    // Longitude 0 counts as west, in zone 30.
+    const double meridiano = std::trunc(std::fabs(Longitude) / 6) * 6 + 3; // degrees, unsigned
+    return ConvergenciaNoMeridiano(Latitude, Longitude, Longitude > 0 ? meridiano : -meridiano,
+                                   SemiEixoA, SemiEixoB);
+}
+
+double ConvergenciaNoMeridiano(double Latitude, double Longitude, double MeridianoCentral,
+                               double SemiEixoA, double SemiEixoB) {
     const double phi = std::fabs(Latitude * GrausParaRadianos);
     const double razao = SemiEixoA / SemiEixoB;
     const double e2 = razao * razao - 1; // second eccentricity squared
     const double e4 = e2 * e2;
 
-    const double longitude = std::fabs(Longitude);
-    const double meridiano = std::trunc(longitude / 6) * 6 + 3; // UTM zone, degrees, unsigned
-    const double p = (longitude - meridiano) * GrausPara10000Segundos;
-
-    double s = Sinal(p);
-    if (Latitude > 0)
-        s = -s;
-    if (Longitude > 0)
-        s = -s;
+    const double p = (Longitude - MeridianoCentral) * GrausPara10000Segundos;
+    // Grid north lies clockwise from true north east of the meridian in the
+    // north, and west of it in the south.
+    const double s = Latitude > 0 ? Sinal(p) : -Sinal(p);
     const double P = std::fabs(p);
 
     const double seno = std::sin(phi);

@@ -6,9 +6,12 @@
 // and "far"), and its code is then taken from where that part lies on the map, so a sheet
 // north of the equator or east of Greenwich gets its geographic name.
 
+#include "text/Erros.h"
+
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace pexal {
 
@@ -42,5 +45,23 @@ void Folha10k(DadosFolha& folha);
 
 // The seven names, 1:1,000,000 first; all empty when the point has no sheet.
 std::array<std::string, 7> NomesDasFolhas(double latitude, double longitude);
+
+// A sheet on the map: its corners, signed decimal degrees (north and east positive).
+struct CantosFolha {
+    double LatitudeSul = 0, LongitudeOeste = 0;
+    double LatitudeNorte = 0, LongitudeLeste = 0;
+    int Escala = 0; // 0 for 1:1,000,000 up to 6 for 1:10,000
+    double LatitudeCentro() const { return (LatitudeSul + LatitudeNorte) / 2; }
+    double LongitudeCentro() const { return (LongitudeOeste + LongitudeLeste) / 2; }
+};
+
+// A text that is not a sheet name; the message says which part is wrong.
+struct ErroNomeFolha : ErroPexal {
+    using ErroPexal::ErroPexal;
+};
+
+// The sheet that a name such as "SG-22-Y-D-V-2-NO-A" stands for (spaces
+// around it and lower case are accepted); throws ErroNomeFolha.
+CantosFolha CantosDaFolha(std::string_view nome);
 
 } // namespace pexal

@@ -3,7 +3,9 @@
 
 #include "FormatoTemporario.h"
 #include "Versao.h"
+#include "calc/Azimutes.h"
 #include "calc/Calculo.h"
+#include "calc/DiagramaDeclinacao.h"
 #include "text/Codificacao.h"
 #include "calc/Lote.h"
 #include "calc/EstadoCalculo.h"
@@ -12,7 +14,11 @@
 #include "text/Numeros.h"
 #include "text/Sexagesimal.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <fcntl.h>
+#include <map>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -199,6 +205,10 @@ TEST_F(CliTest, PontoPrintsTheLineOfTheWindowsCalculation) {
                       NumeroParaTexto(6, false, esperado.Declinacao) +
                       "\nvariação anual (graus/ano): " + NumeroParaTexto(6, false, esperado.Variacao) +
                       "\nconvergência (graus): " + NumeroParaTexto(6, false, esperado.Convergencia) +
+                      "\nconvergência da quadrícula (graus): " +
+                      NumeroParaTexto(6, false, esperado.ConvergenciaQuadricula) +
+                      "\ndeclinação de quadrícula (graus): " +
+                      NumeroParaTexto(6, false, esperado.DeclinacaoQuadricula) +
                       "\nintensidade horizontal (nT): " +
                       NumeroParaTexto(1, false, esperado.IntensidadeHorizontal) + "\n");
         EXPECT_EQ(execucao.Erros, "");
@@ -539,6 +549,11 @@ TEST_F(CliTest, UsageErrorsGiveTheUsageCode) {
         {"lote"},
         {"lote", "a.txt", "--formato", "dms"},
         {"carta", "1"},
+        {"carta", "1", "2", "--folha", "SG-22"},
+        {"azimute", "--de", "norte", "--azimute", "10", "--lat", "1", "--lon", "1"},
+        {"azimute", "--de", "magnetico", "--lat", "1", "--lon", "1"},
+        {"diagrama", "--lat", "1", "--lon", "1"},
+        {"diagrama", "--folha", "SG-22", "--lat", "1", "--saida", "a.svg"},
         {"meridiano", "1", "2"},
     };
     for (const auto& argumentos : casos) {
@@ -556,7 +571,11 @@ TEST_F(CliTest, HelpAndVersion) {
     EXPECT_EQ(versao.Saida, "PEXAL " PEXAL_VERSAO "\n");
     EXPECT_EQ(versao.Saida, "PEXAL 3.0.0.1\n");
 
-    for (const char* comando : {"ponto", "lote", "meridiano", "carta"}) {
+    std::vector<std::string> comandos = {"ponto", "lote", "meridiano", "carta", "azimute"};
+#ifdef PEXAL_COM_DIAGRAMA
+    comandos.push_back("diagrama");
+#endif
+    for (const std::string& comando : comandos) {
         const auto ajuda = Executa({comando, "--help"});
         EXPECT_EQ(ajuda.Codigo, Ok);
         EXPECT_NE(ajuda.Saida.find("5  aviso de validade"), std::string::npos) << comando;
@@ -648,3 +667,177 @@ TEST_F(CliTest, AutomaticModelChoiceAndModelFiles) {
 
 } // namespace
 } // namespace pexal
+
+namespace {
+
+// "chave: valor" lines of ponto --detalhes.
+std::map<std::string, std::string> Detalhes(const std::string& saida) {
+    std::map<std::string, std::string> valores;
+    std::istringstream linhas(saida);
+    for (std::string linha; std::getline(linhas, linha);)
+        if (const auto dois = linha.find(": "); dois != std::string::npos)
+            valores[linha.substr(0, dois)] = linha.substr(dois + 2);
+    return valores;
+}
+
+double Valor(const std::map<std::string, std::string>& valores, const std::string& chave) {
+    return LeNumero(valores.at(chave));
+}
+
+// Whole seconds from an azimuth text "ggg°mm'ss\"" to `graus`, around the circle.
+long long SegundosEntre(const std::string& texto, double graus) {
+    int g = -1, m = -1, s = -1;
+    std::sscanf(texto.c_str(), "%d\xC2\xB0%d'%d\"", &g, &m, &s);
+    EXPECT_TRUE(g >= 0 && g < 360 && m >= 0 && m < 60 && s >= 0 && s < 60) << texto;
+    const long long volta = 360LL * 3600;
+    const long long diferenca =
+        ((g * 3600LL + m * 60 + s - std::llround(graus * 3600)) % volta + volta) % volta;
+    return std::min(diferenca, volta - diferenca);
+}
+
+} // namespace
+
+TEST_F(CliTest, AzimuteGivesTheOtherTwoWithThePointsGridDeclination) {
+    const std::vector<std::vector<std::string>> pontos = {
+        {"--lat", "-27,3015", "--lon", "-50,3612"},
+        {"--coordenadas", "LTM", "--meridiano-central", "-43,30", "--norte", "2.570.000", "--este",
+         "250.000"},
+        {"--lat", "3,1000", "--lon", "-60,2000"},
+    };
+    for (const auto& ponto : pontos) {
+        SCOPED_TRACE(testing::PrintToString(ponto));
+        const auto detalhes =
+            Executa(Com(Com({"ponto", "--data", "16/12/2026", "--detalhes"}, ponto), Brasil));
+        ASSERT_EQ(detalhes.Codigo, Ok) << detalhes.Erros;
+        const auto valores = Detalhes(detalhes.Saida);
+        const double d = Valor(valores, "declinação (graus)");
+        const double gama = Valor(valores, "convergência da quadrícula (graus)");
+        EXPECT_NEAR(Valor(valores, "declinação de quadrícula (graus)"), d - gama, 2e-6);
+
+        for (const char* de : {"magnetico", "verdadeiro", "quadricula"}) {
+            const auto execucao = Executa(Com(
+                Com({"azimute", "--data", "16/12/2026", "--de", de, "--azimute", "359,5930"}, ponto),
+                Brasil));
+            ASSERT_EQ(execucao.Codigo, Ok) << execucao.Erros;
+            // The printed values are the details' D and convergence applied to the
+            // given azimuth (359°59'30"), to within the seconds and the 6 decimals.
+            const double dado = 359 + 59.0 / 60 + 30.0 / 3600;
+            const NorteAzimute norte = *NorteDoNome(de);
+            const TresAzimutes t = ConverteAzimute(norte, dado, d, gama);
+            const auto linhas = Detalhes(execucao.Saida);
+            ASSERT_EQ(linhas.size(), 3u) << execucao.Saida;
+            EXPECT_EQ(Ocorrencias(execucao.Saida, "\n"), 3u);
+            EXPECT_EQ(execucao.Saida.rfind("magnético: ", 0), 0u);
+            for (const auto& [chave, valor] : {std::pair{"magnético", t.Magnetico},
+                                               std::pair{"verdadeiro", t.Verdadeiro},
+                                               std::pair{"quadrícula", t.Quadricula}})
+                EXPECT_LE(SegundosEntre(linhas.at(chave), valor), 1) << chave << " " << de;
+            // The given one comes back as typed.
+            EXPECT_NE(execucao.Saida.find("359\u00B059'30\""), std::string::npos) << execucao.Saida;
+        }
+    }
+    const auto fora = Executa({"azimute", "--de", "magnetico", "--azimute", "361", "--lat", "1",
+                               "--lon", "1"});
+    EXPECT_EQ(fora.Codigo, EntradaRuim);
+    EXPECT_EQ(fora.Saida, "");
+}
+
+TEST_F(CliTest, CartaFolhaPrintsCornersAndCentre) {
+    const auto execucao = Executa(Com({"carta", "--folha", "SG-22-Z-C-IV-2-NE-A"}, Brasil));
+    EXPECT_EQ(execucao.Codigo, Ok) << execucao.Erros;
+    EXPECT_EQ(execucao.Saida,
+              "canto sudoeste: -27\u00B032'30,00 -50\u00B037'30,00\n"
+              "canto nordeste: -27\u00B030'00,00 -50\u00B033'45,00\n"
+              "centro: -27\u00B031'15,00 -50\u00B035'37,50\n");
+    const auto norte = Executa(Com({"carta", "--folha", "NA-31-X"}, Brasil));
+    EXPECT_EQ(norte.Saida, "canto sudoeste: 2\u00B000'00,00 3\u00B000'00,00\n"
+                           "canto nordeste: 4\u00B000'00,00 6\u00B000'00,00\n"
+                           "centro: 3\u00B000'00,00 4\u00B030'00,00\n");
+    const auto errado = Executa({"carta", "--folha", "SG-22-Z-Q"});
+    EXPECT_EQ(errado.Codigo, EntradaRuim);
+    EXPECT_EQ(errado.Saida, "");
+    EXPECT_NE(errado.Erros.find("parte 4 ('Q')"), std::string::npos) << errado.Erros;
+}
+
+#ifdef PEXAL_COM_DIAGRAMA
+namespace {
+
+// The texts read back from the SVG's text elements; Qt splits a text where the
+// script changes ("D − " and "γ = …"), so the elements of one group are joined.
+std::vector<std::string> TextosDoSvg(const std::string& svg) {
+    std::vector<std::string> textos;
+    std::size_t grupo = 0;
+    for (std::size_t pos = svg.find("<text"); pos != std::string::npos;
+         pos = svg.find("<text", pos + 1)) {
+        const std::size_t inicio = svg.find('>', pos) + 1;
+        const std::size_t fim = svg.find("</text>", inicio);
+        std::string texto = svg.substr(inicio, fim - inicio);
+        for (const auto& [entidade, caractere] :
+             {std::pair<std::string, std::string>{"&apos;", "'"}, {"&#39;", "'"}, {"&amp;", "&"}})
+            for (auto p = texto.find(entidade); p != std::string::npos; p = texto.find(entidade))
+                texto.replace(p, entidade.size(), caractere);
+        const std::size_t fimDoGrupo = svg.find("</g>", fim);
+        if (!textos.empty() && fimDoGrupo == grupo)
+            textos.back() += texto;
+        else
+            textos.push_back(texto);
+        grupo = fimDoGrupo;
+    }
+    return textos;
+}
+
+} // namespace
+
+TEST_F(CliTest, DiagramaCarriesTheComputedAnglesAsTextInTheSvg) {
+    const struct {
+        std::vector<std::string> ponto, diagrama;
+    } casos[] = {
+        {{"--lat", "-27,3015", "--lon", "-50,3612"}, {"--lat", "-27,3015", "--lon", "-50,3612"}},
+        // The centre of SF-23-Y-C is -23°30', -47°15'.
+        {{"--lat", "-23,30", "--lon", "-47,15"}, {"--folha", "sf-23-y-c"}},
+        {{"--coordenadas", "RTM", "--meridiano-central", "-50", "--norte", "6.990.000", "--este",
+          "470.000"},
+         {"--coordenadas", "RTM", "--meridiano-central", "-50", "--norte", "6.990.000", "--este",
+          "470.000"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::PrintToString(c.diagrama));
+        const auto detalhes =
+            Executa(Com(Com({"ponto", "--data", "16/12/2026", "--detalhes"}, c.ponto), Brasil));
+        ASSERT_EQ(detalhes.Codigo, Ok) << detalhes.Erros;
+        const auto valores = Detalhes(detalhes.Saida);
+        const double d = Valor(valores, "declinação (graus)");
+        const double gama = Valor(valores, "convergência da quadrícula (graus)");
+        const double v = Valor(valores, "variação anual (graus/ano)");
+
+        const auto execucao = Executa(Com(
+            Com({"diagrama", "--data", "16/12/2026", "--saida", "d.svg"}, c.diagrama), Brasil));
+        ASSERT_EQ(execucao.Codigo, Ok) << execucao.Erros;
+        const auto textos = TextosDoSvg(Le(pasta / "d.svg"));
+        const auto tem = [&](const std::string& texto) {
+            return std::find(textos.begin(), textos.end(), texto) != textos.end();
+        };
+        for (const std::string& texto :
+             {std::string("NV"), std::string("NQ"), std::string("NM"),
+              "D = " + TextoGrausMinutos(d), "\u03B3 = " + TextoGrausMinutos(gama),
+              "D \u2212 \u03B3 = " + TextoGrausMinutos(d - gama), FraseVariacao(d, v),
+              std::string("Declinação magnética em 16/12/2026 (") + valores.at("modelo") + ")"})
+            EXPECT_TRUE(tem(texto)) << texto << "\n" << testing::PrintToString(textos);
+        // A grid convergence is never 6° inside a zone: NQ is always drawn enlarged.
+        EXPECT_TRUE(tem("\u00C2ngulos fora de escala"));
+    }
+    // PDF and PNG by their extension, each file beginning with its signature.
+    for (const auto& [arquivo, assinatura] :
+         {std::pair<std::string, std::string>{"d.pdf", "%PDF"}, {"d.PNG", "\x89PNG"}}) {
+        const auto execucao = Executa(
+            Com({"diagrama", "--data", "16/12/2026", "--folha", "SG-22", "--saida", arquivo}, Brasil));
+        ASSERT_EQ(execucao.Codigo, Ok) << execucao.Erros;
+        EXPECT_EQ(Le(pasta / arquivo).substr(0, assinatura.size()), assinatura);
+    }
+    const auto extensao = Executa({"diagrama", "--lat", "1", "--lon", "1", "--saida", "d.jpg"});
+    EXPECT_EQ(extensao.Codigo, EntradaRuim);
+    const auto pasta404 =
+        Executa({"diagrama", "--lat", "1", "--lon", "1", "--saida", "nao/existe/d.png"});
+    EXPECT_EQ(pasta404.Codigo, Arquivo);
+}
+#endif

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace pexal {
@@ -163,6 +164,88 @@ TEST(Folhas, ForaDaSerieNaoTemFolha) {
         EXPECT_FALSE(IniciaFolha(caso[0], caso[1]).has_value());
         for (const std::string& nome : NomesDasFolhas(caso[0], caso[1]))
             EXPECT_EQ(nome, "");
+    }
+}
+
+TEST(CantosDaFolha, CornersOfKnownSheetsOnEverySideOfTheOrigin) {
+    const struct {
+        const char* nome;
+        double sul, oeste, norte, leste; // degrees
+        int escala;
+    } casos[] = {
+        {"SG-22", -28, -54, -24, -48, 0},
+        {"SG-22-Z-C", -28, -51, -27, -49.5, 2},
+        {" sg-22-z-c-iv-2-ne-a ", -27.5 - 1.0 / 24, -50.625, -27.5, -50.5625, 6},
+        {"NA-31", 0, 0, 4, 6, 0},
+        {"NA-31-X", 2, 3, 4, 6, 1},   // north and east: "X" lies north-east
+        {"NB-30-V-C", 6, -6, 7, -4.5, 2},
+        {"SA-31-Y-A-I", -2.5, 0, -2, 0.5, 3},
+        {"SV-60-Z", -88, 177, -86, 180, 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const CantosFolha cantos = CantosDaFolha(c.nome);
+        EXPECT_DOUBLE_EQ(cantos.LatitudeSul, c.sul);
+        EXPECT_DOUBLE_EQ(cantos.LongitudeOeste, c.oeste);
+        EXPECT_DOUBLE_EQ(cantos.LatitudeNorte, c.norte);
+        EXPECT_DOUBLE_EQ(cantos.LongitudeLeste, c.leste);
+        EXPECT_EQ(cantos.Escala, c.escala);
+    }
+}
+
+TEST(CantosDaFolha, MessageNamesTheWrongPart) {
+    const struct {
+        const char* nome;
+        const char* trecho;
+    } casos[] = {
+        {"", "parte 1 ('')"},
+        {"XG-22", "parte 1 ('XG')"},
+        {"SW-22", "parte 1 ('SW')"},
+        {"SG", "falta o fuso"},
+        {"SG-61", "parte 2 ('61')"},
+        {"SG-2", "parte 2 ('2')"},
+        {"SG-22-A", "parte 3 ('A')"},
+        {"SG-22-Z-E", "parte 4 ('E')"},
+        {"SG-22-Z-C-VII", "parte 5 ('VII')"},
+        {"SG-22-Z-C-IV-5", "parte 6 ('5')"},
+        {"SG-22-Z-C-IV-2-NN", "parte 7 ('NN')"},
+        {"SG-22-Z-C-IV-2-NE-G", "parte 8 ('G')"},
+        {"SG-22-Z-C-IV-2-NE-A-B", "partes demais"},
+        {"SG-22--C", "parte 3 ('')"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        try {
+            CantosDaFolha(c.nome);
+            ADD_FAILURE() << "no error";
+        } catch (const ErroNomeFolha& erro) {
+            EXPECT_NE(std::string(erro.what()).find(c.trecho), std::string::npos) << erro.what();
+        }
+    }
+}
+
+// Every point's sheet at every scale contains it, and the sheet's centre has the
+// same name at that scale: naming and corners agree everywhere on the map.
+TEST(CantosDaFolha, PropertySheetOfARandomPointContainsItAndItsCentreKeepsTheName) {
+    std::mt19937_64 gerador(20261216);
+    std::uniform_real_distribution<double> latitudes(-88, 88), longitudes(-180, 180);
+    // The 1:1,000,000 step puts points this close above a band or zone edge into the
+    // sheet below it (degrees).
+    constexpr double Borda = 0.00001;
+    for (int i = 0; i < 4000; ++i) {
+        const double latitude = latitudes(gerador), longitude = longitudes(gerador);
+        const auto nomes = NomesDasFolhas(latitude, longitude);
+        for (std::size_t escala = 0; escala < nomes.size(); ++escala) {
+            const CantosFolha cantos = CantosDaFolha(nomes[escala]);
+            ASSERT_EQ(cantos.Escala, static_cast<int>(escala));
+            ASSERT_TRUE(latitude >= cantos.LatitudeSul - Borda && latitude <= cantos.LatitudeNorte + Borda &&
+                        longitude >= cantos.LongitudeOeste - Borda &&
+                        longitude <= cantos.LongitudeLeste + Borda)
+                << nomes[escala] << " " << latitude << ", " << longitude;
+            ASSERT_EQ(NomesDasFolhas(cantos.LatitudeCentro(), cantos.LongitudeCentro())[escala],
+                      nomes[escala])
+                << latitude << ", " << longitude;
+        }
     }
 }
 

@@ -62,9 +62,10 @@ private slots:
         QVERIFY(arquivo);
         GuiJanelaAjuda janela(std::move(arquivo));
         QTreeWidget* sumario = janela.Sumario();
-        QCOMPARE(sumario->topLevelItemCount(), 7);
+        QCOMPARE(sumario->topLevelItemCount(), 8);
         QCOMPARE(sumario->topLevelItem(6)->text(0),
                  QStringLiteral("Identificação da carta (IBGE)"));
+        QCOMPARE(sumario->topLevelItem(7)->text(0), QStringLiteral("Os três nortes"));
 
         GuiNavegadorAjuda* navegador = janela.Navegador();
         for (int i = 0; i < sumario->topLevelItemCount(); ++i) {

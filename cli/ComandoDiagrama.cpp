@@ -1,0 +1,103 @@
+#include "cli/ComandoDiagrama.h"
+
+#include "calc/DiagramaDeclinacao.h"
+#include "gui/GuiDesenhoDiagrama.h"
+#include "sheets/Folhas.h"
+#include "text/Datas.h"
+#include "text/Numeros.h"
+#include "text/Sexagesimal.h"
+
+#include <CLI/CLI.hpp>
+#include <QGuiApplication>
+#include <cstdio>
+#include <memory>
+
+namespace pexal {
+
+namespace {
+
+std::string Angulo(double graus) {
+    std::string texto = FormataGms(4, graus);
+    texto.erase(0, texto.find_first_not_of(' '));
+    return texto;
+}
+
+// Qt's notes (such as a missing runtime folder) are no messages of this
+// program: only its critical and fatal ones reach stderr.
+void SoErrosDoQt(QtMsgType tipo, const QMessageLogContext&, const QString& mensagem) {
+    if (tipo == QtCriticalMsg || tipo == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", mensagem.toLocal8Bit().constData());
+}
+
+// Fonts need a Gui application; without a display the offscreen platform.
+std::unique_ptr<QGuiApplication> AplicacaoGrafica() {
+    if (QGuiApplication::instance())
+        return nullptr;
+    qInstallMessageHandler(SoErrosDoQt);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char nome[] = "pexal-cli";
+    static char* argv[] = {nome, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+} // namespace
+
+CLI::App* RegistraDiagrama(CLI::App& app, OpcoesDiagrama& opcoes) {
+    CLI::App* comando = app.add_subcommand(
+        "diagrama", "Grava o diagrama de declinação (NV, NQ, NM) do ponto ou do centro de uma "
+                    "folha em SVG, PDF ou PNG");
+    comando
+        ->add_option("--folha", opcoes.Folha,
+                     "Nome da folha (como SG-22-Y-D): o diagrama do seu centro, em vez de "
+                     "--lat/--lon ou --norte/--este")
+        ->type_name("NOME");
+    comando->add_option("--saida", opcoes.Saida, "Arquivo a gravar: .svg, .pdf ou .png")
+        ->type_name("ARQUIVO")
+        ->required();
+    AdicionaOpcoesCoordenadas(*comando, opcoes.Ponto);
+    AdicionaOpcoesComuns(*comando, opcoes.Comuns);
+    return comando;
+}
+
+CodigoSaida ExecutaDiagrama(const OpcoesDiagrama& opcoes) {
+    PedidoPonto pedido;
+    std::string titulo;
+    if (!opcoes.Folha.empty()) {
+        const OpcoesCoordenadas& c = opcoes.Ponto;
+        if (c.Latitude || c.Longitude || c.Norte || c.Este)
+            throw ErroUso("--folha não vale com --lat, --lon, --norte ou --este");
+        if (TipoDasOpcoes(opcoes.Comuns) != TipoCoordenada::Geodesica)
+            throw ErroUso("--folha vale só com --coordenadas GEODESICAS");
+        DefineSeparadores(opcoes.Comuns);
+        pedido = PedidoDasOpcoes(opcoes.Comuns, Hoje());
+        const CantosFolha cantos = CantosDaFolha(opcoes.Folha);
+        pedido.Latitude = cantos.LatitudeCentro();
+        pedido.Longitude = cantos.LongitudeCentro();
+        pedido.Altitude = LeNumero(c.Altitude);
+        titulo = "Folha " + NomesDasFolhas(pedido.Latitude, pedido.Longitude)[cantos.Escala];
+    } else {
+        pedido = PedidoDoPonto(opcoes.Comuns, opcoes.Ponto);
+    }
+
+    AvisoValidade aviso(opcoes.Comuns.Estrito);
+    const auto resultado = CalculaPontoDasOpcoes(opcoes.Comuns, pedido, aviso);
+    if (!resultado)
+        return aviso.Interrompe();
+    if (titulo.empty())
+        titulo = "Ponto " + Angulo(resultado->Latitude) + "  " + Angulo(resultado->Longitude);
+
+    DadosDiagrama dados;
+    dados.Declinacao = resultado->Declinacao;
+    dados.Convergencia = resultado->ConvergenciaQuadricula;
+    dados.Variacao = resultado->Variacao;
+    dados.Data = DataParaTexto(pedido.Data);
+    dados.Modelo = resultado->Modelo;
+    dados.Titulo = titulo;
+    const auto aplicacao = AplicacaoGrafica();
+    ExportaDiagrama(MontaDiagrama(dados), QString::fromStdString(opcoes.Saida));
+    return CodigoSaida::Sucesso;
+}
+
+} // namespace pexal

@@ -1,0 +1,37 @@
+#pragma once
+// The point options of `ponto`, `azimute` and `diagrama` (--lat/--lon or
+// --norte/--este, --altitude) and their calculation with the chosen model.
+
+#include "calc/Calculo.h"
+#include "cli/AvisoValidade.h"
+#include "cli/OpcoesComuns.h"
+
+#include <optional>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace pexal {
+
+struct OpcoesCoordenadas {
+    std::optional<std::string> Latitude, Longitude; // geodetic, packed ggg,mmss
+    std::optional<std::string> Norte, Este;         // plane, metres
+    std::string Altitude = "0";
+};
+
+// Adds --lat, --lon, --norte, --este and --altitude.
+void AdicionaOpcoesCoordenadas(CLI::App& comando, OpcoesCoordenadas& opcoes);
+
+// Sets the separators and gives the request of the options; throws ErroUso
+// when the coordinates do not fit the kind of coordinates.
+PedidoPonto PedidoDoPonto(const OpcoesComuns& comuns, const OpcoesCoordenadas& coordenadas);
+
+// Calculates the request with the model the options choose; no value when the
+// validity warning was refused (then `aviso.Interrompe()` gives the code).
+std::optional<ResultadoCalculo> CalculaPontoDasOpcoes(const OpcoesComuns& comuns,
+                                                      const PedidoPonto& pedido,
+                                                      AvisoValidade& aviso);
+
+} // namespace pexal

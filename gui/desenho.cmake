@@ -1,0 +1,7 @@
+# pexal_desenho: the declination diagram painted with Qt Gui and Svg, without
+# widgets, for the windows and for `pexal-cli diagrama`.
+find_package(Qt6 REQUIRED COMPONENTS Gui Svg)
+
+add_library(pexal_desenho STATIC gui/GuiDesenhoDiagrama.cpp)
+target_include_directories(pexal_desenho PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(pexal_desenho PUBLIC pexal_core Qt6::Gui Qt6::Svg)
