@@ -1,7 +1,9 @@
 // The built-in models against independently computed values, the automatic
 // choice, model files and their errors.
 
+#include "FormatoTemporario.h"
 #include "calc/EscolhaModelo.h"
+#include "calc/RotulosModelos.h"
 #include "geomag/LeitorModelos.h"
 #include "geomag/ModeloGeomagnetico.h"
 #include "geomag/ModelosEmbutidos.h"
@@ -104,6 +106,28 @@ TEST(ModelosTest, ValidityWarningNamesTheModelAndItsSpan) {
 TEST(ModelosTest, UncertaintyOnlyForWmm2025) {
     EXPECT_NEAR(*IncertezaDeclinacao(ModeloWmm2025(), 5417), std::sqrt(0.26 * 0.26 + 1), 1e-12);
     EXPECT_FALSE(IncertezaDeclinacao(ModeloIgrf14(), 20000));
+}
+
+TEST(ModelosTest, LabelsOfModelsAndUncertainty) {
+    const FormatoTemporario virgula(FormatoBrasileiro);
+    EXPECT_EQ(RotuloModelo(ModeloIgrf14()), "igrf14 (1900–2030)");
+    EXPECT_EQ(RotuloModelo(ModeloIgrf10Wmm2010()), "igrf10-wmm2010 (1900–2015)");
+    ModeloCampo arquivo;
+    arquivo.Nome = "WMM2030";
+    arquivo.Inicio = 2030.5;
+    arquivo.Fim = 2035.5;
+    EXPECT_EQ(RotuloModelo(arquivo), "WMM2030 (2030,50–2035,50)");
+
+    const struct {
+        double graus;
+        const char* texto;
+    } casos[] = {
+        {0.375, "± 0°23'"},      {0.3749, "± 0°22'"}, {0.0083, "± 0°00'"}, {0.0084, "± 0°01'"},
+        {0.9999, "± 1°00'"},     {12.5, "± 12°30'"},  {-0.5, "± 0°30'"},   {1e300, "± 180°00'"},
+        {INFINITY, "± 180°00'"}, {NAN, "± 180°00'"},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(TextoIncerteza(caso.graus), caso.texto) << caso.graus;
 }
 
 struct PastaModelos : ::testing::Test {
