@@ -184,6 +184,10 @@ TEST_F(PastaModelos, MalformedFilesAreLeftOutWithFileAndLine) {
         {"C.COF", "2030.0 X\n  1  0  abc 0 0 0\n", "C.COF, linha 2: 'abc' não é um número"},
         {"D.txt", "g/h n m 2000.0 SV\ng 1 0 1 2 3\n", "D.txt, linha 2"},
         {"E.cof", "", "E.cof: arquivo vazio"},
+        {"G.COF", "2030.0 X\n  1  0  nan 0 0 0\n", "G.COF, linha 2: 'nan' não é um número"},
+        {"H.COF", "2030.0 X\n  1  0  -2e7 0 0 0\n", "H.COF, linha 2: '-2e7' está fora da faixa"},
+        {"I.txt", "g/h n m inf SV\ng 1 0 1 2\n", "I.txt, linha 1: 'inf' não é um número"},
+        {"J.txt", "g/h n m -5.0 SV\ng 1 0 1 2\n", "J.txt, linha 1: a época deve ser um ano"},
     };
     for (const auto& caso : casos)
         Grava(caso.nome, caso.texto);
