@@ -295,12 +295,12 @@ void TForm1::Executa(const std::function<void()>& corpo) {
 
 // The model box: "Automático", then every built-in model and model file with
 // its span; the choice saved last time, or "Automático" when that model is gone.
-// Files left out are named once in the status bar.
+// Files left out are named once in the status bar. Runs before the box's
+// signal is connected.
 void TForm1::PreencheModelos() {
     catalogo = CatalogoDoAmbiente();
     modelos = ModelosDisponiveis(catalogo);
     const QString salvo = EscolhaSalva();
-    const QSignalBlocker bloqueio(ui->ComboBox5);
     ui->ComboBox5->addItem(QStringLiteral("Automático"));
     for (const ModeloCampo* modelo : modelos) {
         ui->ComboBox5->addItem(Texto(RotuloModelo(*modelo)));
