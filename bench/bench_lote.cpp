@@ -85,15 +85,17 @@ fs::path ArquivoDePontos(Formato formato, long pontos) {
     return nome;
 }
 
-void Lote(benchmark::State& state, Formato formato) {
+// The run of the points of `formato` on 1 July of `ano` (8 March 2006 when 0)
+// with `campo`.
+void LoteComModelo(benchmark::State& state, Formato formato, const ModeloCampo& campo, int ano) {
     DefineFormato({",", ".", "/"});
     const long pontos = state.range(0);
     ConfiguracaoLote config;
     config.ArquivoEntrada = ArquivoDePontos(formato, pontos).string();
     config.ArquivoSaida = config.ArquivoEntrada + "-Saida";
-    config.TextoData = "08/03/2006";
-    config.DataCalculo = std::chrono::year_month_day{std::chrono::year{2006}, std::chrono::March,
-                                                     std::chrono::day{8}};
+    config.TextoData = ano ? "01/07/" + std::to_string(ano) : "08/03/2006";
+    config.DataCalculo = ano ? std::chrono::year{ano} / std::chrono::July / 1
+                             : std::chrono::year{2006} / std::chrono::March / 8;
     config.Formato = formato == Compacto ? FormatoAngulo::Compacto : FormatoAngulo::Gms;
     config.Tipo = formato == Utm ? TipoCoordenada::Utm : TipoCoordenada::Geodesica;
 
@@ -101,7 +103,7 @@ void Lote(benchmark::State& state, Formato formato) {
     ObservadorLote observador;
     ResultadoLote resultado;
     for (auto _ : state) {
-        Calculo1(config, ModeloIgrf10Wmm2010(), modelo, nullptr, observador, resultado);
+        Calculo1(config, campo, modelo, nullptr, observador, resultado);
         if (resultado.Pontos != static_cast<std::uint64_t>(pontos))
             state.SkipWithError("not every point was calculated");
     }
@@ -109,6 +111,16 @@ void Lote(benchmark::State& state, Formato formato) {
     state.SetBytesProcessed(state.iterations() *
                             static_cast<std::int64_t>(fs::file_size(config.ArquivoEntrada)));
     fs::remove(config.ArquivoSaida);
+}
+
+void Lote(benchmark::State& state, Formato formato) {
+    LoteComModelo(state, formato, ModeloIgrf10Wmm2010(), 0);
+}
+
+// Each built-in model on a date that it serves in the automatic choice (the
+// first case is Lote/Compacto's), on the same points.
+void LoteModelo(benchmark::State& state, const ModeloCampo& (*campo)(), int ano) {
+    LoteComModelo(state, Compacto, campo(), ano);
 }
 
 double Menor(const std::vector<double>& tempos) {
@@ -130,5 +142,26 @@ BENCHMARK_CAPTURE(Lote, Compacto, Compacto)
 BENCHMARK_CAPTURE(Lote, Utm, Utm)
     ->Arg(100000)
     ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Menor);
+
+BENCHMARK_CAPTURE(LoteModelo, igrf10_wmm2010_2006, ModeloIgrf10Wmm2010, 0)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Menor);
+BENCHMARK_CAPTURE(LoteModelo, igrf10_wmm2010_2010, ModeloIgrf10Wmm2010, 2010)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Menor);
+BENCHMARK_CAPTURE(LoteModelo, igrf14_1987, ModeloIgrf14, 1987)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Menor);
+BENCHMARK_CAPTURE(LoteModelo, igrf14_2020, ModeloIgrf14, 2020)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Menor);
+BENCHMARK_CAPTURE(LoteModelo, wmm2025_2026, ModeloWmm2025, 2026)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", Menor);

@@ -36,6 +36,7 @@ add_library(pexal_core STATIC
     core/calc/LinhaResultado.cpp
     core/calc/Lote.cpp
     core/calc/NomeSaida.cpp
+    core/calc/RotulosModelos.cpp
     core/calc/TextosJanelas.cpp)
 
 # The version header is generated into the build tree beside the core's headers.

@@ -34,5 +34,12 @@ QStringList LinhasDoSobre() {
             "Agradecimentos: ao grupo de trabalho V-MOD da IAGA, pelos coeficientes do "
             "IGRF, e aos produtores do WMM, o NCEI da NOAA e o British Geological Survey."),
         QString(),
+        // The geomagnetic models.
+        QStringLiteral("Modelos geomagnéticos:"),
+        QStringLiteral("IGRF-14 (1900 a 2030), da IAGA (grupo de trabalho V-MOD);"),
+        QStringLiteral("WMM2025 (2025 a 2030), do NCEI da NOAA e do British Geological Survey;"),
+        QStringLiteral("IGRF-10/WMM2010, a tabela das versões anteriores, usada de 2005 a 2015;"),
+        QStringLiteral("e os arquivos de modelo instalados (tabela IGRF ou arquivo COF)."),
+        QString(),
     };
 }

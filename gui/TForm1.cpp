@@ -7,7 +7,7 @@
 #include "calc/Lote.h"
 #include "calc/NomeSaida.h"
 #include "calc/TextosJanelas.h"
-#include "calc/EscolhaModelo.h"
+#include "calc/RotulosModelos.h"
 #include "geomag/DataParaAno.h"
 #include "gui/TForm4.h"
 #include "text/Datas.h"
@@ -19,6 +19,7 @@
 #include "gui/GuiFontes.h"
 #include "gui/GuiJanelaAzimutes.h"
 #include "gui/GuiJanelaDiagrama.h"
+#include "gui/GuiModelos.h"
 #include "gui/TForm3.h"
 #include "gui/TForm5.h"
 
@@ -122,6 +123,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     AlargaRotulos(this);
     AplicaParadas();
     ui->MaskEdit1->setInputMask(MascaraData());
+    PreencheModelos();
 
     OpenDialog1 = new QFileDialog(this);
     OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
@@ -180,7 +182,8 @@ void TForm1::AplicaFontes() {
     const QFont arial = Fonte(QStringLiteral("Arial"), 13);
     for (QWidget* controle : std::initializer_list<QWidget*>{
              ui->Label1, ui->ComboBox1, ui->Label2, ui->MaskEdit1, ui->Label9, ui->ComboBox2,
-             ui->Label10, ui->Edit1, ui->Label4, ui->ComboBox4, ui->PageControl1})
+             ui->Label10, ui->Edit1, ui->Label4, ui->ComboBox4, ui->PageControl1, ui->Label5,
+             ui->ComboBox5})
         controle->setFont(arial);
     const QFont botoes = Fonte(QStringLiteral("MS Sans Serif"), 16);
     for (QWidget* botao : std::initializer_list<QWidget*>{ui->Button1, ui->Button2, ui->Button3,
@@ -209,15 +212,18 @@ void TForm1::LigaEventos() {
          {static_cast<QWidget*>(ui->ComboBox1), static_cast<QWidget*>(ui->ComboBox2),
           static_cast<QWidget*>(ui->ComboBox3), static_cast<QWidget*>(ui->ComboBox4),
           static_cast<QWidget*>(ui->Edit5), static_cast<QWidget*>(ui->Edit6),
-          static_cast<QWidget*>(ui->Edit7), static_cast<QWidget*>(ui->Edit18),
+          static_cast<QWidget*>(ui->Edit7), static_cast<QWidget*>(ui->Edit8),
+          static_cast<QWidget*>(ui->Edit18),
           static_cast<QWidget*>(ui->Edit19)})
         controle->installEventFilter(this);
-    teclas = {ui->ComboBox1, ui->MaskEdit1, ui->Edit1,     ui->ComboBox4, ui->ComboBox2,
-              ui->Edit2,     ui->Edit3,     ui->Edit4,     ui->Edit5,     ui->Edit6,
-              ui->Edit7,     ui->Edit18,    ui->ComboBox3, ui->Edit19};
+    teclas = {ui->ComboBox1, ui->MaskEdit1, ui->Edit1,  ui->ComboBox4, ui->ComboBox2,
+              ui->Edit2,     ui->Edit3,     ui->Edit4,  ui->Edit5,     ui->Edit6,
+              ui->Edit7,     ui->Edit8,     ui->Edit18,    ui->ComboBox3,
+              ui->Edit19};
 
     connect(ui->ComboBox1, &QComboBox::currentTextChanged, this, &TForm1::ComboBox1Change);
     connect(ui->ComboBox2, &QComboBox::currentTextChanged, this, &TForm1::ComboBox2Change);
+    connect(ui->ComboBox5, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox5Change);
     connect(ui->MaskEdit1, &QLineEdit::textChanged, this, &TForm1::MaskEdit1Change);
     connect(ui->MonthCalendar1, &QCalendarWidget::clicked, this, &TForm1::MonthCalendar1Click);
     connect(ui->BtCalendar, &QPushButton::clicked, this, &TForm1::BtCalendarClick);
@@ -311,6 +317,42 @@ void TForm1::RetemFoco() {
 
 void TForm1::Executa(const std::function<void()>& corpo) {
     ExecutaTratador(RelataErro, corpo);
+}
+
+// The model box: "Automático", then every built-in model and model file with
+// its span; the choice saved last time, or "Automático" when that model is gone.
+// Files left out are named once in the status bar. Runs before the box's
+// signal is connected.
+void TForm1::PreencheModelos() {
+    catalogo = CatalogoDoAmbiente();
+    modelos = ModelosDisponiveis(catalogo);
+    const QString salvo = EscolhaSalva();
+    ui->ComboBox5->addItem(QStringLiteral("Automático"));
+    for (const ModeloCampo* modelo : modelos) {
+        ui->ComboBox5->addItem(Texto(RotuloModelo(*modelo)));
+        if (!escolhido && Texto(modelo->Nome) == salvo) {
+            escolhido = modelo;
+            ui->ComboBox5->setCurrentIndex(ui->ComboBox5->count() - 1);
+        }
+    }
+    if (!catalogo.Erros.empty()) {
+        QStringList erros;
+        for (const std::string& erro : catalogo.Erros)
+            erros << Texto(erro);
+        ui->StatusBar1->showMessage(QStringLiteral("Modelo ignorado: ") +
+                                    erros.join(QStringLiteral(" | ")));
+    }
+}
+
+void TForm1::ComboBox5Change() {
+    const int indice = ui->ComboBox5->currentIndex();
+    escolhido = indice > 0 ? modelos[static_cast<std::size_t>(indice - 1)] : nullptr;
+    SalvaEscolha(escolhido ? Texto(escolhido->Nome)
+                           : QString::fromUtf8(NomeAutomatico.data(), NomeAutomatico.size()));
+}
+
+const ModeloCampo& TForm1::ModeloDoAno(double ano) {
+    return escolhido ? *escolhido : ModeloAutomatico(catalogo, ano);
 }
 
 TipoCoordenada TForm1::Tipo() const {
@@ -478,13 +520,17 @@ void TForm1::Calculo() {
     estado.DataCalculo = TextoParaData(Utf8(TextoData()));
     const double ano = DataParaAno(DataParaTexto(estado.DataCalculo));
     const auto resultado = pexal::Calculo(estado, Tipo(), HemisferioDaCaixa(ui->ComboBox4),
-                                          ModeloAutomatico(catalogo, ano), modelo, ConfirmaAviso);
+                                          ModeloDoAno(ano), modelo, ConfirmaAviso);
     if (!resultado) // the validity warning was cancelled
         return;
     ui->Edit5->setText(Texto(resultado->TextoDeclinacao));
     ui->Edit6->setText(Texto(resultado->TextoVariacao));
     ui->Edit7->setText(Texto(resultado->TextoConvergencia));
     ui->EditDeclQuadricula->setText(Texto(FormataGms(6, resultado->DeclinacaoQuadricula)));
+    // The model, and its uncertainty of D where it publishes one.
+    ui->Edit8->setText(Texto(resultado->Incerteza ? resultado->Modelo + "  " +
+                                                        TextoIncerteza(*resultado->Incerteza)
+                                                  : resultado->Modelo));
     ui->Memo1->AdicionaLinha(resultado->Linha);
 }
 
@@ -507,12 +553,15 @@ void TForm1::Calculo1() {
     ui->ProgressBar1->setRange(0, 100);
     MemoLote memo(ui->Memo1, ui->ProgressBar1);
     ResultadoLote resultado;
-    const ModeloCampo& campo = ModeloAutomatico(catalogo, DataParaAno(config.TextoData));
+    const ModeloCampo& campo = ModeloDoAno(DataParaAno(config.TextoData));
     pexal::Calculo1(config, campo, modelo, ConfirmaAviso, memo, resultado);
     if (resultado.Pontos > 0)
         estado.Convergencia = resultado.Convergencia;
     if (const QString resumo = memo.ResumoRecusadas(); !resumo.isEmpty())
         RelataErro(resumo);
+    if (resultado.Fim == FimLote::Concluido)
+        ui->StatusBar1->showMessage(QStringLiteral("Arquivo calculado com o modelo ") +
+                                    Texto(campo.Nome));
 }
 
 void TForm1::Button2Click() {

@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class TForm1;
@@ -73,6 +74,7 @@ public slots:
     void FormCreate();
     void ComboBox1Change();
     void ComboBox2Change();
+    void ComboBox5Change();
     void Edit1Click();
     void Edit1Enter();
     void Edit1Exit();
@@ -127,6 +129,9 @@ private:
 
     void Executa(const std::function<void()>& corpo);
 
+    void PreencheModelos();
+    const pexal::ModeloCampo& ModeloDoAno(double ano);
+
     pexal::TipoCoordenada Tipo() const;
     void EntraCaixa(QLineEdit* caixa, pexal::CaixaPonto tipo);
     void SaiCaixa(QLineEdit* caixa, pexal::CaixaPonto tipo);
@@ -137,7 +142,9 @@ private:
     pexal::EstadoCalculo estado;
     pexal::TipoCoordenada tipo = pexal::TipoCoordenada::Geodesica; // the type box's last item
     pexal::ModeloGeomagnetico modelo;
-    pexal::CatalogoModelos catalogo; // model files: none in the window yet
+    pexal::CatalogoModelos catalogo;                // model files of the model folders
+    std::vector<const pexal::ModeloCampo*> modelos; // the model box's items after "Automático"
+    const pexal::ModeloCampo* escolhido = nullptr;  // none: the automatic choice
     TForm3* form3 = nullptr;
     TForm4* form4 = nullptr;
     TForm5* form5 = nullptr;

@@ -17,6 +17,7 @@ add_library(pexal_gui STATIC
     gui/GuiJanelas.cpp
     gui/GuiMemoLinhas.cpp
     gui/GuiMemoLote.cpp
+    gui/GuiModelos.cpp
     gui/GuiNavegadorAjuda.cpp
     gui/GuiSumarioAjuda.cpp
     gui/GuiTextoSobre.cpp

@@ -43,8 +43,16 @@ include(tests/golden.cmake)
 # Window tests (Qt Test, offscreen): one program per file.
 if(TARGET pexal_gui)
     find_package(Qt6 REQUIRED COMPONENTS Test)
+    # The windows read their settings and model files from folders of the build
+    # tree, never from the user's.
+    set(PEXAL_GUI_AMBIENTE
+        "QT_QPA_PLATFORM=offscreen"
+        "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/tests/gui/config"
+        "XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/tests/gui/dados"
+        "PEXAL_MODELOS="
+        "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/tests/lsan.supp")
     foreach(nome test_ajuda test_memo_linhas test_tform1 test_tform1_janelas
-            test_tform1_mensagens test_tform3 test_tform4 test_tform5
+            test_tform1_mensagens test_tform1_modelos test_tform3 test_tform4 test_tform5
             test_tres_nortes)
         add_executable(gui_${nome} tests/gui/${nome}.cpp)
         target_link_libraries(gui_${nome} PRIVATE pexal_gui Qt6::Test)
@@ -52,7 +60,13 @@ if(TARGET pexal_gui)
             PEXAL_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
             PEXAL_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
         add_test(NAME gui_${nome} COMMAND gui_${nome})
-        set_tests_properties(gui_${nome} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/tests/lsan.supp")
+        set_tests_properties(gui_${nome} PROPERTIES ENVIRONMENT "${PEXAL_GUI_AMBIENTE}")
     endforeach()
+    # The main window's captions at one and a half times the size.
+    add_test(NAME gui_test_tform1_escala15
+             COMMAND gui_test_tform1 NenhumTextoCortado)
+    add_test(NAME gui_test_tform1_modelos_escala15
+             COMMAND gui_test_tform1_modelos ControlesNovosNaoCortadosNemSobrepostos)
+    set_tests_properties(gui_test_tform1_escala15 gui_test_tform1_modelos_escala15
+                         PROPERTIES ENVIRONMENT "${PEXAL_GUI_AMBIENTE};QT_SCALE_FACTOR=1.5")
 endif()

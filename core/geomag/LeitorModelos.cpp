@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <vector>
 
@@ -60,13 +61,34 @@ private:
     std::size_t Numero = 0;
 };
 
+// from_chars also reads "inf" and "nan": no number of a model file.
 double LeReal(std::string_view texto, const Local& local) {
     double valor = 0;
     const char* fim = texto.data() + texto.size();
     const auto [ptr, erro] = std::from_chars(texto.data(), fim, valor);
-    if (erro != std::errc() || ptr != fim)
+    if (erro != std::errc() || ptr != fim || !std::isfinite(valor))
         local.Falha("'" + std::string(texto) + "' não é um número");
     return valor;
+}
+
+// Coefficients and rates, nT and nT/year: the largest published are some
+// 32000 nT; far larger ones would overflow the synthesis.
+constexpr double ValorMaximo = 1e6;
+
+double LeCoeficiente(std::string_view texto, const Local& local) {
+    const double valor = LeReal(texto, local);
+    if (std::fabs(valor) > ValorMaximo)
+        local.Falha("'" + std::string(texto) +
+                    "' está fora da faixa de um coeficiente (até 1000000 nT)");
+    return valor;
+}
+
+// An epoch is a year, as in a COF file's first line.
+double LeEpoca(std::string_view texto, const Local& local) {
+    const double ano = LeReal(texto, local);
+    if (!(ano > 0 && ano < 10000))
+        local.Falha("a época deve ser um ano");
+    return ano;
 }
 
 int LeInteiro(std::string_view texto, const Local& local) {
@@ -145,7 +167,7 @@ ModeloCampo LeTabelaIgrf(std::string_view texto, const std::string& nome, TaxasI
         fimColuna.push_back(titulos[i].Fim);
         if (i + 1 < titulos.size()) {
             EpocaCampo epoca;
-            epoca.Ano = LeReal(titulos[i].Texto, local);
+            epoca.Ano = LeEpoca(titulos[i].Texto, local);
             if (!modelo.Epocas.empty() && !(epoca.Ano > modelo.Epocas.back().Ano))
                 local.Falha("as épocas não estão em ordem crescente");
             modelo.Epocas.push_back(epoca);
@@ -176,7 +198,7 @@ ModeloCampo LeTabelaIgrf(std::string_view texto, const std::string& nome, TaxasI
                 local.Falha("o valor '" + std::string(palavras[p].Texto) +
                             "' não está sob nenhum título");
             usada[coluna] = true;
-            const double valor = LeReal(palavras[p].Texto, local);
+            const double valor = LeCoeficiente(palavras[p].Texto, local);
             if (coluna == colunaSv) {
                 (ehH ? sv.H : sv.G)[n][m] = valor;
                 continue;
@@ -233,9 +255,7 @@ ModeloCampo LeArquivoCof(std::string_view texto, const std::string& nome) {
         local.Falha("arquivo vazio");
     local.Linha(l);
     EpocaCampo epoca;
-    epoca.Ano = LeReal(Palavras(linhas[l])[0].Texto, local);
-    if (!(epoca.Ano > 0 && epoca.Ano < 10000))
-        local.Falha("a época deve ser um ano");
+    epoca.Ano = LeEpoca(Palavras(linhas[l])[0].Texto, local);
 
     auto tem = SemCoeficientes();
     int grau = 0;
@@ -256,10 +276,10 @@ ModeloCampo LeArquivoCof(std::string_view texto, const std::string& nome) {
         ConfereGrau(n, m, false, local);
         if (tem[0][n][m])
             local.Falha("coeficiente repetido");
-        const double g = LeReal(palavras[2].Texto, local);
-        const double h = LeReal(palavras[3].Texto, local);
-        const double taxaG = LeReal(palavras[4].Texto, local);
-        const double taxaH = LeReal(palavras[5].Texto, local);
+        const double g = LeCoeficiente(palavras[2].Texto, local);
+        const double h = LeCoeficiente(palavras[3].Texto, local);
+        const double taxaG = LeCoeficiente(palavras[4].Texto, local);
+        const double taxaH = LeCoeficiente(palavras[5].Texto, local);
         if (m == 0 && (h != 0 || taxaH != 0))
             local.Falha("h de ordem 0 deve ser 0");
         tem[0][n][m] = true;

@@ -1,7 +1,9 @@
 // The built-in models against independently computed values, the automatic
 // choice, model files and their errors.
 
+#include "FormatoTemporario.h"
 #include "calc/EscolhaModelo.h"
+#include "calc/RotulosModelos.h"
 #include "geomag/LeitorModelos.h"
 #include "geomag/ModeloGeomagnetico.h"
 #include "geomag/ModelosEmbutidos.h"
@@ -106,6 +108,28 @@ TEST(ModelosTest, UncertaintyOnlyForWmm2025) {
     EXPECT_FALSE(IncertezaDeclinacao(ModeloIgrf14(), 20000));
 }
 
+TEST(ModelosTest, LabelsOfModelsAndUncertainty) {
+    const FormatoTemporario virgula(FormatoBrasileiro);
+    EXPECT_EQ(RotuloModelo(ModeloIgrf14()), "igrf14 (1900–2030)");
+    EXPECT_EQ(RotuloModelo(ModeloIgrf10Wmm2010()), "igrf10-wmm2010 (1900–2015)");
+    ModeloCampo arquivo;
+    arquivo.Nome = "WMM2030";
+    arquivo.Inicio = 2030.5;
+    arquivo.Fim = 2035.5;
+    EXPECT_EQ(RotuloModelo(arquivo), "WMM2030 (2030,50–2035,50)");
+
+    const struct {
+        double graus;
+        const char* texto;
+    } casos[] = {
+        {0.375, "± 0°23'"},      {0.3749, "± 0°22'"}, {0.0083, "± 0°00'"}, {0.0084, "± 0°01'"},
+        {0.9999, "± 1°00'"},     {12.5, "± 12°30'"},  {-0.5, "± 0°30'"},   {1e300, "± 180°00'"},
+        {INFINITY, "± 180°00'"}, {NAN, "± 180°00'"},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(TextoIncerteza(caso.graus), caso.texto) << caso.graus;
+}
+
 struct PastaModelos : ::testing::Test {
     fs::path pasta = fs::temp_directory_path() / ("pexal-modelos-" + std::to_string(::getpid()));
     PastaModelos() { fs::create_directories(pasta); }
@@ -160,6 +184,10 @@ TEST_F(PastaModelos, MalformedFilesAreLeftOutWithFileAndLine) {
         {"C.COF", "2030.0 X\n  1  0  abc 0 0 0\n", "C.COF, linha 2: 'abc' não é um número"},
         {"D.txt", "g/h n m 2000.0 SV\ng 1 0 1 2 3\n", "D.txt, linha 2"},
         {"E.cof", "", "E.cof: arquivo vazio"},
+        {"G.COF", "2030.0 X\n  1  0  nan 0 0 0\n", "G.COF, linha 2: 'nan' não é um número"},
+        {"H.COF", "2030.0 X\n  1  0  -2e7 0 0 0\n", "H.COF, linha 2: '-2e7' está fora da faixa"},
+        {"I.txt", "g/h n m inf SV\ng 1 0 1 2\n", "I.txt, linha 1: 'inf' não é um número"},
+        {"J.txt", "g/h n m -5.0 SV\ng 1 0 1 2\n", "J.txt, linha 1: a época deve ser um ano"},
     };
     for (const auto& caso : casos)
         Grava(caso.nome, caso.texto);

@@ -62,10 +62,11 @@ private slots:
         QVERIFY(arquivo);
         GuiJanelaAjuda janela(std::move(arquivo));
         QTreeWidget* sumario = janela.Sumario();
-        QCOMPARE(sumario->topLevelItemCount(), 8);
-        QCOMPARE(sumario->topLevelItem(6)->text(0),
+        QCOMPARE(sumario->topLevelItemCount(), 9);
+        QCOMPARE(sumario->topLevelItem(5)->text(0), QStringLiteral("Os modelos geomagnéticos"));
+        QCOMPARE(sumario->topLevelItem(7)->text(0),
                  QStringLiteral("Identificação da carta (IBGE)"));
-        QCOMPARE(sumario->topLevelItem(7)->text(0), QStringLiteral("Os três nortes"));
+        QCOMPARE(sumario->topLevelItem(8)->text(0), QStringLiteral("Os três nortes"));
 
         GuiNavegadorAjuda* navegador = janela.Navegador();
         for (int i = 0; i < sumario->topLevelItemCount(); ++i) {
@@ -87,6 +88,13 @@ private slots:
                          qPrintable(pagina + QStringLiteral(" -> ") + link.Destino));
             }
         }
+
+        // The models page: the automatic choice, the warning and the error model.
+        emit sumario->itemClicked(sumario->topLevelItem(5), 0);
+        const QString modelos = navegador->toPlainText();
+        for (const char* termo : {"Automático", "igrf10-wmm2010", "igrf14", "wmm2025", "Aviso",
+                                  "5417 / H", "PEXAL_MODELOS"})
+            QVERIFY2(modelos.contains(QString::fromUtf8(termo)), termo);
     }
 
     void AbreNaPrimeiraPaginaEUmLinkNavega() {

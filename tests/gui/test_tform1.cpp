@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -365,11 +366,19 @@ private slots:
                      qPrintable(botao->objectName()));
         }
         for (const QComboBox* combo :
-             form->findChildren<QComboBox*>(QRegularExpression(QStringLiteral("^ComboBox"))))
+             form->findChildren<QComboBox*>(QRegularExpression(QStringLiteral("^ComboBox")))) {
+            QStyleOptionComboBox opcao;
+            opcao.initFrom(combo);
+            const int campo = combo->lineEdit()
+                                  ? combo->lineEdit()->width()
+                                  : combo->style()
+                                        ->subControlRect(QStyle::CC_ComboBox, &opcao,
+                                                         QStyle::SC_ComboBoxEditField, combo)
+                                        .width();
             for (int i = 0; i < combo->count(); ++i)
-                QVERIFY2(combo->fontMetrics().horizontalAdvance(combo->itemText(i)) <=
-                             combo->lineEdit()->width(),
+                QVERIFY2(combo->fontMetrics().horizontalAdvance(combo->itemText(i)) <= campo,
                          qPrintable(combo->itemText(i)));
+        }
         for (const QWidget* pagina : {Controle<QWidget>("Manual"), Controle<QWidget>("Arquivo")})
             for (const QWidget* filho : pagina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 QVERIFY2(pagina->rect().contains(filho->geometry()),

@@ -101,6 +101,29 @@ private slots:
         for (const char* termo :
              {"issues", "IAGA", "V-MOD", "NOAA", "NCEI", "British Geological Survey"})
             QVERIFY2(todos.contains(QLatin1String(termo)), termo);
+
+        // The models in a block of their own: between empty lines, each model
+        // with its producer and the years it serves.
+        const qsizetype posModelos = linhas.indexOf(QStringLiteral("Modelos geomagnéticos:"));
+        QVERIFY(posModelos > posMeio + meio.size());
+        QCOMPARE(linhas[posModelos - 1], QString());
+        const qsizetype fimModelos = linhas.indexOf(QString(), posModelos);
+        QVERIFY(fimModelos > posModelos + 3);
+        const QStringList modelos = linhas.mid(posModelos, fimModelos - posModelos);
+        const struct {
+            const char* modelo;
+            QStringList termos;
+        } casos[] = {
+            {"IGRF-14", {"IAGA", "1900 a 2030"}},
+            {"WMM2025", {"NOAA", "NCEI", "British Geological Survey", "2025 a 2030"}},
+            {"IGRF-10/WMM2010", {"2005 a 2015"}},
+        };
+        for (const auto& caso : casos) {
+            const QStringList linha = modelos.filter(QLatin1String(caso.modelo));
+            QCOMPARE(linha.size(), 1);
+            for (const QString& termo : caso.termos)
+                QVERIFY2(linha.first().contains(termo), qPrintable(linha.first()));
+        }
     }
 
     void SomenteLeituraMasSelecionavel() {

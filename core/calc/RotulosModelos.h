@@ -1,0 +1,19 @@
+#pragma once
+// Texts the window shows about models: a model with its span in the model
+// list, and the uncertainty of a declination.
+
+#include "geomag/ModeloCampo.h"
+
+#include <string>
+
+namespace pexal {
+
+// The name and validity span, "igrf14 (1900–2030)"; a year that is not whole
+// keeps two decimals with the decimal separator in force.
+std::string RotuloModelo(const ModeloCampo& modelo);
+
+// An uncertainty in degrees as "± 0°22'", rounded to the nearest minute;
+// 180° at most (and for a value that is no number).
+std::string TextoIncerteza(double graus);
+
+} // namespace pexal
