@@ -51,3 +51,16 @@ if(TARGET pexal_gui)
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/tests/lsan.supp")
     endforeach()
 endif()
+
+# The window program answers --version and --help without any display: the
+# package check and the manual page rely on it.
+if(TARGET pexal)
+    add_test(NAME pexal_versao_sem_tela COMMAND pexal --version)
+    add_test(NAME pexal_ajuda_sem_tela COMMAND pexal --help)
+    set_tests_properties(pexal_versao_sem_tela pexal_ajuda_sem_tela PROPERTIES
+        ENVIRONMENT "DISPLAY=;WAYLAND_DISPLAY=;QT_QPA_PLATFORM=")
+    set_tests_properties(pexal_versao_sem_tela PROPERTIES
+        PASS_REGULAR_EXPRESSION "^PEXAL ${PROJECT_VERSION}\n$")
+    set_tests_properties(pexal_ajuda_sem_tela PROPERTIES
+        PASS_REGULAR_EXPRESSION "Uso: pexal .*--version")
+endif()
