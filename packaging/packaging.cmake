@@ -3,9 +3,9 @@
 set(PEXAL_PACOTE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
 
 # The model folder that pexal-cli reads (bin/../share/pexal/modelos), empty
-# but for a note on what goes there.
-install(FILES ${PEXAL_PACOTE_DIR}/LEIAME-modelos.txt
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/pexal/modelos RENAME LEIAME.txt)
+# but for a note on what goes there (.md: .txt and .cof files are read as models).
+install(FILES ${PEXAL_PACOTE_DIR}/modelos/LEIAME.md
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/pexal/modelos)
 
 if(WIN32)
     install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)

@@ -64,3 +64,10 @@ if(TARGET pexal)
     set_tests_properties(pexal_ajuda_sem_tela PROPERTIES
         PASS_REGULAR_EXPRESSION "Uso: pexal .*--version")
 endif()
+
+# The note installed in the model folder is not taken for a model file.
+add_test(NAME pasta_modelos_instalada COMMAND pexal-cli modelos)
+set_tests_properties(pasta_modelos_instalada PROPERTIES
+    ENVIRONMENT "PEXAL_MODELOS=${CMAKE_CURRENT_SOURCE_DIR}/packaging/modelos"
+    PASS_REGULAR_EXPRESSION "wmm2025;"
+    FAIL_REGULAR_EXPRESSION "ignorado")
