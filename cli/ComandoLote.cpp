@@ -5,6 +5,7 @@
 #include "cli/AvisoValidade.h"
 #include "cli/ObservadorTerminal.h"
 #include "cli/ModelosCli.h"
+#include "cli/SistemaOperacional.h"
 #include "geomag/DataParaAno.h"
 #include "text/Datas.h"
 
@@ -12,23 +13,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace pexal {
 
 namespace {
 
 constexpr std::string_view Padrao = "-";
-
-// The size of an open stream when it is a regular file (stdin redirected from
-// one), for the progress bar.
-std::optional<std::uint64_t> TamanhoDoFluxo(std::FILE* fluxo) {
-    struct stat dados {};
-    if (fstat(fileno(fluxo), &dados) != 0 || !S_ISREG(dados.st_mode))
-        return std::nullopt;
-    return static_cast<std::uint64_t>(dados.st_size);
-}
 
 // The input as the batch reads it, moving the bar by the share of bytes read.
 class EntradaComProgresso : public FonteEntrada {
@@ -72,7 +62,7 @@ std::string NomeDaSaida(const OpcoesLote& opcoes) {
 
 // The result file's bytes: Windows-1252 unless asked for UTF-8 or shown on a terminal.
 CodificacaoSaida CodificacaoDe(const OpcoesLote& opcoes, const std::string& saida) {
-    const bool terminal = saida == Padrao && isatty(STDOUT_FILENO);
+    const bool terminal = saida == Padrao && EhTerminal(stdout);
     return opcoes.Utf8 || terminal ? CodificacaoSaida::Utf8 : CodificacaoSaida::Windows1252;
 }
 
@@ -144,7 +134,7 @@ CodigoSaida ExecutaLote(const OpcoesLote& opcoes) {
     ResultadoLote resultado;
     {
         const bool ecoa = opcoes.Eco && config.ArquivoSaida != Padrao;
-        ObservadorTerminal observador(isatty(STDERR_FILENO), ecoa);
+        ObservadorTerminal observador(EhTerminal(stderr), ecoa);
         EntradaComProgresso comProgresso(*entrada, observador);
         ProcessaLote(comProgresso, *saida, preparo, config, modelo, aviso.Confirmacao(),
                          observador, resultado);

@@ -4,7 +4,12 @@
 
 #include <clocale>
 #include <cstddef>
+#ifdef _WIN32
+#include <filesystem>
+#include <windows.h>
+#else
 #include <langinfo.h>
+#endif
 
 namespace pexal {
 
@@ -28,6 +33,30 @@ std::string OuPadrao(std::string texto, std::string_view padrao) {
 bool EhAlfanumerico(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
+
+#ifdef _WIN32
+// The user's short-date separator (LOCALE_SDATE); empty unless a single
+// character that is not a letter or digit.
+std::string SeparadorDataDoSistema() {
+    wchar_t texto[8] = {};
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDATE, texto, 8) == 0)
+        return {};
+    const std::u8string utf8 = std::filesystem::path(texto).u8string();
+    const std::string separador(utf8.begin(), utf8.end());
+    if (separador.empty() || EhAlfanumerico(separador[0]) ||
+        TamanhoCaractere(separador) != separador.size())
+        return {};
+    return separador;
+}
+#else
+// The separator of the time locale's date format.
+std::string SeparadorDataDoSistema() {
+    std::setlocale(LC_TIME, "");
+    std::string data = SeparadorDoFormatoData(ComoUtf8(nl_langinfo(D_FMT)));
+    std::setlocale(LC_TIME, "C");
+    return data;
+}
+#endif
 
 } // namespace
 
@@ -63,9 +92,7 @@ FormatoRegional FormatoDoAmbiente() {
     std::string milhar = ComoUtf8(convencoes->thousands_sep);
     std::setlocale(LC_NUMERIC, "C");
 
-    std::setlocale(LC_TIME, "");
-    std::string data = SeparadorDoFormatoData(ComoUtf8(nl_langinfo(D_FMT)));
-    std::setlocale(LC_TIME, "C");
+    std::string data = SeparadorDataDoSistema();
 
     return FormatoRegional{OuPadrao(std::move(decimal), "."), std::move(milhar),
                            OuPadrao(std::move(data), "/")};

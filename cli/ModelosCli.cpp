@@ -1,5 +1,7 @@
 #include "cli/ModelosCli.h"
 
+#include "cli/SistemaOperacional.h"
+
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
@@ -10,16 +12,10 @@ namespace pexal {
 
 namespace {
 
-std::string Variavel(const char* nome) {
-    const char* valor = std::getenv(nome);
-    return valor ? valor : "";
-}
-
 // share/pexal/modelos beside the bin folder that holds this program.
 std::filesystem::path PastaInstalada() {
-    std::error_code erro;
-    const auto executavel = std::filesystem::read_symlink("/proc/self/exe", erro);
-    if (erro)
+    const std::filesystem::path executavel = CaminhoDoPrograma();
+    if (executavel.empty())
         return {};
     return executavel.parent_path().parent_path() / "share" / "pexal" / "modelos";
 }
@@ -34,10 +30,10 @@ std::string Ano(double ano) {
 
 CatalogoModelos CatalogoDoAmbiente() {
     AmbienteModelos ambiente;
-    ambiente.PexalModelos = Variavel("PEXAL_MODELOS");
-    ambiente.XdgDataHome = Variavel("XDG_DATA_HOME");
-    ambiente.Home = Variavel("HOME");
-    ambiente.AppData = Variavel("APPDATA");
+    ambiente.PexalModelos = VariavelDeAmbiente("PEXAL_MODELOS");
+    ambiente.XdgDataHome = VariavelDeAmbiente("XDG_DATA_HOME");
+    ambiente.Home = VariavelDeAmbiente("HOME");
+    ambiente.AppData = VariavelDeAmbiente("APPDATA");
     ambiente.PastaInstalada = PastaInstalada();
     CatalogoModelos catalogo = CarregaCatalogo(PastasDeModelos(ambiente));
     for (const std::string& erro : catalogo.Erros)

@@ -1,9 +1,10 @@
 #include "cli/ObservadorTerminal.h"
 
+#include "cli/SistemaOperacional.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
 namespace pexal {
 
@@ -13,7 +14,7 @@ constexpr int LarguraBarra = 40;
 
 ObservadorTerminal::ObservadorTerminal(bool mostraBarra, bool ecoaLinhas)
     : MostraBarra(mostraBarra), EcoaLinhas(ecoaLinhas),
-      MesmoTerminal(mostraBarra && isatty(STDOUT_FILENO)) {}
+      MesmoTerminal(mostraBarra && EhTerminal(stdout)) {}
 
 ObservadorTerminal::~ObservadorTerminal() {
     Apaga();

@@ -4,6 +4,8 @@
 #include "cli/FormatoAmbiente.h"
 #include "cli/NomesOpcoes.h"
 #include "text/LeituraCampos.h"
+#include "cli/SistemaOperacional.h"
+#include "text/Sexagesimal.h"
 #include "text/Datas.h"
 
 #include <CLI/CLI.hpp>
@@ -155,8 +157,7 @@ PedidoPonto PedidoDasOpcoes(const OpcoesComuns& opcoes, std::chrono::year_month_
 
 std::chrono::year_month_day Hoje() {
     const std::time_t agora = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&agora, &local);
+    const std::tm local = HoraLocal(agora);
     return std::chrono::year{local.tm_year + 1900} /
            std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)} /
            std::chrono::day{static_cast<unsigned>(local.tm_mday)};

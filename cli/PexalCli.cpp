@@ -11,11 +11,14 @@
 #ifdef PEXAL_COM_DIAGRAMA
 #include "cli/ComandoDiagrama.h"
 #endif
+#include "cli/SistemaOperacional.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace pexal {
 
@@ -51,6 +54,8 @@ void ConfiguraAplicativo(CLI::App& app) {
     app.failure_message(MensagemDeUso);
     app.footer(TextoCodigosSaida());
     app.require_subcommand(1);
+    // CLI11 reads "/name" as an option on Windows; there it is a path.
+    app.allow_windows_style_options(false);
 }
 
 // Subcommands get the Portuguese help flag and heading of the application.
@@ -131,5 +136,11 @@ int ExecutaPexalCli(int argc, char** argv) {
 } // namespace pexal
 
 int main(int argc, char** argv) {
-    return pexal::ExecutaPexalCli(argc, argv);
+    pexal::PreparaFluxosPadrao();
+    std::vector<std::string> argumentos = pexal::ArgumentosUtf8(argc, argv);
+    std::vector<char*> ponteiros;
+    for (std::string& argumento : argumentos)
+        ponteiros.push_back(argumento.data());
+    ponteiros.push_back(nullptr);
+    return pexal::ExecutaPexalCli(static_cast<int>(argumentos.size()), ponteiros.data());
 }

@@ -1,6 +1,14 @@
 # The command line pexal-cli: option parsing and printing over pexal_core.
 # Everything but main() is a library, so that the tests can reach it.
-find_package(CLI11 CONFIG REQUIRED)
+if(CMAKE_CROSSCOMPILING)
+    # Header-only: the Debian package's headers alone, not all of /usr/include.
+    set(PEXAL_CLI11_HEADERS /usr/include/CLI CACHE PATH "CLI11 headers (folder CLI)")
+    file(COPY ${PEXAL_CLI11_HEADERS} DESTINATION ${CMAKE_CURRENT_BINARY_DIR}/cli11)
+    add_library(CLI11::CLI11 INTERFACE IMPORTED)
+    target_include_directories(CLI11::CLI11 INTERFACE ${CMAKE_CURRENT_BINARY_DIR}/cli11)
+else()
+    find_package(CLI11 CONFIG REQUIRED)
+endif()
 
 add_library(pexal_cli STATIC
     cli/AvisoValidade.cpp
@@ -15,12 +23,18 @@ add_library(pexal_cli STATIC
     cli/NomesOpcoes.cpp
     cli/ObservadorTerminal.cpp
     cli/OpcoesComuns.cpp
-    cli/PontoDasOpcoes.cpp)
+    cli/PontoDasOpcoes.cpp
+    cli/SistemaOperacional.cpp)
 target_include_directories(pexal_cli PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(pexal_cli PUBLIC pexal_core CLI11::CLI11)
 
 add_executable(pexal-cli cli/PexalCli.cpp)
 target_link_libraries(pexal-cli PRIVATE pexal_cli)
+if(WIN32)
+    set(PEXAL_CLI_MANIFEST ${CMAKE_CURRENT_SOURCE_DIR}/cli/pexal-cli.manifest)
+    configure_file(cli/pexal-cli.rc.in ${CMAKE_CURRENT_BINARY_DIR}/pexal-cli.rc @ONLY)
+    target_sources(pexal-cli PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/pexal-cli.rc)
+endif()
 install(TARGETS pexal-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # `diagrama` draws with Qt Gui and Svg (no widgets); built with the windows.

@@ -32,10 +32,19 @@ GuiJanelaAjuda* JanelaExistente(QWidget* pai, const QString& caminho) {
 
 } // namespace
 
+QString CaminhoDaAjuda(const QString& pastaPrograma) {
+    const QDir pasta(pastaPrograma);
+    const QString nome = QStringLiteral("Pexal_2010.chm");
+    const QString aoLado = pasta.filePath(nome);
+    const QString compartilhado =
+        QDir::cleanPath(pasta.filePath(QStringLiteral("../share/pexal/") + nome));
+    if (!QFileInfo(aoLado).isFile() && QFileInfo(compartilhado).isFile())
+        return compartilhado;
+    return aoLado;
+}
+
 void AbreAjuda(QWidget* pai) {
-    AbreArquivoDeAjuda(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Pexal_2010.chm")),
-        pai);
+    AbreArquivoDeAjuda(CaminhoDaAjuda(QCoreApplication::applicationDirPath()), pai);
 }
 
 void AbreArquivoDeAjuda(const QString& caminho, QWidget* pai) {

@@ -1,5 +1,6 @@
 #pragma once
-// Opens the help file "Pexal_2010.chm" that lies beside the executable.
+// Opens the help file "Pexal_2010.chm": beside the executable (build tree,
+// Windows) or in ../share/pexal from it (Linux install).
 
 #include <QString>
 
@@ -8,6 +9,10 @@ class QWidget;
 // On Windows through the hh viewer; elsewhere, or when hh cannot be started,
 // in the program's own help window. A missing file is reported in a message.
 void AbreAjuda(QWidget* pai);
+
+// Where the help file is for a program in `pastaPrograma`: the first of the
+// two places that holds it, else the one beside the program.
+QString CaminhoDaAjuda(const QString& pastaPrograma);
 
 // The same for a help file given by its full name.
 void AbreArquivoDeAjuda(const QString& caminho, QWidget* pai);

@@ -10,8 +10,39 @@
 #include <QApplication>
 #include <QLocale>
 #include <cstdio>
+#include <string_view>
 
 namespace {
+
+constexpr const char* TextoAjuda =
+    "Uso: pexal [OPÇÕES]\n"
+    "\n"
+    "PEXAL - Cálculo da declinação magnética, da variação anual, da convergência\n"
+    "meridiana, do meridiano central e da carta IBGE, em janelas.\n"
+    "\n"
+    "Opções:\n"
+    "  -h, --help   Mostra esta ajuda e sai\n"
+    "  --version    Mostra a versão e sai\n"
+    "\n"
+    "As opções do Qt (por exemplo -platform offscreen) também valem.\n"
+    "A linha de comando pexal-cli faz os mesmos cálculos sem janelas.\n";
+
+// --help and --version answer on stdout without a display (the manual page
+// is made from them). True when one was answered.
+bool RespondeOpcaoDeTexto(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view opcao = argv[i];
+        if (opcao == "--version") {
+            std::fputs("PEXAL " PEXAL_VERSAO "\n", stdout);
+            return true;
+        }
+        if (opcao == "--help" || opcao == "-h") {
+            std::fputs(TextoAjuda, stdout);
+            return true;
+        }
+    }
+    return false;
+}
 
 // The default error handler's last line: an error that a handler let through.
 class AplicacaoPexal : public QApplication {
@@ -41,6 +72,8 @@ bool TemTela() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (RespondeOpcaoDeTexto(argc, argv))
+        return std::fflush(stdout) == 0 ? 0 : 1;
     if (!TemTela()) {
         std::fputs("PEXAL: sem tela gráfica (DISPLAY e WAYLAND_DISPLAY vazios), a janela não "
                    "pode abrir.\nUse a linha de comando: pexal-cli --help\n",

@@ -39,6 +39,9 @@ if(WIN32)
 endif()
 
 install(TARGETS pexal RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-if(UNIX AND NOT APPLE)
-    install(FILES gui/pexal.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+if(WIN32)
+    # Qt's DLLs and plugins beside pexal.exe in the install tree (windeployqt).
+    qt_generate_deploy_app_script(TARGET pexal OUTPUT_SCRIPT _implanta_qt
+                                  NO_UNSUPPORTED_PLATFORM_ERROR)
+    install(SCRIPT ${_implanta_qt})
 endif()

@@ -1,6 +1,6 @@
 # The user guide: help/ compiled with chmcmd (fp-utils) into Pexal_2010.chm,
-# which the program looks for beside its executable. The help window reads it
-# with chmlib.
+# which the program looks for beside its executable (the build tree, Windows)
+# or in share/pexal (Linux install). The help window reads it with chmlib.
 find_program(PEXAL_CHMCMD chmcmd REQUIRED)
 find_path(PEXAL_CHMLIB_INCLUDE chm_lib.h REQUIRED)
 find_library(PEXAL_CHMLIB chm REQUIRED)
@@ -38,5 +38,8 @@ add_custom_command(
     VERBATIM)
 add_custom_target(pexal_ajuda ALL DEPENDS ${PEXAL_AJUDA_DIR}/Pexal_2010.chm)
 
-
-install(FILES ${PEXAL_AJUDA_DIR}/Pexal_2010.chm DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(WIN32)
+    install(FILES ${PEXAL_AJUDA_DIR}/Pexal_2010.chm DESTINATION ${CMAKE_INSTALL_BINDIR})
+else()
+    install(FILES ${PEXAL_AJUDA_DIR}/Pexal_2010.chm DESTINATION ${CMAKE_INSTALL_DATADIR}/pexal)
+endif()

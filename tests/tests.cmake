@@ -70,3 +70,23 @@ if(TARGET pexal_gui)
     set_tests_properties(gui_test_tform1_escala15 gui_test_tform1_modelos_escala15
                          PROPERTIES ENVIRONMENT "${PEXAL_GUI_AMBIENTE};QT_SCALE_FACTOR=1.5")
 endif()
+
+# The window program answers --version and --help without any display: the
+# package check and the manual page rely on it.
+if(TARGET pexal)
+    add_test(NAME pexal_versao_sem_tela COMMAND pexal --version)
+    add_test(NAME pexal_ajuda_sem_tela COMMAND pexal --help)
+    set_tests_properties(pexal_versao_sem_tela pexal_ajuda_sem_tela PROPERTIES
+        ENVIRONMENT "DISPLAY=;WAYLAND_DISPLAY=;QT_QPA_PLATFORM=")
+    set_tests_properties(pexal_versao_sem_tela PROPERTIES
+        PASS_REGULAR_EXPRESSION "^PEXAL ${PROJECT_VERSION}\n$")
+    set_tests_properties(pexal_ajuda_sem_tela PROPERTIES
+        PASS_REGULAR_EXPRESSION "Uso: pexal .*--version")
+endif()
+
+# The note installed in the model folder is not taken for a model file.
+add_test(NAME pasta_modelos_instalada COMMAND pexal-cli modelos)
+set_tests_properties(pasta_modelos_instalada PROPERTIES
+    ENVIRONMENT "PEXAL_MODELOS=${CMAKE_CURRENT_SOURCE_DIR}/packaging/modelos"
+    PASS_REGULAR_EXPRESSION "wmm2025;"
+    FAIL_REGULAR_EXPRESSION "ignorado")

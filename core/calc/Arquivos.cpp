@@ -44,28 +44,42 @@ void FechaArquivo(std::FILE*& arquivo, const std::string& nome, bool gravando) {
         throw ErroDoSistema(nome, gravando);
 }
 
+// Opens a file named in UTF-8; wide on Windows so that any name works.
+std::FILE* AbreArquivo(const std::string& nome, bool escrita) {
+#ifdef _WIN32
+    return _wfopen(CaminhoDeUtf8(nome).c_str(), escrita ? L"wb" : L"rb");
+#else
+    return std::fopen(nome.c_str(), escrita ? "wb" : "rb");
+#endif
+}
+
 } // namespace
+
+fs::path CaminhoDeUtf8(const std::string& nome) {
+    return fs::path(std::u8string(nome.begin(), nome.end()));
+}
 
 bool MesmoArquivo(const std::string& nomeA, const std::string& nomeB) {
     std::error_code erro;
-    return fs::equivalent(nomeA, nomeB, erro) && !erro;
+    return fs::equivalent(CaminhoDeUtf8(nomeA), CaminhoDeUtf8(nomeB), erro) && !erro;
 }
 
 // EntradaArquivo
 
 EntradaArquivo::EntradaArquivo(const std::string& nome) : Proprio(true), Nome(nome) {
     errno = 0;
-    Arquivo = std::fopen(nome.c_str(), "rb");
+    Arquivo = AbreArquivo(nome, false);
     if (!Arquivo)
         throw ErroDoSistema(Nome, false);
+    const fs::path caminho = CaminhoDeUtf8(nome);
     std::error_code erro;
-    const fs::file_status estado = fs::status(nome, erro);
+    const fs::file_status estado = fs::status(caminho, erro);
     if (fs::is_directory(estado)) {
         std::fclose(Arquivo);
         throw ErroDeArquivo(EISDIR, Nome, false);
     }
     if (fs::is_regular_file(estado)) {
-        const std::uintmax_t tamanho = fs::file_size(nome, erro);
+        const std::uintmax_t tamanho = fs::file_size(caminho, erro);
         if (!erro)
             TamanhoBytes = tamanho;
     }
@@ -100,7 +114,7 @@ SaidaArquivo::SaidaArquivo(const std::string& nome, const std::string* nomeEntra
     if (nomeEntrada && MesmoArquivo(*nomeEntrada, nome))
         throw ErroEntradaSaida(MensagemSaidaIgualEntrada);
     errno = 0;
-    Arquivo = std::fopen(nome.c_str(), "wb");
+    Arquivo = AbreArquivo(nome, true);
     if (!Arquivo)
         throw ErroDoSistema(Nome, true);
     // The batch hands over large blocks: no second buffer, errors show at once.

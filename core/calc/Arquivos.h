@@ -5,6 +5,7 @@
 #include "text/Erros.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace pexal {
@@ -71,6 +72,9 @@ private:
     bool Proprio = false;
     std::string Nome; // for messages
 };
+
+// The path named by UTF-8 bytes (on Windows, whatever the code page).
+std::filesystem::path CaminhoDeUtf8(const std::string& nome);
 
 // True when both names exist and are the same file.
 bool MesmoArquivo(const std::string& nomeA, const std::string& nomeB);

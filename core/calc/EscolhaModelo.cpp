@@ -25,6 +25,10 @@ bool ArquivoDeModelo(const std::filesystem::path& caminho) {
     return extensao == ".cof" || extensao == ".txt";
 }
 
+std::filesystem::path CaminhoUtf8(std::string_view nome) {
+    return std::filesystem::path(std::u8string(nome.begin(), nome.end()));
+}
+
 std::string Utf8(const std::filesystem::path& caminho) {
     const std::u8string texto = caminho.u8string();
     return std::string(texto.begin(), texto.end());
@@ -43,19 +47,19 @@ std::vector<std::filesystem::path> PastasDeModelos(const AmbienteModelos& ambien
         const std::size_t fim = lista.find(SeparadorPastas);
         const std::string_view pasta = lista.substr(0, fim);
         if (!pasta.empty())
-            pastas.emplace_back(std::u8string(pasta.begin(), pasta.end()));
+            pastas.push_back(CaminhoUtf8(pasta));
         if (fim == std::string_view::npos)
             break;
         lista.remove_prefix(fim + 1);
     }
 #ifdef _WIN32
     if (!ambiente.AppData.empty())
-        pastas.push_back(std::filesystem::path(ambiente.AppData) / "PEXAL" / "modelos");
+        pastas.push_back(CaminhoUtf8(ambiente.AppData) / "PEXAL" / "modelos");
 #else
     if (!ambiente.XdgDataHome.empty())
-        pastas.push_back(std::filesystem::path(ambiente.XdgDataHome) / "pexal" / "modelos");
+        pastas.push_back(CaminhoUtf8(ambiente.XdgDataHome) / "pexal" / "modelos");
     else if (!ambiente.Home.empty())
-        pastas.push_back(std::filesystem::path(ambiente.Home) / ".local" / "share" / "pexal" /
+        pastas.push_back(CaminhoUtf8(ambiente.Home) / ".local" / "share" / "pexal" /
                          "modelos");
 #endif
     if (!ambiente.PastaInstalada.empty())
@@ -114,7 +118,7 @@ const ModeloCampo& ResolveModelo(CatalogoModelos& catalogo, std::string_view esc
     for (const ModeloCampo* modelo : ModelosDisponiveis(catalogo))
         if (Minusculas(modelo->Nome) == nome)
             return *modelo;
-    const std::filesystem::path caminho(std::u8string(escolha.begin(), escolha.end()));
+    const std::filesystem::path caminho = CaminhoUtf8(escolha);
     std::error_code erro;
     if (std::filesystem::is_regular_file(caminho, erro)) {
         catalogo.Arquivos.push_back(LeArquivoModelo(caminho));

@@ -529,6 +529,26 @@ TEST_F(LoteTest, ResultNamingTheInputFileIsRefused) {
     }
 }
 
+TEST_F(LoteTest, NonAsciiFileNamesAreUtf8) {
+    // Names are UTF-8 bytes everywhere in the program (wide paths on Windows).
+    const auto utf8 = [](const fs::path& caminho) {
+        const std::u8string texto = caminho.u8string();
+        return std::string(texto.begin(), texto.end());
+    };
+    const fs::path entrada = pasta / fs::path(u8"São Paulo.txt");
+    const fs::path saida = pasta / fs::path(u8"saída.txt");
+    Grava(entrada, "LAT;LON;ALT\r\n-29,354428;-50,3612;100\r\n");
+    config.Formato = Compacto;
+    config.ArquivoEntrada = utf8(entrada);
+    config.ArquivoSaida = utf8(saida);
+    Executa();
+    EXPECT_EQ(Le(saida), ComoArquivo({LinhaGeodesica("-29,354428", "-50,3612", 100)}));
+
+    config.ArquivoSaida = utf8(pasta / fs::path(u8"sub-ção") / ".." / fs::path(u8"São Paulo.txt"));
+    fs::create_directory(pasta / fs::path(u8"sub-ção"));
+    EXPECT_EQ(ErroDe<ErroEntradaSaida>(), MensagemSaidaIgualEntrada);
+}
+
 TEST_F(LoteTest, OpenStreamsAreFlushedAndLeftOpen) {
     // What the command line does with stdin and stdout: streams it does not own.
     const std::string entrada = "LAT;LON;ALT\r\n-29,354428;-50,3612;100\r\n1;2;3\r\n";

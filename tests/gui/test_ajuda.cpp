@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -131,6 +133,27 @@ private slots:
         AbreAjuda(&pai);
         QCOMPARE(pai.findChildren<GuiJanelaAjuda*>().size(), 1);
         QVERIFY(janela->isVisible());
+    }
+
+    // Beside the program wins; ../share/pexal is the installed place.
+    void CaminhoDaAjudaProcuraAoLadoEDepoisEmShare() {
+        QTemporaryDir raiz;
+        QVERIFY(raiz.isValid());
+        const QDir dir(raiz.path());
+        QVERIFY(dir.mkpath(QStringLiteral("bin")) && dir.mkpath(QStringLiteral("share/pexal")));
+        const QString bin = dir.filePath(QStringLiteral("bin"));
+        const QString aoLado = dir.filePath(QStringLiteral("bin/Pexal_2010.chm"));
+        const QString share = dir.filePath(QStringLiteral("share/pexal/Pexal_2010.chm"));
+        const auto cria = [](const QString& nome) {
+            QFile arquivo(nome);
+            return arquivo.open(QIODevice::WriteOnly);
+        };
+
+        QCOMPARE(CaminhoDaAjuda(bin), aoLado); // neither: the message names bin/
+        QVERIFY(cria(share));
+        QCOMPARE(CaminhoDaAjuda(bin), share);
+        QVERIFY(cria(aoLado));
+        QCOMPARE(CaminhoDaAjuda(bin), aoLado);
     }
 
     void ArquivoAusenteDaUmaMensagem() {
