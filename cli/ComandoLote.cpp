@@ -5,7 +5,13 @@
 #include "cli/AvisoValidade.h"
 #include "cli/ObservadorTerminal.h"
 #include "cli/ModelosCli.h"
+#include "cli/FormatoSaida.h"
+#ifdef PEXAL_COM_GDAL
+#include "cli/SaidaOgr.h"
+#endif
 #include "cli/SistemaOperacional.h"
+#include "calc/SaidaCsv.h"
+#include "text/Erros.h"
 #include "geomag/DataParaAno.h"
 #include "text/Datas.h"
 
@@ -83,6 +89,26 @@ ConfiguracaoLote Configuracao(const OpcoesLote& opcoes, const PedidoPonto& pedid
     return config;
 }
 
+// The text result of a run whose output is another format.
+class DestinoDescartado : public DestinoSaida {
+public:
+    void Escreve(const char*, std::size_t) override {}
+    void Descarrega() override {}
+};
+
+FormatoSaidaLote FormatoPedido(const OpcoesLote& opcoes, const std::string& saida) {
+    static const std::pair<const char*, FormatoSaidaLote> nomes[] = {
+        {"texto", FormatoSaidaLote::Texto}, {"csv", FormatoSaidaLote::Csv},
+        {"gpkg", FormatoSaidaLote::Gpkg},   {"geojson", FormatoSaidaLote::GeoJson},
+        {"kml", FormatoSaidaLote::Kml},     {"shp", FormatoSaidaLote::Shp}};
+    for (const auto& [nome, formato] : nomes)
+        if (opcoes.SaidaFormato == nome)
+            return formato;
+    if (saida == Padrao)
+        return FormatoSaidaLote::Texto;
+    return FormatoDaExtensao(saida).value_or(FormatoSaidaLote::Texto);
+}
+
 } // namespace
 
 CLI::App* RegistraLote(CLI::App& app, OpcoesLote& opcoes) {
@@ -114,6 +140,14 @@ CLI::App* RegistraLote(CLI::App& app, OpcoesLote& opcoes) {
                       "longitude fora da faixa, minutos ou segundos de 60 ou mais) é informada "
                       "no stderr e pulada, e o lote segue; o código de saída é 3 no fim. Sem "
                       "esta opção o lote para na primeira linha recusada");
+    comando
+        ->add_option("--saida-formato", opcoes.SaidaFormato,
+                     "Formato de SAIDA: texto (o arquivo de resultado), csv (planilha: UTF-8, "
+                     "\";\", vírgula decimal), gpkg, geojson, kml ou shp (pontos para SIG); "
+                     "padrão: pela extensão de SAIDA (.csv .gpkg .geojson .kml .shp), senão texto")
+        ->type_name("FORMATO")
+        ->transform(CLI::IsMember({"texto", "csv", "gpkg", "geojson", "kml", "shp"},
+                                  CLI::ignore_case));
     AdicionaOpcoesComuns(*comando, opcoes.Comuns);
     return comando;
 }
@@ -128,19 +162,42 @@ CodigoSaida ExecutaLote(const OpcoesLote& opcoes) {
     const ModeloCampo& campo =
         ResolveModelo(catalogo, opcoes.Comuns.Modelo, DataParaAno(config.TextoData));
     const ModeloDoLote preparo = PreparaModeloLote(config, campo, modelo);
+    const FormatoSaidaLote formato = FormatoPedido(opcoes, config.ArquivoSaida);
+    const bool sig = formato != FormatoSaidaLote::Texto && formato != FormatoSaidaLote::Csv;
+    if (sig && config.ArquivoSaida == Padrao)
+        throw ErroEntradaSaida("Os formatos gpkg, geojson, kml e shp precisam de um arquivo de "
+                               "saída, não da saída padrão.");
     const auto entrada = AbreEntrada(config.ArquivoEntrada);
-    const auto saida = CriaSaida(config.ArquivoSaida, config.ArquivoEntrada);
+    const auto saida = sig ? nullptr : CriaSaida(config.ArquivoSaida, config.ArquivoEntrada);
 
     ResultadoLote resultado;
     {
         const bool ecoa = opcoes.Eco && config.ArquivoSaida != Padrao;
         ObservadorTerminal observador(EhTerminal(stderr), ecoa);
         EntradaComProgresso comProgresso(*entrada, observador);
-        ProcessaLote(comProgresso, *saida, preparo, config, modelo, aviso.Confirmacao(),
+        DestinoDescartado descarte;
+        if (formato == FormatoSaidaLote::Texto) {
+            ProcessaLote(comProgresso, *saida, preparo, config, modelo, aviso.Confirmacao(),
                          observador, resultado);
+        } else if (formato == FormatoSaidaLote::Csv) {
+            SaidaCsv csv(*saida, observador);
+            ProcessaLote(comProgresso, descarte, preparo, config, modelo, aviso.Confirmacao(),
+                         csv, resultado);
+            csv.Conclui();
+        } else {
+#ifdef PEXAL_COM_GDAL
+            SaidaOgr ogr(config.ArquivoSaida, formato, config.Datum, observador);
+            ProcessaLote(comProgresso, descarte, preparo, config, modelo, aviso.Confirmacao(),
+                         ogr, resultado);
+            ogr.Conclui();
+#else
+            throw ErroEntradaSaida("Esta versão não grava arquivos de SIG (sem GDAL).");
+#endif
+        }
     }
     entrada->Fecha();
-    saida->Fecha();
+    if (saida)
+        saida->Fecha();
     if (resultado.Fim == FimLote::Cancelado)
         return aviso.Interrompe();
     if (resultado.LinhasRecusadas > 0)

@@ -22,6 +22,8 @@ struct OpcoesLote {
     bool Utf8 = false;
     bool Eco = false;
     bool Continuar = false; // a refused line is reported and skipped
+    // texto, csv, gpkg, geojson, kml or shp; empty: by SAIDA's extension, else texto
+    std::string SaidaFormato;
 };
 
 CLI::App* RegistraLote(CLI::App& app, OpcoesLote& opcoes);

@@ -35,6 +35,8 @@ add_library(pexal_core STATIC
     core/calc/LeitorLinhas.cpp
     core/calc/LinhaResultado.cpp
     core/calc/Lote.cpp
+    core/calc/RegistrosLote.cpp
+    core/calc/SaidaCsv.cpp
     core/calc/NomeSaida.cpp
     core/calc/RotulosModelos.cpp
     core/calc/TextosJanelas.cpp)

@@ -8,10 +8,11 @@ namespace pexal {
 namespace {
 constexpr char CtrlZ = 26;
 constexpr int CamposLidos = 3;
+constexpr std::size_t LimiteLinhaInteira = 1 << 16; // bytes kept of a whole line
 } // namespace
 
-LeitorLinhas::LeitorLinhas(FonteEntrada& fonte, std::size_t tamanhoBloco)
-    : Fonte(fonte), Bloco(std::max<std::size_t>(tamanhoBloco, 1)) {}
+LeitorLinhas::LeitorLinhas(FonteEntrada& fonte, std::size_t tamanhoBloco, bool linhaInteira)
+    : Fonte(fonte), Bloco(std::max<std::size_t>(tamanhoBloco, 1)), LinhaInteira(linhaInteira) {}
 
 bool LeitorLinhas::TemByte() {
     if (Inicio < Fim)
@@ -26,6 +27,11 @@ bool LeitorLinhas::TemByte() {
 }
 
 void LeitorLinhas::Guarda(std::string& linha, const char* inicio, const char* fim) {
+    if (LinhaInteira) {
+        const std::size_t resta = LimiteLinhaInteira - std::min(linha.size(), LimiteLinhaInteira);
+        linha.append(inicio, std::min<std::size_t>(resta, static_cast<std::size_t>(fim - inicio)));
+        return;
+    }
     if (Separadores >= CamposLidos)
         return;
     const char* corte = inicio;

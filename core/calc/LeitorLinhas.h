@@ -13,7 +13,10 @@ namespace pexal {
 
 class LeitorLinhas {
 public:
-    explicit LeitorLinhas(FonteEntrada& fonte, std::size_t tamanhoBloco = 1 << 20);
+    // `linhaInteira`: keeps the fields after the third too (up to 64 KiB of a
+    // line), for the outputs that carry them.
+    explicit LeitorLinhas(FonteEntrada& fonte, std::size_t tamanhoBloco = 1 << 20,
+                          bool linhaInteira = false);
 
     // Reads the next line; false at the end of the input. `linha` receives the
     // line's bytes up to its third ";" (the three fields that are read: the rest
@@ -34,6 +37,7 @@ private:
     bool Terminou = false; // end of the source or Ctrl+Z
     bool PulaLF = false;   // the last line ended with CR: an LF next belongs to it
     int Separadores = 0;   // ";" kept in the current line
+    bool LinhaInteira = false;
 };
 
 } // namespace pexal

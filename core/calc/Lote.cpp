@@ -2,6 +2,8 @@
 
 #include "calc/Arquivos.h"
 #include "calc/CalculaPonto.h"
+#include "calc/EscolhaModelo.h"
+#include "geodesy/Convergencia.h"
 #include "text/Codificacao.h"
 #include "calc/LeitorLinhas.h"
 #include "calc/LinhaResultado.h"
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace pexal {
 
@@ -78,6 +81,21 @@ Coordenadas CoordenadasDaLinha(std::string_view linha, const Leitura& leitura,
                      ? 0.0
                      : LeNumeroDoCampo(campo3, "altitude");
     return c;
+}
+
+// The fields after the third of a decoded line, without surrounding blanks.
+void CamposExtras(std::string_view linha, std::vector<std::string_view>& extras) {
+    extras.clear();
+    for (int i = 0; i < 3; ++i)
+        ExtraiCampo(linha, ';');
+    while (!linha.empty()) {
+        std::string_view campo = ExtraiCampo(linha, ';');
+        const auto inicio = campo.find_first_not_of(" \t");
+        campo = inicio == std::string_view::npos
+                    ? std::string_view{}
+                    : campo.substr(inicio, campo.find_last_not_of(" \t") - inicio + 1);
+        extras.push_back(campo);
+    }
 }
 
 bool SoBrancos(std::string_view linha) {
@@ -164,6 +182,8 @@ void ProcessaLinhas(LeitorLinhas& leitor, BufferSaida& saida, std::optional<std:
     const std::string textoData = DataParaTexto(config.DataCalculo);
 
     std::string bruta, conversao, linhaResultado;
+    std::vector<std::string_view> extras;
+    const bool registra = observador.QuerRegistros();
     std::uint64_t bytes = 0;
     if (config.ComCabecalho && leitor.Proxima(bruta, bytes))
         ++resultado.Linha;
@@ -199,6 +219,24 @@ void ProcessaLinhas(LeitorLinhas& leitor, BufferSaida& saida, std::optional<std:
         const PontoCalculado ponto =
             CalculaPonto(modelo, datum, preparo.Ano, c.Altitude, c.Latitude, c.Longitude);
         resultado.Convergencia = ponto.Convergencia;
+        if (registra) {
+            CamposExtras(linha, extras);
+            RegistroPonto registro;
+            registro.Data = config.DataCalculo;
+            registro.Ponto = &ponto;
+            registro.DeclinacaoQuadricula =
+                ponto.Declinacao -
+                (leitura.Plano ? ConvergenciaNoMeridiano(c.Latitude, c.Longitude,
+                                                         config.MeridianoCentral, datum.SemiEixoA,
+                                                         datum.SemiEixoB)
+                               : ponto.Convergencia);
+            if (preparo.Campo) {
+                registro.Modelo = preparo.Campo->Nome;
+                registro.Incerteza = IncertezaDeclinacao(*preparo.Campo, ponto.IntensidadeHorizontal);
+            }
+            registro.Extras = extras;
+            observador.PontoRegistrado(registro);
+        }
 
         MontaLinhaResultado(linhaResultado, textoData, ponto);
         saida.EscreveLinha(linhaResultado);
@@ -214,6 +252,7 @@ ModeloDoLote PreparaModeloLote(const ConfiguracaoLote& config, const ModeloCampo
     ModeloDoLote preparo;
     preparo.Ano = DataParaAno(config.TextoData);
     preparo.Aviso = AvisoDeValidade(campo, preparo.Ano);
+    preparo.Campo = &campo;
     const Datum& datum = DadosDoDatum(config.Datum);
     modelo.Carrega(campo, preparo.Ano, datum.SemiEixoA, datum.SemiEixoB);
     return preparo;
@@ -227,7 +266,7 @@ void ProcessaFluxos(FonteEntrada& entrada, DestinoSaida& saida, const ModeloDoLo
                     const ConfirmaAviso& confirma,
                     ObservadorLote& observador, ResultadoLote& resultado) {
     resultado = {};
-    LeitorLinhas leitor(entrada);
+    LeitorLinhas leitor(entrada, std::size_t{1} << 20, observador.QuerRegistros());
     BufferSaida buffer(saida, config.Codificacao);
     try {
         ProcessaLinhas(leitor, buffer, entrada.Tamanho(), preparo, config, modelo, confirma,

@@ -7,7 +7,8 @@
 // a byte 26 (Ctrl+Z) ends the input; the last line needs no break. Each line
 // is decoded on its own: UTF-8 when it is valid UTF-8, else Windows-1252.
 // Fields are separated by ";": latitude or northing; longitude or easting;
-// altitude in metres (empty: 0); further fields are ignored. A line of blanks
+// altitude in metres (empty: 0); further fields (a name, a note) stay out
+// of the result file and reach ObservadorLote::PontoRegistrado. A line of blanks
 // gives no result line. A field that is not a number, a latitude outside
 // -90..90, a longitude outside -180..180, 60 or more minutes or seconds refuse
 // the line: ErroLinha names the file, the line and the field; the run stops
@@ -18,6 +19,7 @@
 // ErroData, ...) with its message unchanged; the result file keeps the lines
 // written before it, and both files are closed.
 
+#include "calc/LinhaResultado.h"
 #include "calc/PedidoPonto.h"
 #include "geomag/ModeloCampo.h"
 #include "geomag/ModeloGeomagnetico.h"
@@ -26,7 +28,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace pexal {
 
@@ -57,10 +61,24 @@ struct ConfiguracaoLote {
     bool ContinuarAposErro = false; // a refused line is reported and skipped
 };
 
+// One calculated point of a run, for the outputs other than the result file.
+struct RegistroPonto {
+    std::chrono::year_month_day Data{};
+    const PontoCalculado* Ponto = nullptr;
+    double DeclinacaoQuadricula = 0;  // D minus the convergence about the run's grid, degrees
+    std::string_view Modelo;          // name of the model
+    std::optional<double> Incerteza;  // of D, degrees, where the model publishes one
+    std::span<const std::string_view> Extras; // fields after the altitude (UTF-8, trimmed)
+};
+
 // Receives what the window (or the command line) shows during a run.
 class ObservadorLote {
 public:
     virtual ~ObservadorLote() = default;
+    // True when PontoRegistrado is wanted (the extra fields are then split).
+    virtual bool QuerRegistros() const { return false; }
+    // A point was calculated, before its result line is reported.
+    virtual void PontoRegistrado(const RegistroPonto& /*registro*/) {}
     // A result line was written (UTF-8, without line break).
     virtual void LinhaCalculada(const std::string& /*linha*/) {}
     // The progress bar (0 to 100) advances by `passo`, which is above 0.
@@ -110,6 +128,7 @@ public:
 // The model of a run, loaded once for the whole run.
 struct ModeloDoLote {
     double Ano = 0;                   // decimal year of the run's date
+    const ModeloCampo* Campo = nullptr; // the model loaded (name and uncertainty of the records)
     std::optional<std::string> Aviso; // the validity warning, asked at the first point
 };
 
