@@ -34,7 +34,7 @@ add_library(pexal_cli STATIC
 target_include_directories(pexal_cli PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(pexal_cli PUBLIC pexal_core CLI11::CLI11)
 if(TARGET GDAL::GDAL)
-    target_sources(pexal_cli PRIVATE cli/Gdal.cpp cli/SaidaOgr.cpp)
+    target_sources(pexal_cli PRIVATE cli/ComandoGrade.cpp cli/Gdal.cpp cli/SaidaOgr.cpp)
     target_link_libraries(pexal_cli PUBLIC GDAL::GDAL)
     target_compile_definitions(pexal_cli PUBLIC PEXAL_COM_GDAL)
 endif()

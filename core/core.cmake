@@ -34,6 +34,7 @@ add_library(pexal_core STATIC
     core/calc/EstadoCalculo.cpp
     core/calc/LeitorLinhas.cpp
     core/calc/LinhaResultado.cpp
+    core/calc/GradeDeclinacao.cpp
     core/calc/Lote.cpp
     core/calc/RegistrosLote.cpp
     core/calc/SaidaCsv.cpp
@@ -44,5 +45,8 @@ add_library(pexal_core STATIC
 # The version header is generated into the build tree beside the core's headers.
 configure_file(core/Versao.h.in ${CMAKE_CURRENT_BINARY_DIR}/core/Versao.h @ONLY)
 target_include_directories(pexal_core PUBLIC ${PEXAL_CORE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/core)
+# The declination grid computes its rows on several threads.
+find_package(Threads REQUIRED)
+target_link_libraries(pexal_core PUBLIC Threads::Threads)
 
 include(core/geomag.cmake)
