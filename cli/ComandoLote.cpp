@@ -80,6 +80,7 @@ ConfiguracaoLote Configuracao(const OpcoesLote& opcoes, const PedidoPonto& pedid
     config.DataCalculo = pedido.Data;
     config.ComCabecalho = !opcoes.SemCabecalho;
     config.Formato = opcoes.Formato == "compacto" ? FormatoAngulo::Compacto : FormatoAngulo::Gms;
+    config.EntradaCsv = opcoes.Formato == "csv";
     config.Datum = pedido.Datum;
     config.Tipo = pedido.Tipo;
     config.Hemisferio = pedido.Hemisferio;
@@ -122,11 +123,13 @@ CLI::App* RegistraLote(CLI::App& app, OpcoesLote& opcoes) {
                         "ENTRADA com -Saida antes da extensão; a saída padrão quando ENTRADA é -)");
     comando
         ->add_option("--formato", opcoes.Formato,
-                     "Formato dos ângulos no arquivo: gms (-29°35'44,28) ou compacto "
-                     "(-29,354428)")
+                     "Formato do arquivo: gms (-29°35'44,28) ou compacto (-29,354428), ou csv "
+                     "(planilha ou SIG: primeira linha com os nomes das colunas latitude/lat/y, "
+                     "longitude/lon/long/x, altitude/alt/h, ou norte/n e este/e; \";\", \",\" "
+                     "ou tabulação; vírgula ou ponto decimal; graus decimais ou -29°35'44,28)")
         ->type_name("FORMATO")
         ->capture_default_str()
-        ->transform(CLI::IsMember({"gms", "compacto"}, CLI::ignore_case));
+        ->transform(CLI::IsMember({"gms", "compacto", "csv"}, CLI::ignore_case));
     comando->add_flag("--sem-cabecalho", opcoes.SemCabecalho,
                       "A primeira linha também é um ponto (por padrão é um cabeçalho e é pulada)");
     comando->add_flag("--utf8", opcoes.Utf8,

@@ -17,7 +17,7 @@ struct OpcoesLote {
     OpcoesComuns Comuns;
     std::string Entrada;              // "-" is stdin
     std::optional<std::string> Saida; // "-" is stdout; none: the "-Saida" name
-    std::string Formato = "gms";      // "gms" or "compacto"
+    std::string Formato = "gms";      // "gms", "compacto" or "csv"
     bool SemCabecalho = false;
     bool Utf8 = false;
     bool Eco = false;

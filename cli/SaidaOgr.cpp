@@ -107,9 +107,11 @@ void SaidaOgr::GaranteExtras(std::size_t extras) {
 }
 
 void SaidaOgr::PontoRegistrado(const RegistroPonto& registro) {
-    if (!ComCampos)
+    if (!ComCampos) {
+        if (NomesExtras.empty())
+            NomesExtras.assign(registro.NomesExtras.begin(), registro.NomesExtras.end());
         CriaCampos(registro.Extras.size());
-    else
+    } else
         GaranteExtras(registro.Extras.size());
     if (!Transacao) {
         Transacao = Arquivo->StartTransaction() == OGRERR_NONE;

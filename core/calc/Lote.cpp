@@ -2,6 +2,7 @@
 
 #include "calc/Arquivos.h"
 #include "calc/CalculaPonto.h"
+#include "calc/EntradaCsv.h"
 #include "calc/EscolhaModelo.h"
 #include "geodesy/Convergencia.h"
 #include "text/Codificacao.h"
@@ -185,8 +186,20 @@ void ProcessaLinhas(LeitorLinhas& leitor, BufferSaida& saida, std::optional<std:
     std::vector<std::string_view> extras;
     const bool registra = observador.QuerRegistros();
     std::uint64_t bytes = 0;
-    if (config.ComCabecalho && leitor.Proxima(bruta, bytes))
+    std::optional<LeitorCsv> csv;
+    std::vector<std::string> guardaCsv;
+    if (config.EntradaCsv) {
+        if (!leitor.Proxima(bruta, bytes))
+            return;
         ++resultado.Linha;
+        try {
+            csv.emplace(DecodificaLinha(bruta, conversao), leitura.Plano);
+        } catch (const ErroCampo& erro) {
+            throw ErroLinha(NomeDaEntrada(config), resultado.Linha, erro.Campo, erro.Detalhe);
+        }
+    } else if (config.ComCabecalho && leitor.Proxima(bruta, bytes)) {
+        ++resultado.Linha;
+    }
 
     while (leitor.Proxima(bruta, bytes)) {
         ++resultado.Linha;
@@ -199,7 +212,19 @@ void ProcessaLinhas(LeitorLinhas& leitor, BufferSaida& saida, std::optional<std:
             continue;
         Coordenadas c{};
         try {
-            c = CoordenadasDaLinha(linha, leitura, config);
+            if (csv) {
+                const CoordenadasCsv lida = csv->Le(linha, extras, guardaCsv);
+                c = {lida.Primeira, lida.Segunda, lida.Altitude};
+                if (leitura.Plano) {
+                    const Geodesicas g =
+                        PlanoParaGeodesicas(config.Datum, config.Tipo, config.Hemisferio,
+                                            config.MeridianoCentral, lida.Primeira, lida.Segunda);
+                    c.Latitude = g.Latitude;
+                    c.Longitude = g.Longitude;
+                }
+            } else {
+                c = CoordenadasDaLinha(linha, leitura, config);
+            }
         } catch (const ErroCampo& erro) {
             const ErroLinha recusa(NomeDaEntrada(config), resultado.Linha, erro.Campo,
                                    erro.Detalhe);
@@ -220,7 +245,8 @@ void ProcessaLinhas(LeitorLinhas& leitor, BufferSaida& saida, std::optional<std:
             CalculaPonto(modelo, datum, preparo.Ano, c.Altitude, c.Latitude, c.Longitude);
         resultado.Convergencia = ponto.Convergencia;
         if (registra) {
-            CamposExtras(linha, extras);
+            if (!csv)
+                CamposExtras(linha, extras);
             RegistroPonto registro;
             registro.Data = config.DataCalculo;
             registro.Ponto = &ponto;
@@ -235,6 +261,8 @@ void ProcessaLinhas(LeitorLinhas& leitor, BufferSaida& saida, std::optional<std:
                 registro.Incerteza = IncertezaDeclinacao(*preparo.Campo, ponto.IntensidadeHorizontal);
             }
             registro.Extras = extras;
+            if (csv)
+                registro.NomesExtras = csv->NomesExtras();
             observador.PontoRegistrado(registro);
         }
 
@@ -266,7 +294,8 @@ void ProcessaFluxos(FonteEntrada& entrada, DestinoSaida& saida, const ModeloDoLo
                     const ConfirmaAviso& confirma,
                     ObservadorLote& observador, ResultadoLote& resultado) {
     resultado = {};
-    LeitorLinhas leitor(entrada, std::size_t{1} << 20, observador.QuerRegistros());
+    LeitorLinhas leitor(entrada, std::size_t{1} << 20,
+                        observador.QuerRegistros() || config.EntradaCsv);
     BufferSaida buffer(saida, config.Codificacao);
     try {
         ProcessaLinhas(leitor, buffer, entrada.Tamanho(), preparo, config, modelo, confirma,

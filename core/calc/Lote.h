@@ -59,6 +59,9 @@ struct ConfiguracaoLote {
     double MeridianoCentral = -51;           // of the plane zone, decimal degrees
     CodificacaoSaida Codificacao = CodificacaoSaida::Windows1252;
     bool ContinuarAposErro = false; // a refused line is reported and skipped
+    // The input is a spreadsheet/GIS CSV file (calc/EntradaCsv.h): its header
+    // names the columns; Formato and ComCabecalho do not apply.
+    bool EntradaCsv = false;
 };
 
 // One calculated point of a run, for the outputs other than the result file.
@@ -69,6 +72,7 @@ struct RegistroPonto {
     std::string_view Modelo;          // name of the model
     std::optional<double> Incerteza;  // of D, degrees, where the model publishes one
     std::span<const std::string_view> Extras; // fields after the altitude (UTF-8, trimmed)
+    std::span<const std::string> NomesExtras; // their names when the input has a header of names
 };
 
 // Receives what the window (or the command line) shows during a run.

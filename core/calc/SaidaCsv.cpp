@@ -64,8 +64,11 @@ void SaidaCsv::EscreveCabecalho(std::size_t extras) {
 }
 
 void SaidaCsv::PontoRegistrado(const RegistroPonto& registro) {
-    if (!ComCabecalho)
+    if (!ComCabecalho) {
+        if (NomesExtras.empty())
+            NomesExtras.assign(registro.NomesExtras.begin(), registro.NomesExtras.end());
         EscreveCabecalho(registro.Extras.size());
+    }
     const PontoCalculado& p = *registro.Ponto;
     Bytes.append(DataParaTexto(registro.Data));
     const double valores[] = {p.Latitude,   p.Longitude,    p.Altitude, p.Declinacao,

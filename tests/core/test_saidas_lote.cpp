@@ -2,6 +2,7 @@
 // GDAL) against the single-point calculation of the same points.
 #include "FormatoTemporario.h"
 #include "calc/Calculo.h"
+#include "calc/EntradaCsv.h"
 #include "calc/EscolhaModelo.h"
 #include "cli/ComandoLote.h"
 #include "cli/ModelosCli.h"
@@ -244,5 +245,104 @@ INSTANTIATE_TEST_SUITE_P(
                               false},
                       CasoSig{"r.shp", "WGS-84", DatumGeodesico::Wgs84, 4326, false},
                       CasoSig{"r.kml", "SAD-69", DatumGeodesico::Sad69, 4326, true}));
+
+} // namespace
+
+namespace {
+
+// The same three points as a spreadsheet or GIS program writes them.
+struct CasoEntradaCsv {
+    const char* Nome;
+    const char* Texto;
+};
+
+class EntradaCsv : public SaidasLote, public ::testing::WithParamInterface<CasoEntradaCsv> {};
+
+TEST_P(EntradaCsv, MesmosPontosComQualquerSeparadorDecimalEAngulo) {
+    std::ofstream(pasta / "pontos.txt", std::ios::binary) << GetParam().Texto;
+    OpcoesLote opcoes;
+    opcoes.Entrada = (pasta / "pontos.txt").string();
+    opcoes.Saida = (pasta / "r.csv").string();
+    opcoes.Formato = "csv";
+    opcoes.Comuns.Data = "15/06/2025";
+    ASSERT_EQ(ExecutaLote(opcoes), CodigoSaida::Sucesso);
+
+    std::ifstream arquivo(pasta / "r.csv", std::ios::binary);
+    std::string linha;
+    ASSERT_TRUE(std::getline(arquivo, linha));
+    linha.pop_back();
+    const auto cabecalho = Campos(linha.substr(3));
+    ASSERT_EQ(cabecalho.size(), 16u);
+    EXPECT_EQ(NomeNormalizado(cabecalho[15]), "local");
+    for (const PontoEsperado& p : Pontos) {
+        SCOPED_TRACE(p.Nome);
+        ASSERT_TRUE(std::getline(arquivo, linha));
+        linha.pop_back();
+        const auto c = Campos(linha);
+        ASSERT_EQ(c.size(), 16u);
+        const ResultadoCalculo r = Esperado(p, DatumGeodesico::Sad69);
+        EXPECT_NEAR(Real(c[1]), p.Latitude, 1e-7);
+        EXPECT_NEAR(Real(c[2]), p.Longitude, 1e-7);
+        EXPECT_NEAR(Real(c[3]), p.Altitude, 1e-3);
+        EXPECT_NEAR(Real(c[4]), r.Declinacao, 1e-6);
+        EXPECT_EQ(c[15], p.Nome);
+    }
+    EXPECT_FALSE(std::getline(arquivo, linha));
+}
+
+// Decimal degrees of the three points, as a spreadsheet prints them.
+#define BSB_LAT "-15.798888889"
+#define BSB_LON "-47.879444444"
+#define SP_LAT "-23.550277778"
+#define SP_LON "-46.633888889"
+#define MAO_LAT "-3.1"
+#define MAO_LON "-60.016666667"
+
+INSTANTIATE_TEST_SUITE_P(
+    Separadores, EntradaCsv,
+    ::testing::Values(
+        CasoEntradaCsv{"PontoEVirgula",
+                       "\xEF\xBB\xBF" "Latitude;Longitude;Altitude;Local\r\n"
+                       "-15,798888889;-47,879444444;1172;Brasília (DF)\r\n"
+                       "-23,550277778;-46,633888889;760;São Paulo (SP)\r\n"
+                       "-3,1;-60,016666667;92;Manaus\r\n"},
+        CasoEntradaCsv{"VirgulaComPontoDecimalEOrdemTrocada",
+                       "x,Y,Local,H\n" BSB_LON "," BSB_LAT ",Brasília (DF),1172\n" SP_LON
+                       "," SP_LAT ",\"São Paulo (SP)\",760\n" MAO_LON "," MAO_LAT ",Manaus,92\n"},
+        CasoEntradaCsv{"VirgulaComVirgulaDecimalEntreAspas",
+                       "lat,lon,alt,local\n\"-15,798888889\",\"-47,879444444\",1172,Brasília (DF)\n"
+                       "\"-23,550277778\",\"-46,633888889\",760,São Paulo (SP)\n"
+                       "\"-3,1\",\"-60,016666667\",92,Manaus\n"},
+        CasoEntradaCsv{"TabulacaoETextoGms",
+                       "LATITUDE\tLONGITUDE\tALTITUDE\tLOCAL\n"
+                       "-15°47'56\t-47°52'46\t1172\tBrasília (DF)\n"
+                       "-23°33'01\t-46°38'02\t760\tSão Paulo (SP)\n"
+                       "-3°06'00\t-60°01'00\t92\tManaus\n"}),
+    [](const auto& info) { return std::string(info.param.Nome); });
+
+TEST_F(SaidasLote, EntradaCsvRecusadaNomeiaLinhaEColuna) {
+    struct Caso {
+        const char* Texto;
+        const char* Trecho; // of the message
+    };
+    for (const Caso& caso :
+         {Caso{"lat;lon\n-15,5;-47,5\n-16,x;-47,5\n", "linha 3, lat (coluna 1)"},
+          Caso{"a;lon;lat\n1;-47,5;-95\n", "linha 2, lat (coluna 3)"},
+          Caso{"nome;valor\n1;2\n", "linha 1, cabeçalho"}}) {
+        SCOPED_TRACE(caso.Texto);
+        std::ofstream(pasta / "pontos.txt", std::ios::binary | std::ios::trunc) << caso.Texto;
+        OpcoesLote opcoes;
+        opcoes.Entrada = (pasta / "pontos.txt").string();
+        opcoes.Saida = (pasta / "r.csv").string();
+        opcoes.Formato = "csv";
+        opcoes.Comuns.Data = "15/06/2025";
+        try {
+            ExecutaLote(opcoes);
+            ADD_FAILURE() << "aceito";
+        } catch (const ErroLinha& erro) {
+            EXPECT_NE(std::string(erro.what()).find(caso.Trecho), std::string::npos) << erro.what();
+        }
+    }
+}
 
 } // namespace
