@@ -50,6 +50,10 @@ SaidaOgr::SaidaOgr(const std::string& nome, FormatoSaidaLote formato, DatumGeode
     char** opcoes = nullptr;
     if (formato == FormatoSaidaLote::Shp)
         opcoes = CSLSetNameValue(opcoes, "ENCODING", "UTF-8");
+    // No spatial index: with GDAL 3.6 it takes 4/5 of the run, kept up point
+    // by point or built at the end alike; QGIS makes one when asked.
+    if (formato == FormatoSaidaLote::Gpkg)
+        opcoes = CSLSetNameValue(opcoes, "SPATIAL_INDEX", "NO");
     const std::string camada = std::filesystem::path(nome).stem().string();
     Camada = Arquivo->CreateLayer(camada.empty() ? "pexal" : camada.c_str(), &crs, wkbPoint,
                                   opcoes);
