@@ -30,6 +30,7 @@ add_library(pexal_core STATIC
     core/calc/Calculo.cpp
     core/calc/EscolhaModelo.cpp
     core/calc/EstadoCalculo.cpp
+    core/calc/FonteDecodificada.cpp
     core/calc/LeitorLinhas.cpp
     core/calc/LinhaResultado.cpp
     core/calc/Lote.cpp

@@ -80,6 +80,15 @@ Coordenadas CoordenadasDaLinha(std::string_view linha, const Leitura& leitura,
     return c;
 }
 
+// The name of a field (1-based) in messages.
+const char* NomeDoCampo(int campo, const Leitura& leitura) {
+    if (campo == 1)
+        return leitura.Plano ? "norte" : "latitude";
+    if (campo == 2)
+        return leitura.Plano ? "este" : "longitude";
+    return "altitude";
+}
+
 bool SoBrancos(std::string_view linha) {
     return linha.find_first_not_of(" \t") == std::string_view::npos;
 }
@@ -174,11 +183,14 @@ void ProcessaLinhas(LeitorLinhas& leitor, BufferSaida& saida, std::optional<std:
         if (passo > 0)
             observador.AvancaProgresso(passo);
 
-        const std::string_view linha = DecodificaLinha(bruta, conversao);
-        if (SoBrancos(linha))
-            continue;
         Coordenadas c{};
         try {
+            if (const int campo = leitor.CampoLongo())
+                throw ErroCampo(NomeDoCampo(campo, leitura),
+                                "campo com mais de " + std::to_string(LimiteCampo) + " bytes.");
+            const std::string_view linha = DecodificaLinha(bruta, conversao);
+            if (SoBrancos(linha))
+                continue;
             c = CoordenadasDaLinha(linha, leitura, config);
         } catch (const ErroCampo& erro) {
             const ErroLinha recusa(NomeDaEntrada(config), resultado.Linha, erro.Campo,
@@ -250,17 +262,47 @@ void ProcessaLote(FonteEntrada& entrada, DestinoSaida& saida, const ModeloDoLote
         observador.ZeraProgresso();
 }
 
+namespace {
+
+// The sentence added to the message of a run that stopped after writing lines.
+std::string NotaParcial(const std::string& parcial, const std::string& nome) {
+    if (parcial.empty())
+        return {};
+    return " As linhas já calculadas foram gravadas em " + parcial + "; o arquivo " + nome +
+           " não foi alterado.";
+}
+
+} // namespace
+
+void ProcessaParaArquivo(FonteEntrada& entrada, SaidaProvisoria& saida,
+                         const ModeloDoLote& preparo, const ConfiguracaoLote& config,
+                         ModeloGeomagnetico& modelo, const ConfirmaAviso& confirma,
+                         ObservadorLote& observador, ResultadoLote& resultado) {
+    try {
+        ProcessaFluxos(entrada, saida, preparo, config, modelo, confirma, observador, resultado);
+        if (resultado.Fim == FimLote::Cancelado) {
+            saida.Interrompe();
+            return;
+        }
+        saida.Conclui();
+    } catch (ErroPexal& erro) {
+        erro.Acrescenta(NotaParcial(saida.Interrompe(), saida.Nome()));
+        throw;
+    } catch (...) {
+        saida.Interrompe();
+        throw;
+    }
+    observador.ZeraProgresso();
+}
+
 void Calculo1(const ConfiguracaoLote& config, const ModeloCampo& campo, ModeloGeomagnetico& modelo,
               const ConfirmaAviso& confirma, ObservadorLote& observador, ResultadoLote& resultado) {
     resultado = {};
     const ModeloDoLote preparo = PreparaModeloLote(config, campo, modelo);
     EntradaArquivo entrada(config.ArquivoEntrada);
-    SaidaArquivo saida(config.ArquivoSaida, &config.ArquivoEntrada);
-    ProcessaFluxos(entrada, saida, preparo, config, modelo, confirma, observador, resultado);
+    SaidaProvisoria saida(config.ArquivoSaida, &config.ArquivoEntrada);
+    ProcessaParaArquivo(entrada, saida, preparo, config, modelo, confirma, observador, resultado);
     entrada.Fecha();
-    saida.Fecha();
-    if (resultado.Fim == FimLote::Concluido)
-        observador.ZeraProgresso();
 }
 
 } // namespace pexal
