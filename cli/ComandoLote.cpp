@@ -157,6 +157,7 @@ ConfiguracaoLote Configuracao(const OpcoesLote& opcoes, const PedidoPonto& pedid
     config.MeridianoCentral = pedido.MeridianoCentral;
     config.Codificacao = CodificacaoDe(opcoes, config.ArquivoSaida);
     config.ContinuarAposErro = opcoes.Continuar;
+    config.Nucleos = opcoes.Nucleos;
     return config;
 }
 
@@ -191,6 +192,12 @@ CLI::App* RegistraLote(CLI::App& app, OpcoesLote& opcoes) {
                       "longitude fora da faixa, minutos ou segundos de 60 ou mais) é informada "
                       "no stderr e pulada, e o lote segue; o código de saída é 3 no fim. Sem "
                       "esta opção o lote para na primeira linha recusada");
+    comando
+        ->add_option("--nucleos", opcoes.Nucleos,
+                     "Número de núcleos que calculam os pontos (padrão: todos); o resultado é "
+                     "o mesmo com qualquer número")
+        ->type_name("N")
+        ->check(CLI::Range(1u, 1024u));
     AdicionaOpcoesComuns(*comando, opcoes.Comuns);
     return comando;
 }

@@ -14,6 +14,11 @@
 // there unless ContinuarAposErro, which reports the line and goes on.
 // Output: one result line per point line, each followed by CR LF.
 //
+// Blocks of lines are worked out on ConfiguracaoLote::Nucleos threads and
+// handed on in input order: the result bytes do not depend on the number of
+// threads, the observer and the validity warning are called on the calling
+// thread in input order, and a run stops at its first refused line.
+//
 // Every failure throws the program's error (ErroEntradaSaida, ErroLinha,
 // ErroData, ...). A named result file is written under a temporary name and
 // replaces the file of that name only when the run completes: a run that stops
@@ -58,6 +63,7 @@ struct ConfiguracaoLote {
     double MeridianoCentral = -51;           // of the plane zone, decimal degrees
     CodificacaoSaida Codificacao = CodificacaoSaida::Windows1252;
     bool ContinuarAposErro = false; // a refused line is reported and skipped
+    unsigned Nucleos = 0; // threads that work out the points; 0: one per core
 };
 
 // Receives what the window (or the command line) shows during a run.

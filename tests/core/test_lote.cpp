@@ -557,6 +557,80 @@ TEST_F(LoteTest, ResultThroughALinkReplacesTheFileItPointsTo) {
               ComoArquivo({LinhaGeodesica("-29,354428", "-50,3612", 100)}));
 }
 
+TEST_F(LoteTest, ResultsDoNotDependOnTheNumberOfThreads) {
+    // Several blocks of lines: points, blank lines, refused lines, both encodings.
+    const auto gera = [](bool recusadas) {
+        std::string entrada = "LAT;LON;ALT\r\n";
+        for (int i = 1; i <= 20000; ++i) {
+            std::string lat = "-";
+            lat += std::to_string(i % 33) + "\xB0" + std::to_string(10 + i % 50) + "'";
+            if (i % 997 == 0)
+                entrada += "\r\n";
+            else if (recusadas && i % 7001 == 0)
+                entrada += lat + ";x\r\n";
+            else if (i % 2 == 0)
+                entrada += lat + ";-50\xB0" "10';" + std::to_string(i % 900) + "\r\n";
+            else
+                entrada += lat + ";-47\xC2\xB0" "05'\n";
+        }
+        return entrada;
+    };
+    const std::string semRecusas = gera(false), meio = semRecusas.substr(0, semRecusas.size() / 2);
+    const struct {
+        const char* nome;
+        std::string entrada;
+        bool continuar, para;
+    } casos[] = {
+        {"refused lines skipped", gera(true), true, false},
+        {"stops at the first refused line", gera(true), false, true},
+        {"stops at a line of a later block",
+         meio.substr(0, meio.rfind('\n') + 1) + "-3\xB0;abc\r\n" +
+             semRecusas.substr(meio.rfind('\n') + 1),
+         false, true},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        config.ContinuarAposErro = caso.continuar;
+        const ModeloDoLote preparo = PreparaModeloLote(config, ModeloIgrf10Wmm2010(), modelo);
+        std::optional<std::string> bytesReferencia, erroReferencia;
+        Registro observadorReferencia;
+        ResultadoLote resultadoReferencia;
+        for (const unsigned nucleos : {1u, 2u, 3u, 8u}) {
+            SCOPED_TRACE(nucleos);
+            config.Nucleos = nucleos;
+            observador = {};
+            FonteMemoria fonte(caso.entrada);
+            DestinoMemoria destino;
+            std::string erro;
+            try {
+                ProcessaLote(fonte, destino, preparo, config, modelo, confirma, observador,
+                             resultado);
+            } catch (const ErroLinha& e) {
+                erro = e.what();
+            }
+            EXPECT_EQ(erro.empty(), !caso.para) << erro;
+            EXPECT_GT(resultado.Pontos, 5000u);
+            if (!bytesReferencia) {
+                bytesReferencia = destino.Bytes;
+                erroReferencia = erro;
+                observadorReferencia = observador;
+                resultadoReferencia = resultado;
+                continue;
+            }
+            EXPECT_EQ(destino.Bytes, *bytesReferencia);
+            EXPECT_EQ(erro, *erroReferencia);
+            EXPECT_EQ(observador.linhas, observadorReferencia.linhas);
+            EXPECT_EQ(observador.passos, observadorReferencia.passos);
+            EXPECT_EQ(observador.recusadas, observadorReferencia.recusadas);
+            EXPECT_EQ(observador.zerados, observadorReferencia.zerados);
+            EXPECT_EQ(resultado.Linha, resultadoReferencia.Linha);
+            EXPECT_EQ(resultado.Pontos, resultadoReferencia.Pontos);
+            EXPECT_EQ(resultado.LinhasRecusadas, resultadoReferencia.LinhasRecusadas);
+            EXPECT_EQ(resultado.Convergencia, resultadoReferencia.Convergencia);
+        }
+    }
+}
+
 TEST_F(LoteTest, OpenStreamsAreFlushedAndLeftOpen) {
     // What the command line does with stdin and stdout: streams it does not own.
     const std::string entrada = "LAT;LON;ALT\r\n-29,354428;-50,3612;100\r\n1;2;3\r\n";
