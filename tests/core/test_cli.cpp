@@ -14,6 +14,7 @@
 #include "text/Sexagesimal.h"
 
 #include <cerrno>
+#include <clocale>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -72,6 +73,7 @@ class CliTest : public ::testing::Test {
 protected:
     FormatoTemporario formato{FormatoBrasileiro};
     fs::path pasta;
+    std::string localidade = "C"; // LC_ALL of the runs
 
     CliTest() {
         const auto* teste = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -82,7 +84,7 @@ protected:
     }
     ~CliTest() override { fs::remove_all(pasta); }
 
-    // Runs pexal-cli in the test's folder under LC_ALL=C, with stdin from
+    // Runs pexal-cli in the test's folder under LC_ALL=localidade, with stdin from
     // `entrada`, stdout to `saida` (a file of the folder unless given).
     Execucao Executa(std::vector<std::string> argumentos, std::string_view entrada = "",
                      const std::string& saida = "", bool acrescenta = false) {
@@ -106,7 +108,7 @@ protected:
         for (auto& argumento : argumentos)
             argv.push_back(argumento.data());
         argv.push_back(nullptr);
-        std::vector<std::string> ambiente = {"LC_ALL=C"};
+        std::vector<std::string> ambiente = {"LC_ALL=" + localidade};
         for (char** variavel = environ; *variavel; ++variavel)
             if (std::string_view(*variavel).substr(0, 3) != "LC_" &&
                 std::string_view(*variavel).substr(0, 5) != "LANG=")
@@ -582,6 +584,39 @@ TEST_F(CliTest, LoteOnATerminalShowsNoBarAmongTheRows) {
     EXPECT_EQ(Ocorrencias(tela, "\r\n"), 200u);
     EXPECT_EQ(tela.find('\r' + std::string("[")), std::string::npos) << tela.substr(0, 300);
     EXPECT_EQ(tela.find('%'), std::string::npos);
+}
+
+TEST_F(CliTest, ResultsAreTheSameUnderEveryLocale) {
+    const fs::path exemplos = fs::path(PEXAL_SOURCE_DIR) / "exemplos";
+    fs::copy_file(exemplos / "pontos-gms.txt", pasta / "gms.txt");
+    fs::copy_file(exemplos / "pontos-utm.txt", pasta / "utm.txt");
+    const std::vector<std::vector<std::string>> comandos = {
+        {"ponto", "--lat", "-27,3015", "--lon", "-50,3612", "--altitude", "1.303,259", "--data",
+         "08/03/2006"},
+        {"ponto", "--lat", "-27,3015", "--lon", "abc"},
+        {"lote", "gms.txt", "-", "--data", "08/03/2006"},
+        {"lote", "utm.txt", "-", "--coordenadas", "UTM", "--data", "08/03/2006", "--nucleos", "2",
+         "--utf8"},
+        {"meridiano", "-48,5"},
+    };
+    for (const auto& comando : comandos) {
+        SCOPED_TRACE(comando[0] + " " + comando[1]);
+        localidade = "C";
+        const auto referencia = Executa(comando);
+        EXPECT_NE(referencia.Saida + referencia.Erros, "");
+        for (const char* nome : {"pt_BR.UTF-8", "en_US.UTF-8"}) {
+            SCOPED_TRACE(nome);
+            if (locale_t existe = newlocale(LC_ALL_MASK, nome, nullptr))
+                freelocale(existe);
+            else
+                ADD_FAILURE() << nome << " is not installed: run scripts/bootstrap";
+            localidade = nome;
+            const auto execucao = Executa(comando);
+            EXPECT_EQ(execucao.Codigo, referencia.Codigo);
+            EXPECT_EQ(execucao.Saida, referencia.Saida);
+            EXPECT_EQ(execucao.Erros, referencia.Erros);
+        }
+    }
 }
 
 TEST_F(CliTest, MeridianoPrintsTheFourBoxesAsShown) {
