@@ -11,8 +11,12 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <memory>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace pexal {
 
@@ -20,15 +24,61 @@ namespace {
 
 constexpr std::string_view Padrao = "-";
 
-// The input as the batch reads it, moving the bar by the share of bytes read.
+// The stop signal received during a run, 0 while none.
+volatile std::sig_atomic_t SinalRecebido = 0;
+
+extern "C" void AnotaSinal(int sinal) {
+    SinalRecebido = sinal;
+}
+
+// While alive, SIGINT, SIGTERM and SIGHUP stop the run at the next block read
+// instead of killing the program, so that the lines already computed are kept.
+// No SA_RESTART: a read blocked on a pipe returns at once.
+class CapturaSinais {
+public:
+    CapturaSinais() {
+        SinalRecebido = 0;
+        struct sigaction acao {};
+        acao.sa_handler = AnotaSinal;
+        sigemptyset(&acao.sa_mask);
+        for (std::size_t i = 0; i < std::size(Sinais); ++i)
+            sigaction(Sinais[i], &acao, &Anteriores[i]);
+    }
+    ~CapturaSinais() {
+        for (std::size_t i = 0; i < std::size(Sinais); ++i)
+            sigaction(Sinais[i], &Anteriores[i], nullptr);
+    }
+    CapturaSinais(const CapturaSinais&) = delete;
+    CapturaSinais& operator=(const CapturaSinais&) = delete;
+
+private:
+    static constexpr int Sinais[] = {SIGINT, SIGTERM, SIGHUP};
+    struct sigaction Anteriores[std::size(Sinais)] {};
+};
+
+[[noreturn]] void Interrompido() {
+    throw ErroEntradaSaida("Lote interrompido pelo sinal " + std::to_string(SinalRecebido) + ".");
+}
+
+// The input as the batch reads it, moving the bar by the share of bytes read
+// and stopping the run when a signal came.
 class EntradaComProgresso : public FonteEntrada {
 public:
     EntradaComProgresso(FonteEntrada& fonte, ObservadorTerminal& barra)
         : Fonte(fonte), Barra(barra), Total(fonte.Tamanho()) {}
 
     std::size_t Le(char* destino, std::size_t tamanho) override {
-        const std::size_t lidos = Fonte.Le(destino, tamanho);
-        Lidos += lidos;
+        if (SinalRecebido)
+            Interrompido();
+        std::size_t lidos = 0;
+        try {
+            lidos = Fonte.Le(destino, tamanho);
+        } catch (const ErroEntradaSaida&) {
+            if (SinalRecebido)
+                Interrompido();
+            throw;
+        }
+        Lidos += lidos; // bytes read before a signal are still processed
         if (Total && *Total > 0)
             Barra.MostraParcela(static_cast<int>(std::min(Lidos, *Total) * 100 / *Total));
         return lidos;
@@ -42,16 +92,35 @@ private:
     std::uint64_t Lidos = 0;
 };
 
+// True when the open descriptor is the named file or, with `outro` >= 0, the
+// same file as that descriptor (device and inode).
+bool MesmoArquivoAberto(int descritor, const char* nome, int outro = -1) {
+    struct stat a {}, b {};
+    if (fstat(descritor, &a) != 0 || !S_ISREG(a.st_mode))
+        return false;
+    if ((outro >= 0 ? fstat(outro, &b) : stat(nome, &b)) != 0)
+        return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Refuses a run whose result would overwrite or append to its own input,
+// also through the standard streams ("lote - f.txt < f.txt", "lote f.txt - >> f.txt").
+void ConfereEntradaESaida(const std::string& entrada, const std::string& saida) {
+    bool mesmo = false;
+    if (entrada == Padrao && saida == Padrao)
+        mesmo = MesmoArquivoAberto(STDIN_FILENO, nullptr, STDOUT_FILENO);
+    else if (entrada == Padrao)
+        mesmo = MesmoArquivoAberto(STDIN_FILENO, saida.c_str());
+    else if (saida == Padrao)
+        mesmo = MesmoArquivoAberto(STDOUT_FILENO, entrada.c_str());
+    if (mesmo)
+        throw ErroEntradaSaida(MensagemSaidaIgualEntrada);
+}
+
 std::unique_ptr<EntradaArquivo> AbreEntrada(const std::string& nome) {
     if (nome == Padrao)
         return std::make_unique<EntradaArquivo>(stdin, TamanhoDoFluxo(stdin));
     return std::make_unique<EntradaArquivo>(nome);
-}
-
-std::unique_ptr<SaidaArquivo> CriaSaida(const std::string& nome, const std::string& entrada) {
-    if (nome == Padrao)
-        return std::make_unique<SaidaArquivo>(stdout);
-    return std::make_unique<SaidaArquivo>(nome, entrada == Padrao ? nullptr : &entrada);
 }
 
 std::string NomeDaSaida(const OpcoesLote& opcoes) {
@@ -80,6 +149,7 @@ ConfiguracaoLote Configuracao(const OpcoesLote& opcoes, const PedidoPonto& pedid
     config.MeridianoCentral = pedido.MeridianoCentral;
     config.Codificacao = CodificacaoDe(opcoes, config.ArquivoSaida);
     config.ContinuarAposErro = opcoes.Continuar;
+    config.Nucleos = opcoes.Nucleos;
     return config;
 }
 
@@ -114,6 +184,12 @@ CLI::App* RegistraLote(CLI::App& app, OpcoesLote& opcoes) {
                       "longitude fora da faixa, minutos ou segundos de 60 ou mais) é informada "
                       "no stderr e pulada, e o lote segue; o código de saída é 3 no fim. Sem "
                       "esta opção o lote para na primeira linha recusada");
+    comando
+        ->add_option("--nucleos", opcoes.Nucleos,
+                     "Número de núcleos que calculam os pontos (padrão: todos); o resultado é "
+                     "o mesmo com qualquer número")
+        ->type_name("N")
+        ->check(CLI::Range(1u, 1024u));
     AdicionaOpcoesComuns(*comando, opcoes.Comuns);
     return comando;
 }
@@ -128,19 +204,32 @@ CodigoSaida ExecutaLote(const OpcoesLote& opcoes) {
     const ModeloCampo& campo =
         ResolveModelo(catalogo, opcoes.Comuns.Modelo, DataParaAno(config.TextoData));
     const ModeloDoLote preparo = PreparaModeloLote(config, campo, modelo);
+    ConfereEntradaESaida(config.ArquivoEntrada, config.ArquivoSaida);
     const auto entrada = AbreEntrada(config.ArquivoEntrada);
-    const auto saida = CriaSaida(config.ArquivoSaida, config.ArquivoEntrada);
+    const bool paraSaidaPadrao = config.ArquivoSaida == Padrao;
+    std::unique_ptr<SaidaProvisoria> arquivo;
+    if (!paraSaidaPadrao)
+        arquivo = std::make_unique<SaidaProvisoria>(
+            config.ArquivoSaida, config.ArquivoEntrada == Padrao ? nullptr : &config.ArquivoEntrada);
 
     ResultadoLote resultado;
     {
-        const bool ecoa = opcoes.Eco && config.ArquivoSaida != Padrao;
-        ObservadorTerminal observador(EhTerminal(stderr), ecoa);
+        // No bar when the rows go to the same terminal: they would share its line.
+        const bool barra = EhTerminal(stderr) && !(paraSaidaPadrao && EhTerminal(stdout));
+        const bool ecoa = opcoes.Eco && !paraSaidaPadrao;
+        ObservadorTerminal observador(barra, ecoa);
         EntradaComProgresso comProgresso(*entrada, observador);
-        ProcessaLote(comProgresso, *saida, preparo, config, modelo, aviso.Confirmacao(),
+        const CapturaSinais sinais;
+        if (arquivo) {
+            ProcessaParaArquivo(comProgresso, *arquivo, preparo, config, modelo,
+                                aviso.Confirmacao(), observador, resultado);
+        } else {
+            SaidaArquivo saida(stdout);
+            ProcessaLote(comProgresso, saida, preparo, config, modelo, aviso.Confirmacao(),
                          observador, resultado);
+        }
     }
     entrada->Fecha();
-    saida->Fecha();
     if (resultado.Fim == FimLote::Cancelado)
         return aviso.Interrompe();
     if (resultado.LinhasRecusadas > 0)

@@ -22,6 +22,7 @@ struct OpcoesLote {
     bool Utf8 = false;
     bool Eco = false;
     bool Continuar = false; // a refused line is reported and skipped
+    unsigned Nucleos = 0;   // threads of the batch; 0: one per core
 };
 
 CLI::App* RegistraLote(CLI::App& app, OpcoesLote& opcoes);

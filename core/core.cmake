@@ -32,6 +32,7 @@ add_library(pexal_core STATIC
     core/calc/DiagramaDeclinacao.cpp
     core/calc/EscolhaModelo.cpp
     core/calc/EstadoCalculo.cpp
+    core/calc/FonteDecodificada.cpp
     core/calc/LeitorLinhas.cpp
     core/calc/LinhaResultado.cpp
     core/calc/Lote.cpp
@@ -42,5 +43,8 @@ add_library(pexal_core STATIC
 # The version header is generated into the build tree beside the core's headers.
 configure_file(core/Versao.h.in ${CMAKE_CURRENT_BINARY_DIR}/core/Versao.h @ONLY)
 target_include_directories(pexal_core PUBLIC ${PEXAL_CORE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/core)
+# The batch works out blocks of lines on std::thread.
+find_package(Threads REQUIRED)
+target_link_libraries(pexal_core PUBLIC Threads::Threads)
 
 include(core/geomag.cmake)

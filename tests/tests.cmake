@@ -40,6 +40,12 @@ gtest_discover_tests(pexal_tests DISCOVERY_TIMEOUT 60 PROPERTIES
 
 include(tests/golden.cmake)
 
+if(PEXAL_ENDURECIDO AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+    add_test(NAME hardening_pexal_cli
+        COMMAND ${CMAKE_COMMAND} -DPROGRAMA=$<TARGET_FILE:pexal-cli>
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/hardening_check.cmake)
+endif()
+
 # Window tests (Qt Test, offscreen): one program per file.
 if(TARGET pexal_gui)
     find_package(Qt6 REQUIRED COMPONENTS Test)

@@ -26,28 +26,35 @@ bool LeitorLinhas::TemByte() {
 }
 
 void LeitorLinhas::Guarda(std::string& linha, const char* inicio, const char* fim) {
-    if (Separadores >= CamposLidos)
-        return;
-    const char* corte = inicio;
-    while (corte < fim) {
-        const auto* separador = static_cast<const char*>(std::memchr(corte, ';', fim - corte));
+    while (inicio < fim && Separadores < CamposLidos && Longo == 0) {
+        const auto* separador = static_cast<const char*>(std::memchr(inicio, ';', fim - inicio));
+        const char* fimCampo = separador ? separador : fim;
+        const auto tamanho = static_cast<std::size_t>(fimCampo - inicio);
+        if (TamanhoCampo + tamanho > LimiteCampo) {
+            Longo = Separadores + 1;
+            return;
+        }
+        TamanhoCampo += tamanho;
         if (!separador) {
-            corte = fim;
-            break;
+            linha.append(inicio, fim);
+            return;
         }
         if (++Separadores == CamposLidos) {
-            corte = separador;
-            break;
+            linha.append(inicio, separador);
+            return;
         }
-        corte = separador + 1;
+        linha.append(inicio, separador + 1);
+        TamanhoCampo = 0;
+        inicio = separador + 1;
     }
-    linha.append(inicio, corte);
 }
 
 bool LeitorLinhas::Proxima(std::string& linha, std::uint64_t& bytes) {
     linha.clear();
     bytes = 0;
     Separadores = 0;
+    TamanhoCampo = 0;
+    Longo = 0;
 
     if (!TemByte())
         return false;

@@ -1,8 +1,10 @@
 #pragma once
 // Splits the bytes of a batch input into lines: CR LF, a lone CR or a lone LF
 // ends a line, a byte 26 (Ctrl+Z) ends the input, the last
-// line needs no break.
+// line needs no break. A byte-order mark is handled first (FonteDecodificada).
+// Memory stays bounded whatever the length of a line.
 
+#include "calc/FonteDecodificada.h"
 #include "calc/Lote.h"
 
 #include <cstdint>
@@ -10,6 +12,9 @@
 #include <vector>
 
 namespace pexal {
+
+// The longest field that is read, in bytes; a longer one refuses its line.
+inline constexpr std::size_t LimiteCampo = 4096;
 
 class LeitorLinhas {
 public:
@@ -20,6 +25,9 @@ public:
     // is ignored, so a huge line costs no memory); `bytes` counts every byte of
     // the line as read, without the line break.
     bool Proxima(std::string& linha, std::uint64_t& bytes);
+    // 0, or the 1-based number of a field of the last line that is longer than
+    // LimiteCampo: `linha` then holds only the fields before it.
+    int CampoLongo() const { return Longo; }
 
 private:
     // True when a byte is waiting; reads the next block if needed.
@@ -27,13 +35,15 @@ private:
     // Appends [inicio, fim) of the block to the kept part of the line.
     void Guarda(std::string& linha, const char* inicio, const char* fim);
 
-    FonteEntrada& Fonte;
+    FonteDecodificada Fonte;
     std::vector<char> Bloco;
     std::size_t Inicio = 0;
     std::size_t Fim = 0;
     bool Terminou = false; // end of the source or Ctrl+Z
     bool PulaLF = false;   // the last line ended with CR: an LF next belongs to it
     int Separadores = 0;   // ";" kept in the current line
+    std::size_t TamanhoCampo = 0; // bytes of the field being kept
+    int Longo = 0;                // see CampoLongo
 };
 
 } // namespace pexal

@@ -12,7 +12,13 @@
 #include "text/LeituraCampos.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 namespace pexal {
 
@@ -80,6 +86,15 @@ Coordenadas CoordenadasDaLinha(std::string_view linha, const Leitura& leitura,
     return c;
 }
 
+// The name of a field (1-based) in messages.
+const char* NomeDoCampo(int campo, const Leitura& leitura) {
+    if (campo == 1)
+        return leitura.Plano ? "norte" : "latitude";
+    if (campo == 2)
+        return leitura.Plano ? "este" : "longitude";
+    return "altitude";
+}
+
 bool SoBrancos(std::string_view linha) {
     return linha.find_first_not_of(" \t") == std::string_view::npos;
 }
@@ -106,12 +121,9 @@ public:
         Bytes.reserve(LimiteBufferSaida + 4096);
     }
 
-    void EscreveLinha(const std::string& linha) {
-        if (Codificacao == CodificacaoSaida::Windows1252)
-            AcrescentaUtf8ComoWindows1252(Bytes, linha);
-        else
-            Bytes.append(linha);
-        Bytes.append("\r\n");
+    // Bytes already encoded, line breaks included.
+    void EscreveBytes(std::string_view bytes) {
+        Bytes.append(bytes);
         if (Bytes.size() >= LimiteBufferSaida)
             Esvazia();
     }
@@ -150,61 +162,314 @@ private:
     bool Falhou = false;
 };
 
-// Every line of the input after the header, point by point.
-void ProcessaLinhas(LeitorLinhas& leitor, BufferSaida& saida, std::optional<std::uint64_t> tamanho,
-                    const ModeloDoLote& preparo, const ConfiguracaoLote& config,
-                    ModeloGeomagnetico& modelo, const ConfirmaAviso& confirma,
-                    ObservadorLote& observador, ResultadoLote& resultado) {
-    // Progress share per byte; none when the size is unknown or 0.
-    const double parcela = tamanho && *tamanho > 0 ? 100.0 / static_cast<double>(*tamanho) : 0.0;
-    const Leitura leitura{config.Tipo != TipoCoordenada::Geodesica,
-                          config.Formato == FormatoAngulo::Compacto};
-    const Datum& datum = DadosDoDatum(config.Datum);
-    bool avisoPendente = preparo.Aviso.has_value(); // asked at the first point
-    const std::string textoData = DataParaTexto(config.DataCalculo);
+// How each line of a block ended.
+enum class Desfecho : std::uint8_t { Branca, Ponto, Recusada };
 
-    std::string bruta, conversao, linhaResultado;
+// A run of input lines worked on as one piece, possibly by another thread:
+// the lines as read, then what each gave.
+struct BlocoLinhas {
+    struct Linha {
+        std::uint32_t Inicio, Tamanho; // of its kept bytes in Brutas
+        std::uint64_t Bytes;           // every byte of the line as read
+        int CampoLongo;                // LeitorLinhas::CampoLongo
+        Desfecho Fim;
+        std::uint32_t FimTexto, FimArquivo; // ends of its result in Texto and Arquivo
+        double Convergencia;
+        std::string Campo, Detalhe; // of a refused line
+    };
+    std::uint64_t PrimeiraLinha = 0; // 1-based number of its first line
+    std::string Brutas;
+    std::vector<Linha> Linhas;
+    std::string Texto;   // the result lines, UTF-8, back to back
+    std::string Arquivo; // the same as the result file holds them, each with CR LF
+    std::size_t Calculadas = 0; // lines worked on; fewer than Linhas when Falha
+    std::exception_ptr Falha;   // an error other than a refused field, at line Calculadas
+
+    void Limpa() {
+        Brutas.clear();
+        Linhas.clear();
+        Texto.clear();
+        Arquivo.clear();
+        Calculadas = 0;
+        Falha = nullptr;
+    }
+};
+
+constexpr std::size_t LinhasPorBloco = 4096;
+constexpr std::size_t BytesPorBloco = 1 << 18; // kept bytes of a block's lines
+
+// What every line of a run needs, shared read-only by the threads.
+struct ContextoLote {
+    Leitura Forma;
+    const ConfiguracaoLote& Config;
+    const Datum& DatumDoLote;
+    double Ano;
+    std::string TextoData;
+};
+
+// Fills a block with the next lines; false when there were none. An error of
+// the input ends the block and goes to `falha`, to be thrown after its lines.
+bool LeBloco(LeitorLinhas& leitor, BlocoLinhas& bloco, std::uint64_t primeiraLinha,
+             std::string& bruta, std::exception_ptr& falha) {
+    bloco.Limpa();
+    bloco.PrimeiraLinha = primeiraLinha;
     std::uint64_t bytes = 0;
-    if (config.ComCabecalho && leitor.Proxima(bruta, bytes))
-        ++resultado.Linha;
+    for (;;) {
+        if (bloco.Linhas.size() == LinhasPorBloco || bloco.Brutas.size() >= BytesPorBloco)
+            break;
+        try {
+            if (!leitor.Proxima(bruta, bytes))
+                break;
+        } catch (...) {
+            falha = std::current_exception();
+            break;
+        }
+        BlocoLinhas::Linha linha{};
+        linha.Inicio = static_cast<std::uint32_t>(bloco.Brutas.size());
+        linha.Tamanho = static_cast<std::uint32_t>(bruta.size());
+        linha.Bytes = bytes;
+        linha.CampoLongo = leitor.CampoLongo();
+        bloco.Brutas += bruta;
+        bloco.Linhas.push_back(std::move(linha));
+    }
+    return !bloco.Linhas.empty();
+}
 
-    while (leitor.Proxima(bruta, bytes)) {
-        ++resultado.Linha;
-        const int passo = PassoDaLinha(parcela, bytes);
+// Works out every line of a block with `modelo`, a copy of its own.
+void CalculaBloco(BlocoLinhas& bloco, const ContextoLote& contexto, ModeloGeomagnetico& modelo) {
+    std::string conversao, linhaResultado;
+    for (; bloco.Calculadas < bloco.Linhas.size(); ++bloco.Calculadas) {
+        BlocoLinhas::Linha& linha = bloco.Linhas[bloco.Calculadas];
+        try {
+            linha.Fim = Desfecho::Recusada;
+            Coordenadas c{};
+            try {
+                if (linha.CampoLongo)
+                    throw ErroCampo(NomeDoCampo(linha.CampoLongo, contexto.Forma),
+                                    "campo com mais de " + std::to_string(LimiteCampo) +
+                                        " bytes.");
+                const std::string_view texto = DecodificaLinha(
+                    std::string_view(bloco.Brutas).substr(linha.Inicio, linha.Tamanho), conversao);
+                if (SoBrancos(texto)) {
+                    linha.Fim = Desfecho::Branca;
+                } else {
+                    c = CoordenadasDaLinha(texto, contexto.Forma, contexto.Config);
+                    linha.Fim = Desfecho::Ponto;
+                }
+            } catch (const ErroCampo& erro) {
+                linha.Campo = erro.Campo;
+                linha.Detalhe = erro.Detalhe;
+            }
+            if (linha.Fim == Desfecho::Ponto) {
+                const PontoCalculado ponto = CalculaPonto(modelo, contexto.DatumDoLote, contexto.Ano,
+                                                          c.Altitude, c.Latitude, c.Longitude);
+                linha.Convergencia = ponto.Convergencia;
+                MontaLinhaResultado(linhaResultado, contexto.TextoData, ponto);
+                bloco.Texto += linhaResultado;
+                if (contexto.Config.Codificacao == CodificacaoSaida::Windows1252)
+                    AcrescentaUtf8ComoWindows1252(bloco.Arquivo, linhaResultado);
+                else
+                    bloco.Arquivo += linhaResultado;
+                bloco.Arquivo += "\r\n";
+            }
+            linha.FimTexto = static_cast<std::uint32_t>(bloco.Texto.size());
+            linha.FimArquivo = static_cast<std::uint32_t>(bloco.Arquivo.size());
+        } catch (...) {
+            bloco.Falha = std::current_exception();
+            return;
+        }
+    }
+}
+
+// Blocks worked on by other threads, handed back in input order.
+class Oficina {
+public:
+    Oficina(unsigned threads, const ContextoLote& contexto, const ModeloGeomagnetico& modelo)
+        : Contexto(contexto) {
+        Blocos.resize(2 * static_cast<std::size_t>(threads));
+        for (unsigned i = 0; i < threads; ++i)
+            Threads.emplace_back(
+                [this, copia = ModeloGeomagnetico(modelo)]() mutable { Trabalha(copia); });
+    }
+    ~Oficina() {
+        {
+            const std::lock_guard trava(Mutex);
+            Parar = true;
+        }
+        AvisoTrabalho.notify_all();
+        for (auto& thread : Threads)
+            thread.join();
+    }
+    Oficina(const Oficina&) = delete;
+    Oficina& operator=(const Oficina&) = delete;
+
+    std::size_t Capacidade() const { return Blocos.size(); }
+    // The slot of the block with that sequence number.
+    BlocoLinhas& Bloco(std::uint64_t sequencia) { return Blocos[sequencia % Blocos.size()].Bloco; }
+    // Hands the block of that number, already read, to the threads.
+    void Entrega(std::uint64_t sequencia) {
+        {
+            const std::lock_guard trava(Mutex);
+            Blocos[sequencia % Blocos.size()].Pronto = false;
+            Fila.push_back(sequencia);
+        }
+        AvisoTrabalho.notify_one();
+    }
+    // Waits until the block of that number was worked on.
+    BlocoLinhas& Espera(std::uint64_t sequencia) {
+        Vaga& vaga = Blocos[sequencia % Blocos.size()];
+        std::unique_lock trava(Mutex);
+        AvisoPronto.wait(trava, [&] { return vaga.Pronto; });
+        return vaga.Bloco;
+    }
+
+private:
+    struct Vaga {
+        BlocoLinhas Bloco;
+        bool Pronto = true;
+    };
+
+    void Trabalha(ModeloGeomagnetico& modelo) {
+        for (;;) {
+            std::uint64_t sequencia;
+            {
+                std::unique_lock trava(Mutex);
+                AvisoTrabalho.wait(trava, [&] { return Parar || !Fila.empty(); });
+                if (Parar)
+                    return;
+                sequencia = Fila.front();
+                Fila.pop_front();
+            }
+            Vaga& vaga = Blocos[sequencia % Blocos.size()];
+            CalculaBloco(vaga.Bloco, Contexto, modelo);
+            {
+                const std::lock_guard trava(Mutex);
+                vaga.Pronto = true;
+            }
+            AvisoPronto.notify_all();
+        }
+    }
+
+    const ContextoLote& Contexto;
+    std::vector<Vaga> Blocos;
+    std::deque<std::uint64_t> Fila;
+    std::mutex Mutex;
+    std::condition_variable AvisoTrabalho, AvisoPronto;
+    bool Parar = false;
+    std::vector<std::thread> Threads;
+};
+
+// Hands the lines of a worked block to the result, the observer and the
+// counters, in order; false when the run stops there (cancelled warning).
+// Throws the refusal of a line (without ContinuarAposErro) or the block's error
+// after the lines before it were handed on.
+bool EntregaBloco(const BlocoLinhas& bloco, BufferSaida& saida, double parcela, bool& avisoPendente,
+                  std::string& linhaTexto, const ModeloDoLote& preparo,
+                  const ConfiguracaoLote& config, const ConfirmaAviso& confirma,
+                  ObservadorLote& observador, ResultadoLote& resultado) {
+    std::uint32_t inicioTexto = 0, inicioArquivo = 0;
+    for (std::size_t i = 0; i < bloco.Linhas.size(); ++i) {
+        const BlocoLinhas::Linha& linha = bloco.Linhas[i];
+        resultado.Linha = bloco.PrimeiraLinha + i;
+        const int passo = PassoDaLinha(parcela, linha.Bytes);
         if (passo > 0)
             observador.AvancaProgresso(passo);
-
-        const std::string_view linha = DecodificaLinha(bruta, conversao);
-        if (SoBrancos(linha))
-            continue;
-        Coordenadas c{};
-        try {
-            c = CoordenadasDaLinha(linha, leitura, config);
-        } catch (const ErroCampo& erro) {
-            const ErroLinha recusa(NomeDaEntrada(config), resultado.Linha, erro.Campo,
-                                   erro.Detalhe);
+        if (i == bloco.Calculadas)
+            std::rethrow_exception(bloco.Falha);
+        if (linha.Fim == Desfecho::Recusada) {
+            const ErroLinha recusa(NomeDaEntrada(config), resultado.Linha, linha.Campo,
+                                   linha.Detalhe);
             if (!config.ContinuarAposErro)
                 throw recusa;
             ++resultado.LinhasRecusadas;
             observador.LinhaRecusada(resultado.Linha, recusa.what());
             continue;
         }
+        if (linha.Fim == Desfecho::Branca)
+            continue;
         if (avisoPendente) {
             if (confirma && !confirma(*preparo.Aviso)) {
                 resultado.Fim = FimLote::Cancelado;
-                return;
+                return false;
             }
             avisoPendente = false;
         }
-        const PontoCalculado ponto =
-            CalculaPonto(modelo, datum, preparo.Ano, c.Altitude, c.Latitude, c.Longitude);
-        resultado.Convergencia = ponto.Convergencia;
-
-        MontaLinhaResultado(linhaResultado, textoData, ponto);
-        saida.EscreveLinha(linhaResultado);
+        resultado.Convergencia = linha.Convergencia;
+        saida.EscreveBytes(std::string_view(bloco.Arquivo)
+                               .substr(inicioArquivo, linha.FimArquivo - inicioArquivo));
         ++resultado.Pontos;
-        observador.LinhaCalculada(linhaResultado);
+        linhaTexto.assign(bloco.Texto, inicioTexto, linha.FimTexto - inicioTexto);
+        observador.LinhaCalculada(linhaTexto);
+        inicioTexto = linha.FimTexto;
+        inicioArquivo = linha.FimArquivo;
     }
+    return true;
+}
+
+// The threads of a run: ConfiguracaoLote::Nucleos, or every core.
+unsigned ThreadsDoLote(const ConfiguracaoLote& config) {
+    if (config.Nucleos > 0)
+        return config.Nucleos;
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// Every line of the input after the header, in blocks: worked on by the run's
+// threads, handed on in input order.
+void ProcessaLinhas(LeitorLinhas& leitor, BufferSaida& saida, std::optional<std::uint64_t> tamanho,
+                    const ModeloDoLote& preparo, const ConfiguracaoLote& config,
+                    ModeloGeomagnetico& modelo, const ConfirmaAviso& confirma,
+                    ObservadorLote& observador, ResultadoLote& resultado) {
+    // Progress share per byte; none when the size is unknown or 0.
+    const double parcela = tamanho && *tamanho > 0 ? 100.0 / static_cast<double>(*tamanho) : 0.0;
+    const ContextoLote contexto{{config.Tipo != TipoCoordenada::Geodesica,
+                                 config.Formato == FormatoAngulo::Compacto},
+                                config,
+                                DadosDoDatum(config.Datum),
+                                preparo.Ano,
+                                DataParaTexto(config.DataCalculo)};
+    bool avisoPendente = preparo.Aviso.has_value(); // asked at the first point
+
+    std::string bruta, linhaTexto;
+    std::uint64_t bytes = 0;
+    if (config.ComCabecalho && leitor.Proxima(bruta, bytes))
+        ++resultado.Linha;
+    std::uint64_t proximaLinha = resultado.Linha + 1;
+    std::exception_ptr falha; // of the input, thrown after the lines read before it
+    const auto entrega = [&](const BlocoLinhas& bloco) {
+        return EntregaBloco(bloco, saida, parcela, avisoPendente, linhaTexto, preparo, config,
+                            confirma, observador, resultado);
+    };
+
+    const unsigned threads = ThreadsDoLote(config);
+    if (threads == 1) {
+        BlocoLinhas bloco;
+        while (!falha && LeBloco(leitor, bloco, proximaLinha, bruta, falha)) {
+            proximaLinha += bloco.Linhas.size();
+            CalculaBloco(bloco, contexto, modelo);
+            if (!entrega(bloco))
+                return;
+        }
+    } else {
+        Oficina oficina(threads, contexto, modelo);
+        std::uint64_t lidos = 0, entregues = 0; // block numbers
+        for (bool fim = false;;) {
+            while (!fim && lidos - entregues < oficina.Capacidade()) {
+                BlocoLinhas& bloco = oficina.Bloco(lidos);
+                const bool temLinhas = LeBloco(leitor, bloco, proximaLinha, bruta, falha);
+                fim = !temLinhas || falha;
+                if (temLinhas) {
+                    proximaLinha += bloco.Linhas.size();
+                    oficina.Entrega(lidos++);
+                }
+            }
+            if (entregues == lidos)
+                break;
+            if (!entrega(oficina.Espera(entregues++)))
+                return;
+        }
+    }
+    if (falha)
+        std::rethrow_exception(falha);
 }
 
 } // namespace
@@ -250,17 +515,47 @@ void ProcessaLote(FonteEntrada& entrada, DestinoSaida& saida, const ModeloDoLote
         observador.ZeraProgresso();
 }
 
+namespace {
+
+// The sentence added to the message of a run that stopped after writing lines.
+std::string NotaParcial(const std::string& parcial, const std::string& nome) {
+    if (parcial.empty())
+        return {};
+    return " As linhas já calculadas foram gravadas em " + parcial + "; o arquivo " + nome +
+           " não foi alterado.";
+}
+
+} // namespace
+
+void ProcessaParaArquivo(FonteEntrada& entrada, SaidaProvisoria& saida,
+                         const ModeloDoLote& preparo, const ConfiguracaoLote& config,
+                         ModeloGeomagnetico& modelo, const ConfirmaAviso& confirma,
+                         ObservadorLote& observador, ResultadoLote& resultado) {
+    try {
+        ProcessaFluxos(entrada, saida, preparo, config, modelo, confirma, observador, resultado);
+        if (resultado.Fim == FimLote::Cancelado) {
+            saida.Interrompe();
+            return;
+        }
+        saida.Conclui();
+    } catch (ErroPexal& erro) {
+        erro.Acrescenta(NotaParcial(saida.Interrompe(), saida.Nome()));
+        throw;
+    } catch (...) {
+        saida.Interrompe();
+        throw;
+    }
+    observador.ZeraProgresso();
+}
+
 void Calculo1(const ConfiguracaoLote& config, const ModeloCampo& campo, ModeloGeomagnetico& modelo,
               const ConfirmaAviso& confirma, ObservadorLote& observador, ResultadoLote& resultado) {
     resultado = {};
     const ModeloDoLote preparo = PreparaModeloLote(config, campo, modelo);
     EntradaArquivo entrada(config.ArquivoEntrada);
-    SaidaArquivo saida(config.ArquivoSaida, &config.ArquivoEntrada);
-    ProcessaFluxos(entrada, saida, preparo, config, modelo, confirma, observador, resultado);
+    SaidaProvisoria saida(config.ArquivoSaida, &config.ArquivoEntrada);
+    ProcessaParaArquivo(entrada, saida, preparo, config, modelo, confirma, observador, resultado);
     entrada.Fecha();
-    saida.Fecha();
-    if (resultado.Fim == FimLote::Concluido)
-        observador.ZeraProgresso();
 }
 
 } // namespace pexal

@@ -14,9 +14,17 @@
 // there unless ContinuarAposErro, which reports the line and goes on.
 // Output: one result line per point line, each followed by CR LF.
 //
+// Blocks of lines are worked out on ConfiguracaoLote::Nucleos threads and
+// handed on in input order: the result bytes do not depend on the number of
+// threads, the observer and the validity warning are called on the calling
+// thread in input order, and a run stops at its first refused line.
+//
 // Every failure throws the program's error (ErroEntradaSaida, ErroLinha,
-// ErroData, ...) with its message unchanged; the result file keeps the lines
-// written before it, and both files are closed.
+// ErroData, ...). A named result file is written under a temporary name and
+// replaces the file of that name only when the run completes: a run that stops
+// (refused line, cancelled warning, write error) leaves that file as it was and
+// keeps the lines already written in NOME.parcial, and the error's message ends
+// with a sentence that says so.
 
 #include "calc/PedidoPonto.h"
 #include "geomag/ModeloCampo.h"
@@ -55,6 +63,7 @@ struct ConfiguracaoLote {
     double MeridianoCentral = -51;           // of the plane zone, decimal degrees
     CodificacaoSaida Codificacao = CodificacaoSaida::Windows1252;
     bool ContinuarAposErro = false; // a refused line is reported and skipped
+    unsigned Nucleos = 0; // threads that work out the points; 0: one per core
 };
 
 // Receives what the window (or the command line) shows during a run.
@@ -125,6 +134,16 @@ void ProcessaLote(FonteEntrada& entrada, DestinoSaida& saida, const ModeloDoLote
                   const ConfiguracaoLote& config, ModeloGeomagnetico& modelo,
                   const ConfirmaAviso& confirma, ObservadorLote& observador,
                   ResultadoLote& resultado);
+
+class SaidaProvisoria;
+
+// ProcessaLote into a result file that is put in place only when the run
+// completes (SaidaProvisoria::Conclui); when it stops, the lines go to the
+// .parcial file and a thrown ErroPexal's message names it.
+void ProcessaParaArquivo(FonteEntrada& entrada, SaidaProvisoria& saida,
+                         const ModeloDoLote& preparo, const ConfiguracaoLote& config,
+                         ModeloGeomagnetico& modelo, const ConfirmaAviso& confirma,
+                         ObservadorLote& observador, ResultadoLote& resultado);
 
 // The whole run on the named files: prepares the model, opens the input,
 // creates the result file (never when it is the input file itself, under any

@@ -78,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     config.ComCabecalho = (ajustes & 0x40) != 0;
     config.Codificacao =
         (ajustes & 0x80) ? pexal::CodificacaoSaida::Utf8 : pexal::CodificacaoSaida::Windows1252;
+    config.Nucleos = (outros & 0x40) ? 2 : 1; // the threaded path too, without its cost in every run
     // The central meridian of the zone that holds the box's value, as the window takes it.
     if (const pexal::SistemaPlano* sistema = pexal::SistemaDoTipo(config.Tipo))
         config.MeridianoCentral = pexal::MeridianoDaZona(sistema->LarguraFuso, sistema->DeslocFuso,

@@ -519,14 +519,23 @@ private slots:
         Controle<QTabWidget>("PageControl1")->setCurrentIndex(1);
         Controle<QCheckBox>("CheckBox1")->setChecked(false);
         DigitaEnter(Caixa("Edit18"), entrada);
-        DigitaEnter(Caixa("Edit19"), pasta.filePath(QStringLiteral("saida.txt")));
+        const QString saida = pasta.filePath(QStringLiteral("saida.txt"));
+        DigitaEnter(Caixa("Edit19"), saida);
         erros.clear();
         const int linhas = LinhasDoMemo().size();
         Calcula();
-        // The blank line 3 gives nothing; line 4 has no longitude.
+        // The blank line 3 gives nothing; line 4 has no longitude. The two
+        // lines written are kept beside the result, which is not created.
         QCOMPARE(erros, QStringList{entrada + QStringLiteral(
-                                                  ", linha 4, longitude: '' não é um número válido.")});
+                                                  ", linha 4, longitude: '' não é um número válido."
+                                                  " As linhas já calculadas foram gravadas em ") +
+                                    saida + QStringLiteral(".parcial; o arquivo ") + saida +
+                                    QStringLiteral(" não foi alterado.")});
         QCOMPARE(LinhasDoMemo().size(), linhas + 2);
+        QVERIFY(!QFile::exists(saida));
+        QFile parcial(saida + QStringLiteral(".parcial"));
+        QVERIFY(parcial.open(QIODevice::ReadOnly));
+        QCOMPARE(parcial.readAll().count("\r\n"), 2);
         QVERIFY(Controle<QProgressBar>("ProgressBar1")->value() > 0);
 
         // "Continuar após erros": the other points are calculated, one summary box at the end.
