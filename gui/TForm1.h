@@ -118,14 +118,15 @@ private:
     };
 
     void CriaMenus();
+    void AplicaAtalhos();
     void AplicaFontes();
     void AplicaParadas();
     void LigaEventos();
     void Vigia(QObject* controle, Tratadores tratadores);
     void TrataFoco(QObject* objeto, QEvent* evento);
     bool TrataMascara(QEvent* evento);
-    bool MascaraCompleta() const;
-    void RetemFoco();
+    void MarcaData();
+    void LimpaResultados();
 
     void Executa(const std::function<void()>& corpo);
 
@@ -155,5 +156,4 @@ private:
     QSet<QObject*> teclas;         // the controls whose keys go to ObjKeyDown
     QObject* caixaAtiva = nullptr; // the control whose Enter ran last
     QString textoAoEntrar;         // the date box's text when it was entered
-    bool retendoFoco = false;      // the date box is taking the focus back
 };

@@ -26,7 +26,7 @@ class TesteMensagens : public QObject {
 
 private slots:
     void ErroVaiParaACaixaCriticaComOTituloDaAplicacao() {
-        pexal::DefineTituloAplicacao(QStringLiteral("PEXAL - Calculo da declinação magnétrica"));
+        pexal::DefineTituloAplicacao(QStringLiteral("PEXAL - Cálculo da declinação magnética"));
         QMessageBox* vista = nullptr;
         QString titulo, texto;
         QMessageBox::Icon icone = QMessageBox::NoIcon;
@@ -41,7 +41,7 @@ private slots:
             [] { throw pexal::ErroData("31/02/2006"); });
         QVERIFY(vista);
         QVERIFY(!concluiu);
-        QCOMPARE(titulo, QStringLiteral("PEXAL - Calculo da declinação magnétrica"));
+        QCOMPARE(titulo, QStringLiteral("PEXAL - Cálculo da declinação magnética"));
         QCOMPARE(texto, QStringLiteral("A data '31/02/2006' não é válida."));
         QCOMPARE(icone, QMessageBox::Critical);
     }

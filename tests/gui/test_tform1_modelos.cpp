@@ -23,6 +23,11 @@
 
 using namespace pexal;
 
+// A caption as drawn: the "&" before an underlined letter takes no room.
+static QString Visivel(QString texto) {
+    return texto.remove(QLatin1Char('&'));
+}
+
 class TesteModelos : public QObject {
     Q_OBJECT
 
@@ -294,7 +299,7 @@ private slots:
                              qPrintable(QString::fromLatin1(nome) + QStringLiteral(" / ") +
                                         vizinho->objectName()));
             if (const auto* rotulo = qobject_cast<const QLabel*>(controle))
-                QVERIFY2(rotulo->fontMetrics().horizontalAdvance(rotulo->text()) <=
+                QVERIFY2(rotulo->fontMetrics().horizontalAdvance(Visivel(rotulo->text())) <=
                              rotulo->contentsRect().width(),
                          nome);
             if (const auto* caixa = qobject_cast<const QLineEdit*>(controle))
