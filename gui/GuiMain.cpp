@@ -5,6 +5,7 @@
 #include "gui/GuiErros.h"
 #include "gui/GuiFormato.h"
 #include "gui/GuiJanelas.h"
+#include "gui/GuiTraducao.h"
 #include "text/FormatoRegional.h"
 
 #include <QApplication>
@@ -86,6 +87,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("pexal"));
     pexal::DefineTituloAplicacao(QStringLiteral("PEXAL - Cálculo da declinação magnética"));
     QApplication::setOrganizationName(QStringLiteral("PEXAL"));
+    pexal::InstalaTraducaoQt(aplicacao);
     pexal::DefineFormato(
         pexal::FormatoInicial(pexal::SeparadoresDoSistema(), QLocale::system()));
 

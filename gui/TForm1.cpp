@@ -26,6 +26,7 @@
 #include <QCalendarWidget>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -118,6 +119,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     AplicaAtalhos(); // before the labels are widened: a label with a buddy hides its "&"
     RelataErro = [this](const QString& mensagem) { MostraErro(this, mensagem); };
     ConfirmaAviso = [this](const std::string& texto) { return MostraAviso(this, Texto(texto)); };
+    ConfirmaSubstituicao = [this](const QString& arquivo) {
+        return MostraPergunta(this, QStringLiteral("O arquivo de resultados já existe:\n") +
+                                        QDir::toNativeSeparators(arquivo) +
+                                        QStringLiteral("\n\nSubstituir o arquivo?"));
+    };
     move(247, 112);
     AplicaFontes();
     AlargaRotulos(this);
@@ -246,6 +252,14 @@ void TForm1::LigaEventos() {
     connect(ui->ComboBox4, &QComboBox::currentIndexChanged, this, &TForm1::LimpaResultados);
     for (QLineEdit* caixa : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4})
         connect(caixa, &QLineEdit::textEdited, this, &TForm1::LimpaResultados);
+    // The result name follows the input name until the user types one.
+    connect(ui->Edit18, &QLineEdit::textEdited, this, [this](const QString& entrada) {
+        if (!saidaEditada)
+            ui->Edit19->setText(entrada.trimmed().isEmpty() ? QString()
+                                                            : Texto(NomeSaida(Utf8(entrada))));
+    });
+    connect(ui->Edit19, &QLineEdit::textEdited, this,
+            [this](const QString& saida) { saidaEditada = !saida.isEmpty(); });
     connect(ui->MonthCalendar1, &QCalendarWidget::clicked, this, &TForm1::MonthCalendar1Click);
     connect(ui->BtCalendar, &QPushButton::clicked, this, &TForm1::BtCalendarClick);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -585,6 +599,12 @@ void TForm1::Calculo1() {
     config.Hemisferio = HemisferioDaCaixa(ui->ComboBox4);
     config.MeridianoCentral = estado.MeridianoCentral;
     config.ContinuarAposErro = ui->CheckBox2->isChecked();
+    const QString saida = ui->Edit19->text();
+    if (QFileInfo(saida).isFile() && !ConfirmaSubstituicao(saida)) {
+        ui->StatusBar1->showMessage(QStringLiteral("Cálculo não feito: o arquivo ") + saida +
+                                    QStringLiteral(" foi mantido."));
+        return;
+    }
     ui->ProgressBar1->setRange(0, 100);
     MemoLote memo(ui->Memo1, ui->ProgressBar1);
     ResultadoLote resultado;
@@ -639,6 +659,7 @@ void TForm1::Button7Click() {
         const QString nome = QDir::toNativeSeparators(OpenDialog1->selectedFiles().constFirst());
         ui->Edit18->setText(nome);
         ui->Edit19->setText(Texto(NomeSaida(Utf8(nome))));
+        saidaEditada = false;
     });
 }
 
@@ -648,6 +669,7 @@ void TForm1::Button8Click() {
         if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())
             return;
         ui->Edit19->setText(QDir::toNativeSeparators(SaveDialog1->selectedFiles().constFirst()));
+        saidaEditada = true;
     });
 }
 

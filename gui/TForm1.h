@@ -50,6 +50,8 @@ public:
     pexal::RelatorErro RelataErro;
     // Asked at the model-validity warning; true goes on (default: the "Aviso" box).
     pexal::ConfirmaAviso ConfirmaAviso;
+    // Asked before a batch run replaces an existing result file; true replaces it.
+    std::function<bool(const QString& arquivo)> ConfirmaSubstituicao;
 
     QFileDialog* OpenDialog1 = nullptr;
     QFileDialog* SaveDialog1 = nullptr;
@@ -156,4 +158,5 @@ private:
     QSet<QObject*> teclas;         // the controls whose keys go to ObjKeyDown
     QObject* caixaAtiva = nullptr; // the control whose Enter ran last
     QString textoAoEntrar;         // the date box's text when it was entered
+    bool saidaEditada = false;     // the result name no longer follows the input name
 };

@@ -39,6 +39,8 @@ class TesteTForm1 : public QObject {
     QStringList erros;
     int avisos = 0;
     bool respostaAviso = true;
+    QStringList perguntas; // the files asked about before being replaced
+    bool respostaSubstituir = false;
 
     template <class T> T* Controle(const char* nome) {
         T* controle = form->findChild<T*>(QString::fromLatin1(nome));
@@ -57,6 +59,15 @@ class TesteTForm1 : public QObject {
             QTest::keyClick(caixa, Qt::Key_Backspace);
         else
             QTest::keyClicks(caixa, texto);
+    }
+
+    // Replaces a box's whole text from the keyboard, as the user does with Ctrl+A.
+    void Substitui(QLineEdit* caixa, const QString& texto) {
+        caixa->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(caixa, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(caixa, texto);
+        QCOMPARE(caixa->text(), texto);
+        QTest::keyClick(caixa, Qt::Key_Return);
     }
 
     void DigitaEnter(QLineEdit* caixa, const QString& texto) {
@@ -102,6 +113,12 @@ private slots:
         form->ConfirmaAviso = [this](const std::string&) {
             ++avisos;
             return respostaAviso;
+        };
+        perguntas.clear();
+        respostaSubstituir = false;
+        form->ConfirmaSubstituicao = [this](const QString& arquivo) {
+            perguntas << arquivo;
+            return respostaSubstituir;
         };
         // The model chosen last is saved: every test starts from "Automático".
         Controle<QComboBox>("ComboBox5")->setCurrentIndex(0);
@@ -628,7 +645,7 @@ private slots:
         Controle<QTabWidget>("PageControl1")->setCurrentIndex(1);
         Escolhe(Controle<QComboBox>("ComboBox3"), 1); // packed values
         DigitaEnter(Caixa("Edit18"), entrada);
-        DigitaEnter(Caixa("Edit19"), saida);
+        QCOMPARE(Caixa("Edit19")->text(), saida); // named after the input
         erros.clear();
         const int linhas = LinhasDoMemo().size();
         Calcula();
@@ -650,6 +667,7 @@ private slots:
     // A line that stops the run: the lines before it stay in the memo, the
     // bar stays where it was, the error is shown.
     void LoteInterrompidoGuardaAsLinhasFeitas() {
+        respostaSubstituir = true; // the second run goes into the same result file
         QTemporaryDir pasta;
         const QString entrada = pasta.filePath(QStringLiteral("pontos.txt"));
         QFile arquivo(entrada);
@@ -663,7 +681,7 @@ private slots:
         Controle<QTabWidget>("PageControl1")->setCurrentIndex(1);
         Controle<QCheckBox>("CheckBox1")->setChecked(false);
         DigitaEnter(Caixa("Edit18"), entrada);
-        DigitaEnter(Caixa("Edit19"), pasta.filePath(QStringLiteral("saida.txt")));
+        Substitui(Caixa("Edit19"), pasta.filePath(QStringLiteral("saida.txt")));
         erros.clear();
         const int linhas = LinhasDoMemo().size();
         Calcula();
@@ -690,11 +708,56 @@ private slots:
         QTemporaryDir pasta;
         Controle<QTabWidget>("PageControl1")->setCurrentIndex(1);
         DigitaEnter(Caixa("Edit18"), pasta.filePath(QStringLiteral("nada.txt")));
-        DigitaEnter(Caixa("Edit19"), pasta.filePath(QStringLiteral("nada-Saida.txt")));
+        Substitui(Caixa("Edit19"), pasta.filePath(QStringLiteral("nada-Saida.txt")));
         Calcula();
         QCOMPARE(erros, QStringList{QStringLiteral("Arquivo não encontrado: ") +
                                     pasta.filePath(QStringLiteral("nada.txt"))});
         QVERIFY(!QFile::exists(pasta.filePath(QStringLiteral("nada-Saida.txt"))));
+    }
+
+    // Typing the input name gives the result name until the result box is edited.
+    void NomeDaSaidaSegueAEntradaAteSerEditado() {
+        Controle<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        Substitui(Caixa("Edit18"), QStringLiteral("pontos.txt"));
+        QCOMPARE(Caixa("Edit19")->text(), QStringLiteral("pontos-Saida.txt"));
+        Substitui(Caixa("Edit18"), QStringLiteral("serra.csv"));
+        QCOMPARE(Caixa("Edit19")->text(), QStringLiteral("serra-Saida.csv"));
+        Substitui(Caixa("Edit19"), QStringLiteral("meu.txt"));
+        Substitui(Caixa("Edit18"), QStringLiteral("outro.txt"));
+        QCOMPARE(Caixa("Edit19")->text(), QStringLiteral("meu.txt"));
+    }
+
+    void SaidaExistenteSoESubstituidaSeConfirmada_data() {
+        QTest::addColumn<bool>("resposta");
+        QTest::newRow("Sim") << true;
+        QTest::newRow("Não") << false;
+    }
+
+    void SaidaExistenteSoESubstituidaSeConfirmada() {
+        QFETCH(bool, resposta);
+        respostaSubstituir = resposta;
+        QTemporaryDir pasta;
+        const QString entrada = pasta.filePath(QStringLiteral("pontos.txt"));
+        const QString saida = pasta.filePath(QStringLiteral("pontos-Saida.txt"));
+        for (const auto& [nome, conteudo] :
+             {std::pair{entrada, QByteArray("LAT;LON;ALT\r\n-27,30;-48,30;0\r\n")},
+              std::pair{saida, QByteArray("antigo\r\n")}}) {
+            QFile arquivo(nome);
+            QVERIFY(arquivo.open(QIODevice::WriteOnly));
+            arquivo.write(conteudo);
+        }
+        DigitaEnter(Caixa("MaskEdit1"), QStringLiteral("01012010"));
+        Controle<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        Escolhe(Controle<QComboBox>("ComboBox3"), 1); // packed values
+        DigitaEnter(Caixa("Edit18"), entrada);
+        QCOMPARE(Caixa("Edit19")->text(), saida);
+        erros.clear();
+        Calcula();
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(QLatin1Char('\n'))));
+        QCOMPARE(perguntas, QStringList{saida});
+        QFile gerado(saida);
+        QVERIFY(gerado.open(QIODevice::ReadOnly));
+        QCOMPARE(gerado.readAll() == "antigo\r\n", !resposta);
     }
 
     void EscolhaDaEntradaDaONomeDaSaida() {

@@ -2,6 +2,7 @@
 // the validity warning, answered from a timer as the user would.
 
 #include "gui/GuiErros.h"
+#include "gui/GuiTraducao.h"
 #include "text/Erros.h"
 
 #include <QAbstractButton>
@@ -25,6 +26,9 @@ class TesteMensagens : public QObject {
     }
 
 private slots:
+    // Qt's standard buttons in Portuguese, as the program loads them.
+    void initTestCase() { QVERIFY(pexal::InstalaTraducaoQt(*QCoreApplication::instance())); }
+
     void ErroVaiParaACaixaCriticaComOTituloDaAplicacao() {
         pexal::DefineTituloAplicacao(QStringLiteral("PEXAL - Cálculo da declinação magnética"));
         QMessageBox* vista = nullptr;
@@ -57,21 +61,23 @@ private slots:
         QTest::addColumn<int>("botao");
         QTest::addColumn<bool>("segue");
         QTest::newRow("OK") << int(QMessageBox::Ok) << true;
-        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << false;
+        QTest::newRow("Cancelar") << int(QMessageBox::Cancel) << false;
     }
 
     void AvisoResponde() {
         QFETCH(int, botao);
         QFETCH(bool, segue);
-        QString titulo;
+        QString titulo, cancelar;
         QMessageBox::Icon icone = QMessageBox::NoIcon;
         Responde(QMessageBox::StandardButton(botao), [&](QMessageBox* caixa) {
             titulo = caixa->windowTitle();
             icone = caixa->icon();
+            cancelar = caixa->button(QMessageBox::Cancel)->text();
         });
         QCOMPARE(pexal::MostraAviso(nullptr, QStringLiteral("texto")), segue);
         QCOMPARE(titulo, QStringLiteral("Aviso"));
         QCOMPARE(icone, QMessageBox::Warning);
+        QCOMPARE(cancelar, QStringLiteral("Cancelar"));
     }
 };
 

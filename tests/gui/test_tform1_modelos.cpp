@@ -50,12 +50,23 @@ class TesteModelos : public QObject {
         erros.clear();
         avisos = 0;
         form->RelataErro = [this](const QString& mensagem) { erros << mensagem; };
+        // A run again into the same result file replaces it.
+        form->ConfirmaSubstituicao = [](const QString&) { return true; };
         form->ConfirmaAviso = [this](const std::string&) {
             ++avisos;
             return true;
         };
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    // Replaces a box's whole text from the keyboard, as the user does with Ctrl+A.
+    void Substitui(QLineEdit* caixa, const QString& texto) {
+        caixa->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(caixa, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(caixa, texto);
+        QCOMPARE(caixa->text(), texto);
+        QTest::keyClick(caixa, Qt::Key_Return);
     }
 
     void DigitaEnter(QLineEdit* caixa, const QString& texto) {
@@ -268,7 +279,7 @@ private slots:
         Controle<QTabWidget>("PageControl1")->setCurrentIndex(1);
         Controle<QComboBox>("ComboBox3")->setCurrentIndex(1); // packed values
         DigitaEnter(Caixa("Edit18"), entrada);
-        DigitaEnter(Caixa("Edit19"), pasta.filePath(QStringLiteral("saida.txt")));
+        Substitui(Caixa("Edit19"), pasta.filePath(QStringLiteral("saida.txt")));
         Calcula();
         QVERIFY2(erros.isEmpty(), qPrintable(erros.join(QLatin1Char('\n'))));
         QCOMPARE(UltimaLinha(), manual);
