@@ -42,4 +42,10 @@ bool MostraAviso(QWidget* pai, const QString& texto) {
            QMessageBox::Ok;
 }
 
+bool MostraPergunta(QWidget* pai, const QString& texto) {
+    return QMessageBox::question(pai, TituloAplicacao(), texto,
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
 } // namespace pexal

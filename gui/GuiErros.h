@@ -28,4 +28,8 @@ bool ExecutaTratador(const RelatorErro& relator, const std::function<void()>& co
 // True when the user answers OK.
 bool MostraAviso(QWidget* pai, const QString& texto);
 
+// A question titled with the application title: Yes and No, No by default.
+// True when the user answers Yes.
+bool MostraPergunta(QWidget* pai, const QString& texto);
+
 } // namespace pexal

@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QSplitter>
+#include <QKeyEvent>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -85,4 +86,13 @@ void GuiJanelaAjuda::MontaSumario() {
         ultimos.append(no);
     }
     sumario_->expandAll();
+}
+
+// Esc closes the window, as it does a dialog.
+void GuiJanelaAjuda::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
 }

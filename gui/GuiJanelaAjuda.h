@@ -6,6 +6,7 @@
 
 class GuiArquivoChm;
 class GuiNavegadorAjuda;
+class QKeyEvent;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -19,6 +20,9 @@ public:
 
 public slots:
     void MostraInicio();
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private slots:
     void AbreItemDoSumario(QTreeWidgetItem* item);

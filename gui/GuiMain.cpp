@@ -5,6 +5,7 @@
 #include "gui/GuiErros.h"
 #include "gui/GuiFormato.h"
 #include "gui/GuiJanelas.h"
+#include "gui/GuiTraducao.h"
 #include "text/FormatoRegional.h"
 
 #include <QApplication>
@@ -84,8 +85,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("PEXAL"));
     QApplication::setApplicationVersion(QStringLiteral(PEXAL_VERSAO));
     QGuiApplication::setDesktopFileName(QStringLiteral("pexal"));
-    pexal::DefineTituloAplicacao(QStringLiteral("PEXAL - Calculo da declinação magnétrica"));
+    pexal::DefineTituloAplicacao(QStringLiteral("PEXAL - Cálculo da declinação magnética"));
     QApplication::setOrganizationName(QStringLiteral("PEXAL"));
+    pexal::InstalaTraducaoQt(aplicacao);
     pexal::DefineFormato(
         pexal::FormatoInicial(pexal::SeparadoresDoSistema(), QLocale::system()));
 

@@ -30,6 +30,10 @@ TForm3::~TForm3() {
 }
 
 void TForm3::RecebeLongitude(const QString& texto) {
+    if (texto != longitudeRecebida) // the zones of another longitude are not shown
+        for (QLineEdit* caixa : {ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5})
+            caixa->clear();
+    longitudeRecebida = texto;
     ui->Edit1->setText(texto);
     ui->Edit6->setText(texto);
 }

@@ -37,4 +37,5 @@ protected:
 private:
     std::unique_ptr<Ui::TForm3> ui;
     std::unique_ptr<GuiEventosDeEdit> eventosEdit1_;
+    QString longitudeRecebida; // the last RecebeLongitude's text
 };

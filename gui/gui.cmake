@@ -21,6 +21,7 @@ add_library(pexal_gui STATIC
     gui/GuiNavegadorAjuda.cpp
     gui/GuiSumarioAjuda.cpp
     gui/GuiTextoSobre.cpp
+    gui/GuiTraducao.cpp
     gui/TForm1.cpp
     gui/TForm1.ui
     gui/TForm3.cpp
