@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole batch run, file to file, on generated files of points in each of
 // the three input formats. The files are written once into the temporary
 // folder (pexal-bench-*.txt) and reused by later runs.

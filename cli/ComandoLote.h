@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // pexal-cli lote: a file of points, as "Calcular" on the "Arquivo" page.
 

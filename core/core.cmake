@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # pexal_core: every calculation, text routine, model and the batch, in
 # standard C++20. Nothing here includes Qt, GDAL or anything of cli/ or gui/.
 set(PEXAL_CORE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/core)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built-in models: the published files in core/geomag/dados are read and
 # checked at build time by the program's own readers, then embedded as texts
 # into pexal_core, which makes the models from them on first use.

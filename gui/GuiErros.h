@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application's default error handler and its message boxes. Every
 // handler of a window runs its body through ExecutaTratador: an error stops

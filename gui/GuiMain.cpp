@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the application, its title, the four windows in their order, the
 // message loop until the main window closes.
 

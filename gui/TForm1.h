@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: datum, coordinate type, date, point and altitude in, the
 // declination, annual variation and convergence out, one point typed in or a

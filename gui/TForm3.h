@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PexalMC: the central meridians (UTM, RTM, LTM) and the UTM zone of a longitude.
 

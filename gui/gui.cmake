@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Qt windows: pexal_gui holds every window, the memo and the help viewer;
 # GuiMain.cpp is the program's entry point.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that a program was linked with the hardening flags: PIE, full RELRO
 # (GNU_RELRO and BIND_NOW), the stack protector and fortified libc calls.
 # Usage: cmake -DPROGRAMA=<file> -P hardening_check.cmake

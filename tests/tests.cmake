@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Core and command-line tests: one GoogleTest program; the command-line tests
 # run the real pexal-cli.
 find_package(GTest REQUIRED)

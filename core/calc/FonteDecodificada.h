@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bytes of a batch input after its byte-order mark: a UTF-8 mark is
 // skipped, a UTF-16 file (little or big endian, with its mark) is read as

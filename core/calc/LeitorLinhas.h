@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Splits the bytes of a batch input into lines: CR LF, a lone CR or a lone LF
 // ends a line, a byte 26 (Ctrl+Z) ends the input, the last

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The batch run ("Calcular" on the "Arquivo" page): every point line of an
 // input file becomes one result line in a result file. Streaming: memory does

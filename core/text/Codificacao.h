@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text encodings at the edges of the program. Inside, texts are UTF-8; batch
 // files written on Windows are Windows-1252 (the degree sign is the byte 176).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The errors that the program reports to the user, in Portuguese. Core code
 // throws them; the windows show the message in a critical box, the command

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End-to-end runs of the built pexal-cli: exit code, stdout and stderr. The
 // expected values come from the core, driven as the window drives it.
 

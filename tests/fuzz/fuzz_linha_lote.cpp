@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Batch lines through the whole per-point path of the batch engine: decoding,
 // fields, angle and number formats, plane conversion, calculation and result
 // line. Every input gives result lines or one of the program's errors.

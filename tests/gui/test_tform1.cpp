@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a user drives it: typing into boxes, Enter and
 // the arrow keys, clicks, the combo boxes, the date box and the calendar.
 

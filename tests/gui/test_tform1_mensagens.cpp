@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's message boxes: the default error handler's critical box and
 // the validity warning, answered from a timer as the user would.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's model box: its items, the choice kept between runs, the
 // model and uncertainty shown after a calculation, the batch with the same
 // choice, and model files from PEXAL_MODELOS. Settings and model folders are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The central-meridian window driven as a user drives it: typing, Enter, the
 // arrow keys, clicks and Esc.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window: its text line by line, read-only, non-modal, hidden by "Fechar".
 
 #include "gui/GuiFormato.h"
