@@ -18,6 +18,10 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#endif
 
 namespace pexal {
 
@@ -32,6 +36,28 @@ extern "C" void AnotaSinal(int sinal) {
     SinalRecebido = sinal;
 }
 
+#ifdef _WIN32
+// While alive, SIGINT and SIGTERM stop the run at the next block read instead
+// of killing the program, so that the lines already computed are kept.
+class CapturaSinais {
+public:
+    CapturaSinais() {
+        SinalRecebido = 0;
+        for (std::size_t i = 0; i < std::size(Sinais); ++i)
+            Anteriores[i] = std::signal(Sinais[i], AnotaSinal);
+    }
+    ~CapturaSinais() {
+        for (std::size_t i = 0; i < std::size(Sinais); ++i)
+            std::signal(Sinais[i], Anteriores[i]);
+    }
+    CapturaSinais(const CapturaSinais&) = delete;
+    CapturaSinais& operator=(const CapturaSinais&) = delete;
+
+private:
+    static constexpr int Sinais[] = {SIGINT, SIGTERM};
+    void (*Anteriores[std::size(Sinais)])(int) = {};
+};
+#else
 // While alive, SIGINT, SIGTERM and SIGHUP stop the run at the next block read
 // instead of killing the program, so that the lines already computed are kept.
 // No SA_RESTART: a read blocked on a pipe returns at once.
@@ -56,6 +82,7 @@ private:
     static constexpr int Sinais[] = {SIGINT, SIGTERM, SIGHUP};
     struct sigaction Anteriores[std::size(Sinais)] {};
 };
+#endif
 
 [[noreturn]] void Interrompido() {
     throw ErroEntradaSaida("Lote interrompido pelo sinal " + std::to_string(SinalRecebido) + ".");
@@ -93,6 +120,37 @@ private:
     std::uint64_t Lidos = 0;
 };
 
+#ifdef _WIN32
+// The volume and file index of an open disk file.
+bool IdentidadeDoArquivo(HANDLE arquivo, BY_HANDLE_FILE_INFORMATION& dados) {
+    return arquivo != INVALID_HANDLE_VALUE && GetFileType(arquivo) == FILE_TYPE_DISK &&
+           GetFileInformationByHandle(arquivo, &dados);
+}
+
+// True when the open descriptor is the named file (UTF-8) or, with `outro`
+// >= 0, the same file as that descriptor (volume and file index).
+bool MesmoArquivoAberto(int descritor, const char* nome, int outro = -1) {
+    BY_HANDLE_FILE_INFORMATION a{}, b{};
+    if (!IdentidadeDoArquivo(reinterpret_cast<HANDLE>(_get_osfhandle(descritor)), a))
+        return false;
+    if (outro >= 0) {
+        if (!IdentidadeDoArquivo(reinterpret_cast<HANDLE>(_get_osfhandle(outro)), b))
+            return false;
+    } else {
+        const HANDLE arquivo =
+            CreateFileW(CaminhoDeUtf8(nome).c_str(), 0,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        const bool lido = IdentidadeDoArquivo(arquivo, b);
+        if (arquivo != INVALID_HANDLE_VALUE)
+            CloseHandle(arquivo);
+        if (!lido)
+            return false;
+    }
+    return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
+           a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+}
+#else
 // True when the open descriptor is the named file or, with `outro` >= 0, the
 // same file as that descriptor (device and inode).
 bool MesmoArquivoAberto(int descritor, const char* nome, int outro = -1) {
@@ -103,6 +161,7 @@ bool MesmoArquivoAberto(int descritor, const char* nome, int outro = -1) {
         return false;
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
+#endif
 
 // Refuses a run whose result would overwrite or append to its own input,
 // also through the standard streams ("lote - f.txt < f.txt", "lote f.txt - >> f.txt").

@@ -2,6 +2,11 @@
 #include "calc/Arquivos.h"
 
 #include <cerrno>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#endif
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -53,6 +58,27 @@ std::FILE* AbreArquivo(const std::string& nome, bool escrita) {
 #else
     return std::fopen(nome.c_str(), escrita ? "wb" : "rb");
 #endif
+}
+
+// Creates a file that must not exist yet (EEXIST otherwise), for writing.
+std::FILE* CriaArquivoNovo(const std::string& nome) {
+#ifdef _WIN32
+    const int descritor = _wopen(CaminhoDeUtf8(nome).c_str(),
+                                 _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
+    if (descritor < 0)
+        return nullptr;
+    std::FILE* arquivo = _fdopen(descritor, "wb");
+    if (!arquivo)
+        _close(descritor);
+    return arquivo;
+#else
+    return std::fopen(nome.c_str(), "wbx");
+#endif
+}
+
+std::string Utf8(const fs::path& caminho) {
+    const std::u8string texto = caminho.u8string();
+    return std::string(texto.begin(), texto.end());
 }
 
 } // namespace
@@ -180,17 +206,17 @@ SaidaProvisoria::SaidaProvisoria(const std::string& nome, const std::string* nom
     if (nomeEntrada && MesmoArquivo(*nomeEntrada, nome))
         throw ErroEntradaSaida(MensagemSaidaIgualEntrada);
     std::error_code erro;
-    if (fs::is_symlink(fs::symlink_status(nome, erro))) {
-        const fs::path alvo = fs::weakly_canonical(nome, erro);
+    if (fs::is_symlink(fs::symlink_status(CaminhoDeUtf8(nome), erro))) {
+        const fs::path alvo = fs::weakly_canonical(CaminhoDeUtf8(nome), erro);
         if (!erro)
-            Destino = alvo.string();
+            Destino = Utf8(alvo);
     }
-    const fs::file_status estado = fs::status(Destino, erro);
+    const fs::file_status estado = fs::status(CaminhoDeUtf8(Destino), erro);
     if (fs::is_directory(estado))
         throw ErroDeArquivo(EISDIR, NomeDado, true);
     if (fs::exists(estado) && !fs::is_regular_file(estado)) {
         errno = 0;
-        Arquivo = std::fopen(Destino.c_str(), "wb");
+        Arquivo = AbreArquivo(Destino, true);
         if (!Arquivo)
             throw ErroDoSistema(NomeDado, true);
         std::setvbuf(Arquivo, nullptr, _IONBF, 0);
@@ -199,7 +225,7 @@ SaidaProvisoria::SaidaProvisoria(const std::string& nome, const std::string* nom
     for (unsigned tentativa = 0; !Arquivo; ++tentativa) {
         Temporario = NomeTemporario(Destino, tentativa);
         errno = 0;
-        Arquivo = std::fopen(Temporario.c_str(), "wbx"); // never an existing file
+        Arquivo = CriaArquivoNovo(Temporario);
         if (!Arquivo && (errno != EEXIST || tentativa == 100))
             throw ErroDoSistema(NomeDado, true);
     }
@@ -211,7 +237,7 @@ SaidaProvisoria::~SaidaProvisoria() {
         std::fclose(Arquivo);
     if (!Temporario.empty()) {
         std::error_code erro;
-        fs::remove(Temporario, erro);
+        fs::remove(CaminhoDeUtf8(Temporario), erro);
     }
 }
 
@@ -236,7 +262,7 @@ void SaidaProvisoria::Conclui() {
     if (Temporario.empty())
         return;
     std::error_code erro;
-    fs::rename(Temporario, Destino, erro);
+    fs::rename(CaminhoDeUtf8(Temporario), CaminhoDeUtf8(Destino), erro);
     if (erro)
         throw ErroDeArquivo(erro.value(), NomeDado, true);
     Temporario.clear();
@@ -254,9 +280,9 @@ std::string SaidaProvisoria::Interrompe() noexcept {
     try {
         if (Gravados > 0) {
             // A write that failed may have left part of a block: cut it off.
-            fs::resize_file(Temporario, Gravados, erro);
+            fs::resize_file(CaminhoDeUtf8(Temporario), Gravados, erro);
             if (!erro)
-                fs::rename(Temporario, NomeParcial(Destino), erro);
+                fs::rename(CaminhoDeUtf8(Temporario), CaminhoDeUtf8(NomeParcial(Destino)), erro);
             if (!erro)
                 parcial = NomeParcial(Destino);
         }
@@ -264,7 +290,7 @@ std::string SaidaProvisoria::Interrompe() noexcept {
         parcial.clear();
     }
     if (parcial.empty())
-        fs::remove(Temporario, erro);
+        fs::remove(CaminhoDeUtf8(Temporario), erro);
     Temporario.clear();
     return parcial;
 }
