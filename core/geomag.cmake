@@ -6,7 +6,8 @@ add_executable(pexal_gera_textos_modelos
     core/geomag/gerador/GeraTextosModelos.cpp
     core/geomag/LeitorModelos.cpp
     core/geomag/ModeloCampo.cpp
-    core/geomag/MontaModelos.cpp)
+    core/geomag/MontaModelos.cpp
+    core/text/Codificacao.cpp)
 target_include_directories(pexal_gera_textos_modelos PRIVATE ${PEXAL_CORE_DIR})
 
 set(PEXAL_DADOS_MODELOS ${CMAKE_CURRENT_SOURCE_DIR}/core/geomag/dados)

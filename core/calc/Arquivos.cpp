@@ -76,16 +76,7 @@ std::FILE* CriaArquivoNovo(const std::string& nome) {
 #endif
 }
 
-std::string Utf8(const fs::path& caminho) {
-    const std::u8string texto = caminho.u8string();
-    return std::string(texto.begin(), texto.end());
-}
-
 } // namespace
-
-fs::path CaminhoDeUtf8(const std::string& nome) {
-    return fs::path(std::u8string(nome.begin(), nome.end()));
-}
 
 bool MesmoArquivo(const std::string& nomeA, const std::string& nomeB) {
     std::error_code erro;
@@ -209,7 +200,7 @@ SaidaProvisoria::SaidaProvisoria(const std::string& nome, const std::string* nom
     if (fs::is_symlink(fs::symlink_status(CaminhoDeUtf8(nome), erro))) {
         const fs::path alvo = fs::weakly_canonical(CaminhoDeUtf8(nome), erro);
         if (!erro)
-            Destino = Utf8(alvo);
+            Destino = Utf8DoCaminho(alvo);
     }
     const fs::file_status estado = fs::status(CaminhoDeUtf8(Destino), erro);
     if (fs::is_directory(estado))

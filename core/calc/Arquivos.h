@@ -3,6 +3,7 @@
 // The two files of a batch run over std::FILE, closed on every path.
 
 #include "calc/Lote.h"
+#include "text/Codificacao.h"
 #include "text/Erros.h"
 
 #include <cstdio>
@@ -74,8 +75,6 @@ private:
     std::string Nome; // for messages
 };
 
-// The path named by UTF-8 bytes (on Windows, whatever the code page).
-std::filesystem::path CaminhoDeUtf8(const std::string& nome);
 // A result file written under a temporary name in its own folder and put in
 // place only when the run completes: a run that stops leaves the file of that
 // name as it was. A name that exists and is not a regular file (a device such
