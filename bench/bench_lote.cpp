@@ -7,6 +7,8 @@
 //   /usr/bin/time -v build/release/pexal_bench --benchmark_filter='Lote/Compacto/pontos:1000000/nucleos:1$'
 // "nucleos:1" is the run on one thread, "nucleos:0" on every core: compare
 // them from the same run.
+// Times and rates are wall-clock: the threads of the run are not in the
+// main thread's CPU time.
 // With repetitions, "_min" is the least time: the figure least disturbed by
 // other work on the machine.
 
@@ -136,16 +138,19 @@ double Menor(const std::vector<double>& tempos) {
 BENCHMARK_CAPTURE(Lote, Gms, Gms)
     ->ArgNames({"pontos", "nucleos"})
     ->ArgsProduct({{100000, 1000000}, {1, 0}})
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", Menor);
 BENCHMARK_CAPTURE(Lote, Compacto, Compacto)
     ->ArgNames({"pontos", "nucleos"})
     ->ArgsProduct({{100000, 1000000}, {1, 0}})
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", Menor);
 BENCHMARK_CAPTURE(Lote, Utm, Utm)
     ->ArgNames({"pontos", "nucleos"})
     ->ArgsProduct({{100000, 1000000}, {1, 0}})
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", Menor);
 
