@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Benchmarks (Google Benchmark), run on purpose, never as tests:
 # build/release/pexal_bench and build/release/pexal_bench_gui.
 find_package(benchmark REQUIRED)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plane-to-geodetic conversion and meridian convergence over a grid of points.
 
 #include "geodesy/Convergencia.h"

@@ -1,9 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole batch run, file to file, on generated files of points in each of
 // the three input formats. The files are written once into the temporary
 // folder (pexal-bench-*.txt) and reused by later runs.
 //
 //   build/release/pexal_bench --benchmark_filter=Lote --benchmark_repetitions=3
-//   /usr/bin/time -v build/release/pexal_bench --benchmark_filter='Lote/Compacto/1000000$'
+//   /usr/bin/time -v build/release/pexal_bench --benchmark_filter='Lote/Compacto/pontos:1000000/nucleos:1$'
+// "nucleos:1" is the run on one thread, "nucleos:0" on every core: compare
+// them from the same run.
+// Times and rates are wall-clock: the threads of the run are not in the
+// main thread's CPU time.
 // With repetitions, "_min" is the least time: the figure least disturbed by
 // other work on the machine.
 
@@ -98,6 +103,7 @@ void LoteComModelo(benchmark::State& state, Formato formato, const ModeloCampo& 
                              : std::chrono::year{2006} / std::chrono::March / 8;
     config.Formato = formato == Compacto ? FormatoAngulo::Compacto : FormatoAngulo::Gms;
     config.Tipo = formato == Utm ? TipoCoordenada::Utm : TipoCoordenada::Geodesica;
+    config.Nucleos = static_cast<unsigned>(state.range(1)); // 0: every core
 
     ModeloGeomagnetico modelo;
     ObservadorLote observador;
@@ -130,18 +136,21 @@ double Menor(const std::vector<double>& tempos) {
 } // namespace
 
 BENCHMARK_CAPTURE(Lote, Gms, Gms)
-    ->Arg(100000)
-    ->Arg(1000000)
+    ->ArgNames({"pontos", "nucleos"})
+    ->ArgsProduct({{100000, 1000000}, {1, 0}})
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", Menor);
 BENCHMARK_CAPTURE(Lote, Compacto, Compacto)
-    ->Arg(100000)
-    ->Arg(1000000)
+    ->ArgNames({"pontos", "nucleos"})
+    ->ArgsProduct({{100000, 1000000}, {1, 0}})
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", Menor);
 BENCHMARK_CAPTURE(Lote, Utm, Utm)
-    ->Arg(100000)
-    ->Arg(1000000)
+    ->ArgNames({"pontos", "nucleos"})
+    ->ArgsProduct({{100000, 1000000}, {1, 0}})
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", Menor);
 

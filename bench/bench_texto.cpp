@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Angle and number texts on the batch path: one result line writes three angles
 // at 8 decimals and one number; a second-form input line reads two angles.
 #include "text/FormatoRegional.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The model's validity warning on the command line: written to stderr, and
 // answered OK, or Cancel with --estrito.

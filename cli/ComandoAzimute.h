@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // pexal-cli azimute: one azimuth (magnetic, true or grid) of a point on a date
 // to the other two.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ComandoCarta.h"
 
 #include "sheets/Folhas.h"

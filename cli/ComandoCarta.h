@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // pexal-cli carta: the chart window's seven sheet names, or a sheet's
 // corners from its name.

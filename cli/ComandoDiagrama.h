@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // pexal-cli diagrama: the declination diagram of a point or of a sheet's
 // centre, written as SVG, PDF or PNG without a display.

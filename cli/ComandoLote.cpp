@@ -1,24 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ComandoLote.h"
 
 #include "calc/Arquivos.h"
 #include "calc/NomeSaida.h"
 #include "cli/AvisoValidade.h"
 #include "cli/ObservadorTerminal.h"
-#include "cli/ModelosCli.h"
 #include "cli/FormatoSaida.h"
+#include "cli/ModelosCli.h"
 #ifdef PEXAL_COM_GDAL
 #include "cli/SaidaOgr.h"
 #endif
 #include "cli/SistemaOperacional.h"
 #include "calc/SaidaCsv.h"
-#include "text/Erros.h"
 #include "geomag/DataParaAno.h"
 #include "text/Datas.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <memory>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#endif
 
 namespace pexal {
 
@@ -26,15 +34,84 @@ namespace {
 
 constexpr std::string_view Padrao = "-";
 
-// The input as the batch reads it, moving the bar by the share of bytes read.
+// The stop signal received during a run, 0 while none.
+volatile std::sig_atomic_t SinalRecebido = 0;
+
+extern "C" void AnotaSinal(int sinal) {
+    SinalRecebido = sinal;
+}
+
+#ifdef _WIN32
+// While alive, SIGINT and SIGTERM stop the run at the next block read instead
+// of killing the program, so that the lines already computed are kept.
+class CapturaSinais {
+public:
+    CapturaSinais() {
+        SinalRecebido = 0;
+        for (std::size_t i = 0; i < std::size(Sinais); ++i)
+            Anteriores[i] = std::signal(Sinais[i], AnotaSinal);
+    }
+    ~CapturaSinais() {
+        for (std::size_t i = 0; i < std::size(Sinais); ++i)
+            std::signal(Sinais[i], Anteriores[i]);
+    }
+    CapturaSinais(const CapturaSinais&) = delete;
+    CapturaSinais& operator=(const CapturaSinais&) = delete;
+
+private:
+    static constexpr int Sinais[] = {SIGINT, SIGTERM};
+    void (*Anteriores[std::size(Sinais)])(int) = {};
+};
+#else
+// While alive, SIGINT, SIGTERM and SIGHUP stop the run at the next block read
+// instead of killing the program, so that the lines already computed are kept.
+// No SA_RESTART: a read blocked on a pipe returns at once.
+class CapturaSinais {
+public:
+    CapturaSinais() {
+        SinalRecebido = 0;
+        struct sigaction acao {};
+        acao.sa_handler = AnotaSinal;
+        sigemptyset(&acao.sa_mask);
+        for (std::size_t i = 0; i < std::size(Sinais); ++i)
+            sigaction(Sinais[i], &acao, &Anteriores[i]);
+    }
+    ~CapturaSinais() {
+        for (std::size_t i = 0; i < std::size(Sinais); ++i)
+            sigaction(Sinais[i], &Anteriores[i], nullptr);
+    }
+    CapturaSinais(const CapturaSinais&) = delete;
+    CapturaSinais& operator=(const CapturaSinais&) = delete;
+
+private:
+    static constexpr int Sinais[] = {SIGINT, SIGTERM, SIGHUP};
+    struct sigaction Anteriores[std::size(Sinais)] {};
+};
+#endif
+
+[[noreturn]] void Interrompido() {
+    throw ErroEntradaSaida("Lote interrompido pelo sinal " + std::to_string(SinalRecebido) + ".");
+}
+
+// The input as the batch reads it, moving the bar by the share of bytes read
+// and stopping the run when a signal came.
 class EntradaComProgresso : public FonteEntrada {
 public:
     EntradaComProgresso(FonteEntrada& fonte, ObservadorTerminal& barra)
         : Fonte(fonte), Barra(barra), Total(fonte.Tamanho()) {}
 
     std::size_t Le(char* destino, std::size_t tamanho) override {
-        const std::size_t lidos = Fonte.Le(destino, tamanho);
-        Lidos += lidos;
+        if (SinalRecebido)
+            Interrompido();
+        std::size_t lidos = 0;
+        try {
+            lidos = Fonte.Le(destino, tamanho);
+        } catch (const ErroEntradaSaida&) {
+            if (SinalRecebido)
+                Interrompido();
+            throw;
+        }
+        Lidos += lidos; // bytes read before a signal are still processed
         if (Total && *Total > 0)
             Barra.MostraParcela(static_cast<int>(std::min(Lidos, *Total) * 100 / *Total));
         return lidos;
@@ -48,16 +125,67 @@ private:
     std::uint64_t Lidos = 0;
 };
 
+#ifdef _WIN32
+// The volume and file index of an open disk file.
+bool IdentidadeDoArquivo(HANDLE arquivo, BY_HANDLE_FILE_INFORMATION& dados) {
+    return arquivo != INVALID_HANDLE_VALUE && GetFileType(arquivo) == FILE_TYPE_DISK &&
+           GetFileInformationByHandle(arquivo, &dados);
+}
+
+// True when the open descriptor is the named file (UTF-8) or, with `outro`
+// >= 0, the same file as that descriptor (volume and file index).
+bool MesmoArquivoAberto(int descritor, const char* nome, int outro = -1) {
+    BY_HANDLE_FILE_INFORMATION a{}, b{};
+    if (!IdentidadeDoArquivo(reinterpret_cast<HANDLE>(_get_osfhandle(descritor)), a))
+        return false;
+    if (outro >= 0) {
+        if (!IdentidadeDoArquivo(reinterpret_cast<HANDLE>(_get_osfhandle(outro)), b))
+            return false;
+    } else {
+        const HANDLE arquivo =
+            CreateFileW(CaminhoDeUtf8(nome).c_str(), 0,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        const bool lido = IdentidadeDoArquivo(arquivo, b);
+        if (arquivo != INVALID_HANDLE_VALUE)
+            CloseHandle(arquivo);
+        if (!lido)
+            return false;
+    }
+    return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
+           a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+}
+#else
+// True when the open descriptor is the named file or, with `outro` >= 0, the
+// same file as that descriptor (device and inode).
+bool MesmoArquivoAberto(int descritor, const char* nome, int outro = -1) {
+    struct stat a {}, b {};
+    if (fstat(descritor, &a) != 0 || !S_ISREG(a.st_mode))
+        return false;
+    if ((outro >= 0 ? fstat(outro, &b) : stat(nome, &b)) != 0)
+        return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+#endif
+
+// Refuses a run whose result would overwrite or append to its own input,
+// also through the standard streams ("lote - f.txt < f.txt", "lote f.txt - >> f.txt").
+void ConfereEntradaESaida(const std::string& entrada, const std::string& saida) {
+    bool mesmo = false;
+    if (entrada == Padrao && saida == Padrao)
+        mesmo = MesmoArquivoAberto(STDIN_FILENO, nullptr, STDOUT_FILENO);
+    else if (entrada == Padrao)
+        mesmo = MesmoArquivoAberto(STDIN_FILENO, saida.c_str());
+    else if (saida == Padrao)
+        mesmo = MesmoArquivoAberto(STDOUT_FILENO, entrada.c_str());
+    if (mesmo)
+        throw ErroEntradaSaida(MensagemSaidaIgualEntrada);
+}
+
 std::unique_ptr<EntradaArquivo> AbreEntrada(const std::string& nome) {
     if (nome == Padrao)
         return std::make_unique<EntradaArquivo>(stdin, TamanhoDoFluxo(stdin));
     return std::make_unique<EntradaArquivo>(nome);
-}
-
-std::unique_ptr<SaidaArquivo> CriaSaida(const std::string& nome, const std::string& entrada) {
-    if (nome == Padrao)
-        return std::make_unique<SaidaArquivo>(stdout);
-    return std::make_unique<SaidaArquivo>(nome, entrada == Padrao ? nullptr : &entrada);
 }
 
 std::string NomeDaSaida(const OpcoesLote& opcoes) {
@@ -87,6 +215,7 @@ ConfiguracaoLote Configuracao(const OpcoesLote& opcoes, const PedidoPonto& pedid
     config.MeridianoCentral = pedido.MeridianoCentral;
     config.Codificacao = CodificacaoDe(opcoes, config.ArquivoSaida);
     config.ContinuarAposErro = opcoes.Continuar;
+    config.Nucleos = opcoes.Nucleos;
     return config;
 }
 
@@ -144,6 +273,12 @@ CLI::App* RegistraLote(CLI::App& app, OpcoesLote& opcoes) {
                       "no stderr e pulada, e o lote segue; o código de saída é 3 no fim. Sem "
                       "esta opção o lote para na primeira linha recusada");
     comando
+        ->add_option("--nucleos", opcoes.Nucleos,
+                     "Número de núcleos que calculam os pontos (padrão: todos); o resultado é "
+                     "o mesmo com qualquer número")
+        ->type_name("N")
+        ->check(CLI::Range(1u, 1024u));
+    comando
         ->add_option("--saida-formato", opcoes.SaidaFormato,
                      "Formato de SAIDA: texto (o arquivo de resultado), csv (planilha: UTF-8, "
                      "\";\", vírgula decimal), gpkg, geojson, kml ou shp (pontos para SIG); "
@@ -165,42 +300,69 @@ CodigoSaida ExecutaLote(const OpcoesLote& opcoes) {
     const ModeloCampo& campo =
         ResolveModelo(catalogo, opcoes.Comuns.Modelo, DataParaAno(config.TextoData));
     const ModeloDoLote preparo = PreparaModeloLote(config, campo, modelo);
+    ConfereEntradaESaida(config.ArquivoEntrada, config.ArquivoSaida);
+    const bool paraSaidaPadrao = config.ArquivoSaida == Padrao;
     const FormatoSaidaLote formato = FormatoPedido(opcoes, config.ArquivoSaida);
     const bool sig = formato != FormatoSaidaLote::Texto && formato != FormatoSaidaLote::Csv;
-    if (sig && config.ArquivoSaida == Padrao)
+    if (sig && paraSaidaPadrao)
         throw ErroEntradaSaida("Os formatos gpkg, geojson, kml e shp precisam de um arquivo de "
                                "saída, não da saída padrão.");
+    if (sig && MesmoArquivo(config.ArquivoEntrada, config.ArquivoSaida))
+        throw ErroEntradaSaida(MensagemSaidaIgualEntrada);
     const auto entrada = AbreEntrada(config.ArquivoEntrada);
-    const auto saida = sig ? nullptr : CriaSaida(config.ArquivoSaida, config.ArquivoEntrada);
+    std::unique_ptr<SaidaProvisoria> arquivo;
+    if (!paraSaidaPadrao && !sig)
+        arquivo = std::make_unique<SaidaProvisoria>(
+            config.ArquivoSaida, config.ArquivoEntrada == Padrao ? nullptr : &config.ArquivoEntrada);
 
     ResultadoLote resultado;
     {
-        const bool ecoa = opcoes.Eco && config.ArquivoSaida != Padrao;
-        ObservadorTerminal observador(EhTerminal(stderr), ecoa);
+        // No bar when the rows go to the same terminal: they would share its line.
+        const bool barra = EhTerminal(stderr) && !(paraSaidaPadrao && EhTerminal(stdout));
+        const bool ecoa = opcoes.Eco && !paraSaidaPadrao;
+        ObservadorTerminal observador(barra, ecoa);
         EntradaComProgresso comProgresso(*entrada, observador);
+        const CapturaSinais sinais;
+        // The run into `destino` with `observa` (the observer or an output that
+        // passes its events on).
+        const auto processa = [&](DestinoSaida& destino, ObservadorLote& observa) {
+            ProcessaLote(comProgresso, destino, preparo, config, modelo, aviso.Confirmacao(),
+                         observa, resultado);
+        };
         DestinoDescartado descarte;
-        if (formato == FormatoSaidaLote::Texto) {
-            ProcessaLote(comProgresso, *saida, preparo, config, modelo, aviso.Confirmacao(),
-                         observador, resultado);
+        SaidaArquivo saidaPadrao(stdout);
+        DestinoSaida& destino = arquivo ? static_cast<DestinoSaida&>(*arquivo) : saidaPadrao;
+        if (formato == FormatoSaidaLote::Texto && arquivo) {
+            ProcessaParaArquivo(comProgresso, *arquivo, preparo, config, modelo,
+                                aviso.Confirmacao(), observador, resultado);
+        } else if (formato == FormatoSaidaLote::Texto) {
+            processa(saidaPadrao, observador);
         } else if (formato == FormatoSaidaLote::Csv) {
-            SaidaCsv csv(*saida, observador);
-            ProcessaLote(comProgresso, descarte, preparo, config, modelo, aviso.Confirmacao(),
-                         csv, resultado);
-            csv.Conclui();
+            const auto csv = [&] {
+                SaidaCsv saidaCsv(destino, observador);
+                try {
+                    processa(descarte, saidaCsv);
+                } catch (...) {
+                    saidaCsv.SalvaAposErro();
+                    throw;
+                }
+                saidaCsv.Conclui();
+            };
+            if (arquivo)
+                GravaAoConcluir(*arquivo, arquivo->Nome(), resultado, csv);
+            else
+                csv();
         } else {
 #ifdef PEXAL_COM_GDAL
             SaidaOgr ogr(config.ArquivoSaida, formato, config.Datum, observador);
-            ProcessaLote(comProgresso, descarte, preparo, config, modelo, aviso.Confirmacao(),
-                         ogr, resultado);
-            ogr.Conclui();
+            GravaAoConcluir(ogr, config.ArquivoSaida, resultado,
+                            [&] { processa(descarte, ogr); });
 #else
             throw ErroEntradaSaida("Esta versão não grava arquivos de SIG (sem GDAL).");
 #endif
         }
     }
     entrada->Fecha();
-    if (saida)
-        saida->Fecha();
     if (resultado.Fim == FimLote::Cancelado)
         return aviso.Interrompe();
     if (resultado.LinhasRecusadas > 0)

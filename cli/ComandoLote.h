@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // pexal-cli lote: a file of points, as "Calcular" on the "Arquivo" page.
 
@@ -22,6 +23,7 @@ struct OpcoesLote {
     bool Utf8 = false;
     bool Eco = false;
     bool Continuar = false; // a refused line is reported and skipped
+    unsigned Nucleos = 0;   // threads of the batch; 0: one per core
     // texto, csv, gpkg, geojson, kml or shp; empty: by SAIDA's extension, else texto
     std::string SaidaFormato;
 };

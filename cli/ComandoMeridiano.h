@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // pexal-cli meridiano: the central-meridian window's four results.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // pexal-cli ponto: one point, as "Calcular" on the "Manual" page.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The separators of the environment's locale (LANG, LC_ALL, LC_NUMERIC, LC_TIME).
 

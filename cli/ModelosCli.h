@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line's models: the catalogue of model files from the
 // environment's folders, and `pexal-cli modelos`.

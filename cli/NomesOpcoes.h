@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names the options take for the datum, the kind of coordinates and the
 // hemisphere, in the order of their domain types, and reading them back.

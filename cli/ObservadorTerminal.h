@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What pexal-cli shows while a batch runs: a progress bar on stderr when it is
 // a terminal, each result line on stdout when asked to echo, and each refused

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options that every command takes: the main window's settings (date,
 // datum, coordinate type, hemisphere, central meridian), the separators and

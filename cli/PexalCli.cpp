@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pexal-cli: the calculations of PEXAL without windows.
 
 #include "Versao.h"

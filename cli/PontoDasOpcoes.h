@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The point options of `ponto`, `azimute` and `diagrama` (--lat/--lon or
 // --norte/--este, --altitude) and their calculation with the chosen model.

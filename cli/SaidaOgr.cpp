@@ -1,11 +1,13 @@
 #include "cli/SaidaOgr.h"
 
 #include "cli/Gdal.h"
+#include "text/Codificacao.h"
 #include "text/Datas.h"
 #include "text/Erros.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <random>
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
 
@@ -25,6 +27,36 @@ const char* Driver(FormatoSaidaLote formato) {
     }
 }
 
+namespace fs = std::filesystem;
+
+// A new folder next to `destino` for the files being written.
+fs::path CriaPastaTemporaria(const fs::path& destino) {
+    static constexpr char Hexa[] = "0123456789abcdef";
+    std::random_device aleatorio;
+    for (int tentativa = 0; tentativa < 100; ++tentativa) {
+        std::string nome = ".~pexal";
+        for (int i = 0; i < 8; ++i)
+            nome += Hexa[aleatorio() % 16];
+        const fs::path pasta = destino.parent_path() / nome;
+        std::error_code erro;
+        if (fs::create_directory(pasta, erro))
+            return pasta;
+        if (erro)
+            break;
+    }
+    throw ErroEntradaSaida("Não foi possível criar uma pasta temporária ao lado de " +
+                           Utf8DoCaminho(destino) + ".");
+}
+
+// Moves every file of `pasta` to `destino`'s folder; `stem` replaces the
+// temporary name's stem (a shapefile's .shp, .dbf, .shx, ...).
+void MoveArquivos(const fs::path& pasta, const fs::path& destino, const std::string& stem) {
+    for (const fs::directory_entry& arquivo : fs::directory_iterator(pasta))
+        fs::rename(arquivo.path(),
+                   destino.parent_path() /
+                       CaminhoDeUtf8(stem + Utf8DoCaminho(arquivo.path().extension())));
+}
+
 // Columns stored as reals; the others are strings.
 bool ColunaReal(std::size_t i) { return (i >= 1 && i <= 7) || i == 9; }
 
@@ -38,12 +70,12 @@ SaidaOgr::SaidaOgr(const std::string& nome, FormatoSaidaLote formato, DatumGeode
     GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(Driver(formato));
     if (!driver)
         FalhaGdal("Formato indisponível para", nome);
-    std::error_code erro;
-    std::filesystem::remove(nome, erro);
-    if (formato == FormatoSaidaLote::Shp)
-        for (const char* ext : {".shx", ".dbf", ".prj", ".cpg"})
-            std::filesystem::remove(std::filesystem::path(nome).replace_extension(ext), erro);
-    Arquivo = driver->Create(nome.c_str(), 0, 0, 0, GDT_Unknown, nullptr);
+    const fs::path destino = CaminhoDeUtf8(nome);
+    if (fs::is_directory(destino))
+        throw ErroEntradaSaida("É uma pasta, não um arquivo: " + nome);
+    Pasta = CriaPastaTemporaria(fs::absolute(destino));
+    const std::string provisorio = Utf8DoCaminho(Pasta / destino.filename());
+    Arquivo = driver->Create(provisorio.c_str(), 0, 0, 0, GDT_Unknown, nullptr);
     if (!Arquivo)
         FalhaGdal("Não foi possível criar o arquivo", nome);
     OGRSpatialReference crs = CrsEpsg(Kml ? 4326 : EpsgDoDatum(datum));
@@ -76,6 +108,9 @@ SaidaOgr::~SaidaOgr() {
         OGRCoordinateTransformation::DestroyCT(ParaWgs84);
     if (Arquivo)
         GDALClose(Arquivo);
+    std::error_code erro;
+    if (!Pasta.empty())
+        fs::remove_all(Pasta, erro);
 }
 
 void SaidaOgr::CriaCampos(std::size_t extras) {
@@ -169,6 +204,42 @@ void SaidaOgr::Conclui() {
     Arquivo = nullptr;
     if (CPLGetLastErrorType() >= CE_Failure)
         FalhaGdal("Não foi possível fechar", Nome);
+    const fs::path destino = fs::absolute(CaminhoDeUtf8(Nome));
+    try {
+        MoveArquivos(Pasta, destino, Utf8DoCaminho(destino.stem()));
+    } catch (const fs::filesystem_error&) {
+        throw ErroEntradaSaida("Não foi possível gravar " + Nome + " no lugar do arquivo anterior.");
+    }
+    std::error_code erro;
+    fs::remove_all(Pasta, erro);
+    Pasta.clear();
+}
+
+std::string SaidaOgr::Interrompe() noexcept {
+    std::string parcial;
+    try {
+        if (Arquivo) {
+            if (Transacao)
+                Arquivo->CommitTransaction();
+            Transacao = false;
+            GDALClose(Arquivo);
+            Arquivo = nullptr;
+        }
+        if (Pontos > 0 && !Pasta.empty()) {
+            const fs::path destino = fs::absolute(CaminhoDeUtf8(Nome));
+            const std::string stem = Utf8DoCaminho(destino.stem()) + ".parcial";
+            MoveArquivos(Pasta, destino, stem);
+            parcial = Utf8DoCaminho(CaminhoDeUtf8(Nome).replace_filename(
+                CaminhoDeUtf8(stem + Utf8DoCaminho(destino.extension()))));
+        }
+    } catch (...) {
+        parcial.clear();
+    }
+    std::error_code erro;
+    if (!Pasta.empty())
+        fs::remove_all(Pasta, erro);
+    Pasta.clear();
+    return parcial;
 }
 
 } // namespace pexal

@@ -4,11 +4,15 @@
 // and the extra fields of the input lines as strings. Coordinates in the
 // datum's geographic CRS; KML in WGS-84 (converted), with the datum in the
 // column "datum_original". Features go to the file as they come.
+// The file (or the files of a shapefile) is made in a temporary folder next
+// to it and put in place only by Conclui: a run that stops leaves an earlier
+// file of that name as it was (Interrompe keeps the points in NOME.parcial.EXT).
 
 #include "calc/RegistrosLote.h"
 #include "cli/FormatoSaida.h"
 #include "geodesy/Datums.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,14 +34,19 @@ public:
     SaidaOgr& operator=(const SaidaOgr&) = delete;
 
     void PontoRegistrado(const RegistroPonto& registro) override;
-    // Commits and closes the file. Throws ErroEntradaSaida.
+    // Commits and closes the file and puts it in place. Throws ErroEntradaSaida.
     void Conclui();
+    // After a run stopped: the points written go to "NOME.parcial.EXT" (the
+    // name is returned; empty when there were none) and the temporary folder
+    // is removed.
+    std::string Interrompe() noexcept;
 
 private:
     void CriaCampos(std::size_t extras);
     void GaranteExtras(std::size_t extras);
 
     std::string Nome;
+    std::filesystem::path Pasta; // the temporary folder, empty once removed
     DatumGeodesico Datum;
     bool Kml;
     std::vector<std::string> NomesExtras;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the command line asks of the operating system, on POSIX and Windows:
 // terminals, open-file sizes, local time, the program's own path, the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command line pexal-cli: option parsing and printing over pexal_core.
 # Everything but main() is a library, so that the tests can reach it.
 if(CMAKE_CROSSCOMPILING)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross build for 64-bit Windows with MinGW-w64 from Debian (packages
 # g++-mingw-w64-x86-64-posix, wine64). Build programs such as the table
 # generator run through wine; the runtime is linked statically.

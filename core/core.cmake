@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # pexal_core: every calculation, text routine, model and the batch, in
 # standard C++20. Nothing here includes Qt, GDAL or anything of cli/ or gui/.
 set(PEXAL_CORE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/core)
@@ -32,6 +33,7 @@ add_library(pexal_core STATIC
     core/calc/DiagramaDeclinacao.cpp
     core/calc/EscolhaModelo.cpp
     core/calc/EstadoCalculo.cpp
+    core/calc/FonteDecodificada.cpp
     core/calc/LeitorLinhas.cpp
     core/calc/LinhaResultado.cpp
     core/calc/GradeDeclinacao.cpp
@@ -46,7 +48,7 @@ add_library(pexal_core STATIC
 # The version header is generated into the build tree beside the core's headers.
 configure_file(core/Versao.h.in ${CMAKE_CURRENT_BINARY_DIR}/core/Versao.h @ONLY)
 target_include_directories(pexal_core PUBLIC ${PEXAL_CORE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/core)
-# The declination grid computes its rows on several threads.
+# The batch and the declination grid work on std::thread.
 find_package(Threads REQUIRED)
 target_link_libraries(pexal_core PUBLIC Threads::Threads)
 

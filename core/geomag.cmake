@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built-in models: the published files in core/geomag/dados are read and
 # checked at build time by the program's own readers, then embedded as texts
 # into pexal_core, which makes the models from them on first use.
@@ -5,7 +6,8 @@ add_executable(pexal_gera_textos_modelos
     core/geomag/gerador/GeraTextosModelos.cpp
     core/geomag/LeitorModelos.cpp
     core/geomag/ModeloCampo.cpp
-    core/geomag/MontaModelos.cpp)
+    core/geomag/MontaModelos.cpp
+    core/text/Codificacao.cpp)
 target_include_directories(pexal_gera_textos_modelos PRIVATE ${PEXAL_CORE_DIR})
 
 set(PEXAL_DADOS_MODELOS ${CMAKE_CURRENT_SOURCE_DIR}/core/geomag/dados)

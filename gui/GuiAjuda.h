@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opens the help file "Pexal_2010.chm": beside the executable (build tree,
 // Windows) or in ../share/pexal from it (Linux install).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Behaviour that the windows share: hints in their status bar, Esc as the
 // cancel button, Enter pressing only a focused button, the arrow and Enter

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Paints the declination diagram (core description, millimetres) with Qt, and
 // exports it as SVG, PDF or PNG. Qt Gui and Svg only, no widgets: the command

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/GuiErros.h"
 
 #include "geomag/ModeloGeomagnetico.h"
@@ -40,6 +41,12 @@ bool MostraAviso(QWidget* pai, const QString& texto) {
     const QString titulo = QString::fromUtf8(TituloAviso.data(), qsizetype(TituloAviso.size()));
     return QMessageBox::warning(pai, titulo, texto, QMessageBox::Ok | QMessageBox::Cancel) ==
            QMessageBox::Ok;
+}
+
+bool MostraPergunta(QWidget* pai, const QString& texto) {
+    return QMessageBox::question(pai, TituloAplicacao(), texto,
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
 } // namespace pexal

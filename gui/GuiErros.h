@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application's default error handler and its message boxes. Every
 // handler of a window runs its body through ExecutaTratador: an error stops
@@ -27,5 +28,9 @@ bool ExecutaTratador(const RelatorErro& relator, const std::function<void()>& co
 // The model-validity warning: caption "Aviso", warning icon, OK and Cancel.
 // True when the user answers OK.
 bool MostraAviso(QWidget* pai, const QString& texto);
+
+// A question titled with the application title: Yes and No, No by default.
+// True when the user answers Yes.
+bool MostraPergunta(QWidget* pai, const QString& texto);
 
 } // namespace pexal

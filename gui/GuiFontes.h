@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fonts of the windows' design, by character height in pixels, and the
 // labels' automatic width.

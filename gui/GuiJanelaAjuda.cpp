@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/GuiJanelaAjuda.h"
 
 #include "gui/GuiArquivoChm.h"
@@ -6,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QSplitter>
+#include <QKeyEvent>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -85,4 +87,13 @@ void GuiJanelaAjuda::MontaSumario() {
         ultimos.append(no);
     }
     sumario_->expandAll();
+}
+
+// Esc closes the window, as it does a dialog.
+void GuiJanelaAjuda::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help window: the contents of the help file beside its pages.
 
@@ -6,6 +7,7 @@
 
 class GuiArquivoChm;
 class GuiNavegadorAjuda;
+class QKeyEvent;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -19,6 +21,9 @@ public:
 
 public slots:
     void MostraInicio();
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private slots:
     void AbreItemDoSumario(QTreeWidgetItem* item);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Azimutes": one azimuth (magnetic, true or grid) of the main window's point
 // and date to the other two.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Diagrama de declinação": the three norths of a point or of a sheet's
 // centre, and their export as SVG, PDF or PNG.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's four windows, created once in this order and kept for the
 // whole run: the main window first (its creation sets every default), then

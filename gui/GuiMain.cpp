@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the application, its title, the four windows in their order, the
 // message loop until the main window closes.
 
@@ -5,6 +6,7 @@
 #include "gui/GuiErros.h"
 #include "gui/GuiFormato.h"
 #include "gui/GuiJanelas.h"
+#include "gui/GuiTraducao.h"
 #include "text/FormatoRegional.h"
 
 #include <QApplication>
@@ -84,8 +86,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("PEXAL"));
     QApplication::setApplicationVersion(QStringLiteral(PEXAL_VERSAO));
     QGuiApplication::setDesktopFileName(QStringLiteral("pexal"));
-    pexal::DefineTituloAplicacao(QStringLiteral("PEXAL - Calculo da declinação magnétrica"));
+    pexal::DefineTituloAplicacao(QStringLiteral("PEXAL - Cálculo da declinação magnética"));
     QApplication::setOrganizationName(QStringLiteral("PEXAL"));
+    pexal::InstalaTraducaoQt(aplicacao);
     pexal::DefineFormato(
         pexal::FormatoInicial(pexal::SeparadoresDoSistema(), QLocale::system()));
 

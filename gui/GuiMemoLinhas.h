@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A memo of text lines for a log that only grows: appending a line copies its
 // bytes and nothing else, so a batch run of a hundred thousand points can show

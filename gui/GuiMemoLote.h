@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a batch run shows in the main window: each result line in the memo and
 // the progress bar advancing, painted at once (the run keeps the event loop

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's models: the model files of the same folders as the command
 // line (PEXAL_MODELOS, the user's data folder, share/pexal/modelos beside the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text browser whose pages, stylesheets and images come from a .chm file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table of contents of a help file (.hhc sitemap) as a flat list with levels.
 

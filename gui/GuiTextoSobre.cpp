@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/GuiTextoSobre.h"
+
+#include "Versao.h"
 
 QStringList LinhasDoSobre() {
     return {
         QString(),
-        QString(29, u' ') + QStringLiteral("Programa Pexal para Windows, versão 4.00"),
+        QString(29, u' ') + QStringLiteral("Programa Pexal, versão " PEXAL_VERSAO),
         QString(),
         QStringLiteral(
             "Programa para calcular a declinação magnética de um lugar entre os anos de "),
@@ -14,7 +17,7 @@ QStringList LinhasDoSobre() {
         QStringLiteral(
             "Programas adicionais: Identificação da carta ao milionésimo (Carta do IBGE) "),
         QStringLiteral("e "),
-        QStringLiteral("Calculo do meridiano central (sistemas: UTM, LTM, RTM)"),
+        QStringLiteral("Cálculo do meridiano central (sistemas: UTM, LTM, RTM)"),
         QString(),
         // Authorship and sponsor.
         QStringLiteral("Autoria: equipe PEXAL, 2026."),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/TForm1.h"
 
 #include "calc/Calculo.h"
@@ -26,11 +27,14 @@
 #include <QCalendarWidget>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QShortcut>
+#include <QLabel>
 #include <QTimer>
 #include <chrono>
 #include <string>
@@ -38,9 +42,6 @@
 using namespace pexal;
 
 namespace {
-
-// The masked date box's own complaint when it is left with a required digit missing.
-const char* const ErroMascara = "Invalid input value.  Use escape key to abandon changes";
 
 const char* const DicaCalendarioFechado = "Um clique no botão >> Ativa o Calendário.";
 const char* const DicaCalendarioAberto = "Um clique no Botão << desativa o calendário";
@@ -116,8 +117,14 @@ QFont Fonte(const QString& familia, int pixels) {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
     ui->setupUi(this);
+    AplicaAtalhos(); // before the labels are widened: a label with a buddy hides its "&"
     RelataErro = [this](const QString& mensagem) { MostraErro(this, mensagem); };
     ConfirmaAviso = [this](const std::string& texto) { return MostraAviso(this, Texto(texto)); };
+    ConfirmaSubstituicao = [this](const QString& arquivo) {
+        return MostraPergunta(this, QStringLiteral("O arquivo de resultados já existe:\n") +
+                                        QDir::toNativeSeparators(arquivo) +
+                                        QStringLiteral("\n\nSubstituir o arquivo?"));
+    };
     move(247, 112);
     AplicaFontes();
     AlargaRotulos(this);
@@ -149,6 +156,24 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
 
 // Arquivo, Ferramentas and Ajuda; the window grows by the bar's height so that
 // the controls keep their places and sizes.
+// Alt+letter of a label goes to its box; F1 opens the help.
+void TForm1::AplicaAtalhos() {
+    const std::pair<QLabel*, QWidget*> pares[] = {
+        {ui->Label1, ui->ComboBox1},  {ui->Label2, ui->MaskEdit1},
+        {ui->Label9, ui->ComboBox2},  {ui->Label10, ui->Edit1},
+        {ui->Label4, ui->ComboBox4},  {ui->Label5, ui->ComboBox5},
+        {ui->Label13, ui->Edit2},     {ui->Label14, ui->Edit3},
+        {ui->Label15, ui->Edit4},     {ui->Label16, ui->Edit5},
+        {ui->Label17, ui->Edit6},     {ui->Label18, ui->Edit7},
+        {ui->LabelDeclQuadricula, ui->EditDeclQuadricula},
+        {ui->Label20, ui->Edit18},    {ui->Label3, ui->ComboBox3},
+        {ui->Label19, ui->Edit19}};
+    for (const auto& [rotulo, caixa] : pares)
+        rotulo->setBuddy(caixa);
+    auto* ajuda = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(ajuda, &QShortcut::activated, this, [this] { AbreAjuda(this); });
+}
+
 void TForm1::CriaMenus() {
     QMenu* arquivo = menuBar()->addMenu(QStringLiteral("&Arquivo"));
     arquivo->addAction(QStringLiteral("&Sair"), this, &QWidget::close);
@@ -225,6 +250,17 @@ void TForm1::LigaEventos() {
     connect(ui->ComboBox2, &QComboBox::currentTextChanged, this, &TForm1::ComboBox2Change);
     connect(ui->ComboBox5, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox5Change);
     connect(ui->MaskEdit1, &QLineEdit::textChanged, this, &TForm1::MaskEdit1Change);
+    connect(ui->ComboBox4, &QComboBox::currentIndexChanged, this, &TForm1::LimpaResultados);
+    for (QLineEdit* caixa : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4})
+        connect(caixa, &QLineEdit::textEdited, this, &TForm1::LimpaResultados);
+    // The result name follows the input name until the user types one.
+    connect(ui->Edit18, &QLineEdit::textEdited, this, [this](const QString& entrada) {
+        if (!saidaEditada)
+            ui->Edit19->setText(entrada.trimmed().isEmpty() ? QString()
+                                                            : Texto(NomeSaida(Utf8(entrada))));
+    });
+    connect(ui->Edit19, &QLineEdit::textEdited, this,
+            [this](const QString& saida) { saidaEditada = !saida.isEmpty(); });
     connect(ui->MonthCalendar1, &QCalendarWidget::clicked, this, &TForm1::MonthCalendar1Click);
     connect(ui->BtCalendar, &QPushButton::clicked, this, &TForm1::BtCalendarClick);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -261,7 +297,7 @@ void TForm1::TrataFoco(QObject* objeto, QEvent* evento) {
     const Tratadores& tratadores = vigiados.at(objeto);
     switch (evento->type()) {
     case QEvent::FocusIn:
-        if (retendoFoco || objeto == caixaAtiva)
+        if (objeto == caixaAtiva)
             return;
         caixaAtiva = objeto;
         if (tratadores.Entra)
@@ -269,12 +305,10 @@ void TForm1::TrataFoco(QObject* objeto, QEvent* evento) {
         return;
     case QEvent::FocusOut: {
         const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
-        if (retendoFoco || razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason)
+        if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason)
             return;
         if (objeto == caixaAtiva)
             caixaAtiva = nullptr;
-        if (objeto == ui->MaskEdit1 && !MascaraCompleta())
-            return RetemFoco();
         if (tratadores.Sai)
             (this->*tratadores.Sai)();
         return;
@@ -298,21 +332,32 @@ bool TForm1::TrataMascara(QEvent* evento) {
     return true;
 }
 
-// A changed date box may be left only with every required digit in place.
-bool TForm1::MascaraCompleta() const {
-    return !ui->MaskEdit1->isModified() || ui->MaskEdit1->hasAcceptableInput();
+// While typing, a date that is not valid (yet) only shows: a red frame and
+// the reason in the status bar. A valid one becomes the calculation date.
+void TForm1::MarcaData() {
+    QString motivo;
+    try {
+        estado.DataCalculo = TextoParaData(Utf8(TextoData()));
+    } catch (const std::exception& erro) {
+        motivo = QString::fromUtf8(erro.what());
+    }
+    const bool invalida = !motivo.isEmpty();
+    if (ui->MaskEdit1->property("invalida").toBool() != invalida) {
+        ui->MaskEdit1->setProperty("invalida", invalida);
+        ui->MaskEdit1->setStyleSheet(invalida ? QStringLiteral("QLineEdit { border: 2px solid #d00000; }")
+                                              : QString());
+    }
+    if (invalida)
+        ui->StatusBar1->showMessage(motivo);
+    else if (ui->StatusBar1->currentMessage().startsWith(QStringLiteral("A data ")))
+        ui->StatusBar1->clearMessage();
 }
 
-// The date box takes the focus back (once the focus change under way is over)
-// and complains; the control that the focus went to sees neither.
-void TForm1::RetemFoco() {
-    retendoFoco = true;
-    QTimer::singleShot(0, this, [this] {
-        ui->MaskEdit1->setFocus(Qt::OtherFocusReason);
-        caixaAtiva = ui->MaskEdit1;
-        retendoFoco = false;
-        RelataErro(QString::fromUtf8(ErroMascara));
-    });
+// The result boxes never show the values of another point.
+void TForm1::LimpaResultados() {
+    for (QLineEdit* caixa :
+         {ui->Edit5, ui->Edit6, ui->Edit7, ui->EditDeclQuadricula, ui->Edit8})
+        caixa->clear();
 }
 
 void TForm1::Executa(const std::function<void()>& corpo) {
@@ -345,6 +390,7 @@ void TForm1::PreencheModelos() {
 }
 
 void TForm1::ComboBox5Change() {
+    LimpaResultados();
     const int indice = ui->ComboBox5->currentIndex();
     escolhido = indice > 0 ? modelos[static_cast<std::size_t>(indice - 1)] : nullptr;
     SalvaEscolha(escolhido ? Texto(escolhido->Nome)
@@ -373,10 +419,12 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::ComboBox1Change() {
+    LimpaResultados();
     Executa([this] { SelecionaDatum(estado, DatumDaCaixa(ui->ComboBox1)); });
 }
 
 void TForm1::ComboBox2Change() {
+    LimpaResultados();
     Executa([this] {
         const auto escolhido = TipoDaCaixa(ui->ComboBox2);
         if (!escolhido) // typed text that names no item yet
@@ -384,8 +432,8 @@ void TForm1::ComboBox2Change() {
         tipo = *escolhido;
         SelecionaTipoCoordenada(estado, tipo, Utf8(ui->Edit1->text()));
         const bool plano = tipo != TipoCoordenada::Geodesica;
-        ui->Label13->setText(plano ? QStringLiteral("Norte (Y):") : QStringLiteral("Latitude :"));
-        ui->Label14->setText(plano ? QStringLiteral("Este  (X):") : QStringLiteral("Longitude:"));
+        ui->Label13->setText(plano ? QStringLiteral("Norte (&Y):") : QStringLiteral("&Latitude :"));
+        ui->Label14->setText(plano ? QStringLiteral("Este  (&X):") : QStringLiteral("Lon&gitude:"));
         AlargaRotulos(this);
         for (QWidget* controle :
              std::initializer_list<QWidget*>{ui->Label10, ui->Edit1, ui->Label4, ui->ComboBox4})
@@ -456,7 +504,8 @@ void TForm1::MostraData(const QString& texto) {
 }
 
 void TForm1::MaskEdit1Change() {
-    Executa([this] { estado.DataCalculo = TextoParaData(Utf8(TextoData())); });
+    LimpaResultados();
+    MarcaData();
 }
 
 void TForm1::MaskEdit1Click() {
@@ -516,6 +565,7 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Calculo() {
+    LimpaResultados(); // also when the run stops on an error or the warning
     // The date as the box holds it now: an invalid one stops here, never the last valid one.
     estado.DataCalculo = TextoParaData(Utf8(TextoData()));
     const double ano = DataParaAno(DataParaTexto(estado.DataCalculo));
@@ -550,6 +600,12 @@ void TForm1::Calculo1() {
     config.Hemisferio = HemisferioDaCaixa(ui->ComboBox4);
     config.MeridianoCentral = estado.MeridianoCentral;
     config.ContinuarAposErro = ui->CheckBox2->isChecked();
+    const QString saida = ui->Edit19->text();
+    if (QFileInfo(saida).isFile() && !ConfirmaSubstituicao(saida)) {
+        ui->StatusBar1->showMessage(QStringLiteral("Cálculo não feito: o arquivo ") + saida +
+                                    QStringLiteral(" foi mantido."));
+        return;
+    }
     ui->ProgressBar1->setRange(0, 100);
     MemoLote memo(ui->Memo1, ui->ProgressBar1);
     ResultadoLote resultado;
@@ -604,6 +660,7 @@ void TForm1::Button7Click() {
         const QString nome = QDir::toNativeSeparators(OpenDialog1->selectedFiles().constFirst());
         ui->Edit18->setText(nome);
         ui->Edit19->setText(Texto(NomeSaida(Utf8(nome))));
+        saidaEditada = false;
     });
 }
 
@@ -613,6 +670,7 @@ void TForm1::Button8Click() {
         if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())
             return;
         ui->Edit19->setText(QDir::toNativeSeparators(SaveDialog1->selectedFiles().constFirst()));
+        saidaEditada = true;
     });
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: datum, coordinate type, date, point and altitude in, the
 // declination, annual variation and convergence out, one point typed in or a
@@ -50,6 +51,8 @@ public:
     pexal::RelatorErro RelataErro;
     // Asked at the model-validity warning; true goes on (default: the "Aviso" box).
     pexal::ConfirmaAviso ConfirmaAviso;
+    // Asked before a batch run replaces an existing result file; true replaces it.
+    std::function<bool(const QString& arquivo)> ConfirmaSubstituicao;
 
     QFileDialog* OpenDialog1 = nullptr;
     QFileDialog* SaveDialog1 = nullptr;
@@ -118,14 +121,15 @@ private:
     };
 
     void CriaMenus();
+    void AplicaAtalhos();
     void AplicaFontes();
     void AplicaParadas();
     void LigaEventos();
     void Vigia(QObject* controle, Tratadores tratadores);
     void TrataFoco(QObject* objeto, QEvent* evento);
     bool TrataMascara(QEvent* evento);
-    bool MascaraCompleta() const;
-    void RetemFoco();
+    void MarcaData();
+    void LimpaResultados();
 
     void Executa(const std::function<void()>& corpo);
 
@@ -155,5 +159,5 @@ private:
     QSet<QObject*> teclas;         // the controls whose keys go to ObjKeyDown
     QObject* caixaAtiva = nullptr; // the control whose Enter ran last
     QString textoAoEntrar;         // the date box's text when it was entered
-    bool retendoFoco = false;      // the date box is taking the focus back
+    bool saidaEditada = false;     // the result name no longer follows the input name
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/TForm3.h"
 
 #include "ui_TForm3.h"
@@ -30,6 +31,10 @@ TForm3::~TForm3() {
 }
 
 void TForm3::RecebeLongitude(const QString& texto) {
+    if (texto != longitudeRecebida) // the zones of another longitude are not shown
+        for (QLineEdit* caixa : {ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5})
+            caixa->clear();
+    longitudeRecebida = texto;
     ui->Edit1->setText(texto);
     ui->Edit6->setText(texto);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PexalMC: the central meridians (UTM, RTM, LTM) and the UTM zone of a longitude.
 
@@ -37,4 +38,5 @@ protected:
 private:
     std::unique_ptr<Ui::TForm3> ui;
     std::unique_ptr<GuiEventosDeEdit> eventosEdit1_;
+    QString longitudeRecebida; // the last RecebeLongitude's text
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/TForm4.h"
 
 #include "sheets/Folhas.h"

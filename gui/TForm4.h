@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PexalIDCarta: the names of the national map sheets that contain a point,
 // at the seven scales from 1:1,000,000 to 1:10,000.

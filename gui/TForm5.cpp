@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/TForm5.h"
 
 #include "ui_TForm5.h"
@@ -14,8 +15,8 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     ui->Button1->setFont(FonteMsSansSerif(16));
     ui->Memo1->setPlainText(LinhasDoSobre().join(u'\n'));
     ui->Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // No cancel button and no default button: Esc and Enter do nothing here.
-    new GuiComportamentoJanelas(this, nullptr, nullptr);
+    // Esc closes as "Fechar" does; no default button, so Enter does nothing.
+    new GuiComportamentoJanelas(this, nullptr, ui->Button1);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
     ui->CheckBox1->setChecked(pexal::SeparadoresDoSistema());
     connect(ui->CheckBox1, &QCheckBox::toggled, this, [](bool marcado) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PexalSobre: the About window, a fixed text that can be selected and copied.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # pexal_desenho: the declination diagram painted with Qt Gui and Svg, without
 # widgets, for the windows and for `pexal-cli diagrama`.
 find_package(Qt6 REQUIRED COMPONENTS Gui Svg)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Qt windows: pexal_gui holds every window, the memo and the help viewer;
 # GuiMain.cpp is the program's entry point.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
@@ -21,6 +22,7 @@ add_library(pexal_gui STATIC
     gui/GuiNavegadorAjuda.cpp
     gui/GuiSumarioAjuda.cpp
     gui/GuiTextoSobre.cpp
+    gui/GuiTraducao.cpp
     gui/TForm1.cpp
     gui/TForm1.ui
     gui/TForm3.cpp

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The user guide: help/ compiled with chmcmd (fp-utils) into Pexal_2010.chm,
 # which the program looks for beside its executable (the build tree, Windows)
 # or in share/pexal (Linux install). The help window reads it with chmlib.

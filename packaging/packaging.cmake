@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installed files beside the programs, and the packages made from them with
 # CPack: a .deb on Linux, an NSIS installer on Windows.
 set(PEXAL_PACOTE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/packaging)

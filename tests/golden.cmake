@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Golden files: the real pexal-cli runs each sample input of exemplos/ and its
 # output must equal exemplos/esperado/<input>-<encoding>.txt byte for byte.
 # The locale is fixed to C so that the environment's separators do not leak in.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs `pexal-cli lote ENTRADA SAIDA OPCOES` and fails unless SAIDA equals
 # ESPERADO byte for byte. Called by the golden tests with cmake -P.
 foreach(variavel CLI ENTRADA ESPERADO SAIDA OPCOES)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Core and command-line tests: one GoogleTest program; the command-line tests
 # run the real pexal-cli.
 find_package(GTest REQUIRED)
@@ -41,6 +42,12 @@ gtest_discover_tests(pexal_tests DISCOVERY_TIMEOUT 60 PROPERTIES
     ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/tests/lsan.supp")
 
 include(tests/golden.cmake)
+
+if(PEXAL_ENDURECIDO AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+    add_test(NAME hardening_pexal_cli
+        COMMAND ${CMAKE_COMMAND} -DPROGRAMA=$<TARGET_FILE:pexal-cli>
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/hardening_check.cmake)
+endif()
 
 # Window tests (Qt Test, offscreen): one program per file.
 if(TARGET pexal_gui)

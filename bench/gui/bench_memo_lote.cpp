@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's share of a batch run: the memo receiving every result
 // line and the progress bar, against the run itself. Run on purpose:
 //

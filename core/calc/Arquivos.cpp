@@ -1,9 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/Arquivos.h"
 
 #include <cerrno>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#endif
 #include <filesystem>
-#include <utility>
+#include <random>
 #include <system_error>
+#include <utility>
 
 namespace pexal {
 
@@ -53,11 +60,23 @@ std::FILE* AbreArquivo(const std::string& nome, bool escrita) {
 #endif
 }
 
-} // namespace
-
-fs::path CaminhoDeUtf8(const std::string& nome) {
-    return fs::path(std::u8string(nome.begin(), nome.end()));
+// Creates a file that must not exist yet (EEXIST otherwise), for writing.
+std::FILE* CriaArquivoNovo(const std::string& nome) {
+#ifdef _WIN32
+    const int descritor = _wopen(CaminhoDeUtf8(nome).c_str(),
+                                 _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
+    if (descritor < 0)
+        return nullptr;
+    std::FILE* arquivo = _fdopen(descritor, "wb");
+    if (!arquivo)
+        _close(descritor);
+    return arquivo;
+#else
+    return std::fopen(nome.c_str(), "wbx");
+#endif
 }
+
+} // namespace
 
 bool MesmoArquivo(const std::string& nomeA, const std::string& nomeB) {
     std::error_code erro;
@@ -97,8 +116,13 @@ EntradaArquivo::~EntradaArquivo() {
 std::size_t EntradaArquivo::Le(char* destino, std::size_t tamanho) {
     errno = 0;
     const std::size_t lidos = std::fread(destino, 1, tamanho, Arquivo);
-    if (lidos < tamanho && std::ferror(Arquivo))
+    if (lidos < tamanho && std::ferror(Arquivo)) {
+        if (errno == EINTR && lidos > 0) { // a signal: the bytes read count, the caller decides
+            std::clearerr(Arquivo);
+            return lidos;
+        }
         throw ErroDoSistema(Nome, false);
+    }
     return lidos;
 }
 
@@ -146,6 +170,120 @@ void SaidaArquivo::Descarrega() {
 void SaidaArquivo::Fecha() {
     if (Proprio && Arquivo)
         FechaArquivo(Arquivo, Nome, true);
+}
+
+// SaidaProvisoria
+
+std::string NomeParcial(const std::string& nome) {
+    return nome + ".parcial";
+}
+
+namespace {
+
+// A name for the temporary file next to `destino` that does not exist yet.
+std::string NomeTemporario(const std::string& destino, unsigned tentativa) {
+    static constexpr char Hexa[] = "0123456789abcdef";
+    std::random_device aleatorio;
+    std::string sufixo = ".~pexal";
+    for (unsigned valor = aleatorio() ^ tentativa, i = 0; i < 8; ++i, valor >>= 4)
+        sufixo.push_back(Hexa[valor & 15]);
+    return destino + sufixo;
+}
+
+} // namespace
+
+SaidaProvisoria::SaidaProvisoria(const std::string& nome, const std::string* nomeEntrada)
+    : NomeDado(nome), Destino(nome) {
+    if (nomeEntrada && MesmoArquivo(*nomeEntrada, nome))
+        throw ErroEntradaSaida(MensagemSaidaIgualEntrada);
+    std::error_code erro;
+    if (fs::is_symlink(fs::symlink_status(CaminhoDeUtf8(nome), erro))) {
+        const fs::path alvo = fs::weakly_canonical(CaminhoDeUtf8(nome), erro);
+        if (!erro)
+            Destino = Utf8DoCaminho(alvo);
+    }
+    const fs::file_status estado = fs::status(CaminhoDeUtf8(Destino), erro);
+    if (fs::is_directory(estado))
+        throw ErroDeArquivo(EISDIR, NomeDado, true);
+    if (fs::exists(estado) && !fs::is_regular_file(estado)) {
+        errno = 0;
+        Arquivo = AbreArquivo(Destino, true);
+        if (!Arquivo)
+            throw ErroDoSistema(NomeDado, true);
+        std::setvbuf(Arquivo, nullptr, _IONBF, 0);
+        return;
+    }
+    for (unsigned tentativa = 0; !Arquivo; ++tentativa) {
+        Temporario = NomeTemporario(Destino, tentativa);
+        errno = 0;
+        Arquivo = CriaArquivoNovo(Temporario);
+        if (!Arquivo && (errno != EEXIST || tentativa == 100))
+            throw ErroDoSistema(NomeDado, true);
+    }
+    std::setvbuf(Arquivo, nullptr, _IONBF, 0);
+}
+
+SaidaProvisoria::~SaidaProvisoria() {
+    if (Arquivo)
+        std::fclose(Arquivo);
+    if (!Temporario.empty()) {
+        std::error_code erro;
+        fs::remove(CaminhoDeUtf8(Temporario), erro);
+    }
+}
+
+void SaidaProvisoria::Escreve(const char* bytes, std::size_t tamanho) {
+    if (tamanho == 0)
+        return;
+    errno = 0;
+    if (std::fwrite(bytes, 1, tamanho, Arquivo) != tamanho)
+        throw ErroDoSistema(NomeDado, true);
+    Gravados += tamanho;
+}
+
+void SaidaProvisoria::Descarrega() {
+    errno = 0;
+    if (std::fflush(Arquivo) != 0)
+        throw ErroDoSistema(NomeDado, true);
+}
+
+void SaidaProvisoria::Conclui() {
+    if (Arquivo)
+        FechaArquivo(Arquivo, NomeDado, true);
+    if (Temporario.empty())
+        return;
+    std::error_code erro;
+    fs::rename(CaminhoDeUtf8(Temporario), CaminhoDeUtf8(Destino), erro);
+    if (erro)
+        throw ErroDeArquivo(erro.value(), NomeDado, true);
+    Temporario.clear();
+}
+
+std::string SaidaProvisoria::Interrompe() noexcept {
+    if (Arquivo) {
+        std::fclose(Arquivo);
+        Arquivo = nullptr;
+    }
+    if (Temporario.empty())
+        return {};
+    std::error_code erro;
+    std::string parcial;
+    try {
+        if (Gravados > 0) {
+            // A write that failed may have left part of a block: cut it off.
+            fs::resize_file(CaminhoDeUtf8(Temporario), Gravados, erro);
+            if (!erro)
+                fs::rename(CaminhoDeUtf8(Temporario), CaminhoDeUtf8(NomeParcial(Destino)), erro);
+            if (!erro)
+                parcial = NomeParcial(Destino);
+        }
+    } catch (...) {
+        parcial.clear();
+    }
+    if (parcial.empty())
+        fs::remove(CaminhoDeUtf8(Temporario), erro);
+    Temporario.clear();
+    return parcial;
 }
 
 } // namespace pexal

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two files of a batch run over std::FILE, closed on every path.
 
 #include "calc/Lote.h"
+#include "text/Codificacao.h"
 #include "text/Erros.h"
 
 #include <cstdio>
@@ -73,8 +75,40 @@ private:
     std::string Nome; // for messages
 };
 
-// The path named by UTF-8 bytes (on Windows, whatever the code page).
-std::filesystem::path CaminhoDeUtf8(const std::string& nome);
+// A result file written under a temporary name in its own folder and put in
+// place only when the run completes: a run that stops leaves the file of that
+// name as it was. A name that exists and is not a regular file (a device such
+// as /dev/null, a pipe) is written directly. A link is followed: the file it
+// points to is replaced.
+class SaidaProvisoria : public DestinoSaida {
+public:
+    // Creates the temporary file. Same checks and messages as SaidaArquivo;
+    // nothing is touched when they fail.
+    SaidaProvisoria(const std::string& nome, const std::string* nomeEntrada);
+    ~SaidaProvisoria() override; // removes a temporary file still open
+    SaidaProvisoria(const SaidaProvisoria&) = delete;
+    SaidaProvisoria& operator=(const SaidaProvisoria&) = delete;
+
+    void Escreve(const char* bytes, std::size_t tamanho) override;
+    void Descarrega() override;
+    // Closes the temporary file and renames it over the result; throws ErroEntradaSaida.
+    void Conclui();
+    // After a run stopped: the bytes written in full go to NomeParcial(nome),
+    // which is returned; empty when nothing was written (the temporary file is
+    // then removed) or when the result is written directly.
+    std::string Interrompe() noexcept;
+    const std::string& Nome() const { return NomeDado; }
+
+private:
+    std::FILE* Arquivo = nullptr;
+    std::string NomeDado;     // as given, for messages
+    std::string Destino;      // the file that is replaced
+    std::string Temporario;   // empty when writing directly
+    std::uint64_t Gravados = 0; // bytes handed over in full
+};
+
+// Where a stopped run keeps its lines: "saida.txt" -> "saida.txt.parcial".
+std::string NomeParcial(const std::string& nome);
 
 // True when both names exist and are the same file.
 bool MesmoArquivo(const std::string& nomeA, const std::string& nomeB);

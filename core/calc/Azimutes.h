@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Azimuths from the three norths: true (NV), grid (NQ) and magnetic (NM).
 // True = magnetic + D; grid = true - convergence; all in decimal degrees,

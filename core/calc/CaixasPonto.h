@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's point boxes hold values, not text: entering a box shows
 // its field in a plain editing form, leaving it reads the text into the field

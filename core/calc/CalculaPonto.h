@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three values of one point, shared by the single-point calculation and
 // the batch.

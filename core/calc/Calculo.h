@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The single-point calculation behind "Calcular" on the "Manual" page and
 // `pexal-cli ponto`.

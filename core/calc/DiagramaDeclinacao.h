@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The declination diagram of a sheet's margin as a drawing description: true
 // north (NV) straight up, grid north (NQ) and magnetic north (NM) at their

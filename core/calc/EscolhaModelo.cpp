@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/EscolhaModelo.h"
 
 #include "geomag/LeitorModelos.h"
 #include "geomag/ModelosEmbutidos.h"
 #include "geomag/MontaModelos.h"
+
+#include "text/Codificacao.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,15 +28,6 @@ bool ArquivoDeModelo(const std::filesystem::path& caminho) {
     return extensao == ".cof" || extensao == ".txt";
 }
 
-std::filesystem::path CaminhoUtf8(std::string_view nome) {
-    return std::filesystem::path(std::u8string(nome.begin(), nome.end()));
-}
-
-std::string Utf8(const std::filesystem::path& caminho) {
-    const std::u8string texto = caminho.u8string();
-    return std::string(texto.begin(), texto.end());
-}
-
 // WMM error model: declination uncertainty, degrees.
 constexpr double IncertezaFixaWmm = 0.26; // degrees
 constexpr double IncertezaHWmm = 5417;    // degrees x nT
@@ -47,19 +41,19 @@ std::vector<std::filesystem::path> PastasDeModelos(const AmbienteModelos& ambien
         const std::size_t fim = lista.find(SeparadorPastas);
         const std::string_view pasta = lista.substr(0, fim);
         if (!pasta.empty())
-            pastas.push_back(CaminhoUtf8(pasta));
+            pastas.push_back(CaminhoDeUtf8(std::string(pasta)));
         if (fim == std::string_view::npos)
             break;
         lista.remove_prefix(fim + 1);
     }
 #ifdef _WIN32
     if (!ambiente.AppData.empty())
-        pastas.push_back(CaminhoUtf8(ambiente.AppData) / "PEXAL" / "modelos");
+        pastas.push_back(CaminhoDeUtf8(ambiente.AppData) / "PEXAL" / "modelos");
 #else
     if (!ambiente.XdgDataHome.empty())
-        pastas.push_back(CaminhoUtf8(ambiente.XdgDataHome) / "pexal" / "modelos");
+        pastas.push_back(CaminhoDeUtf8(ambiente.XdgDataHome) / "pexal" / "modelos");
     else if (!ambiente.Home.empty())
-        pastas.push_back(CaminhoUtf8(ambiente.Home) / ".local" / "share" / "pexal" /
+        pastas.push_back(CaminhoDeUtf8(ambiente.Home) / ".local" / "share" / "pexal" /
                          "modelos");
 #endif
     if (!ambiente.PastaInstalada.empty())
@@ -81,7 +75,7 @@ CatalogoModelos CarregaCatalogo(const std::vector<std::filesystem::path>& pastas
             try {
                 catalogo.Arquivos.push_back(LeArquivoModelo(arquivo));
             } catch (const ErroModelo& e) {
-                catalogo.Erros.push_back(Utf8(arquivo) + ": " + e.what());
+                catalogo.Erros.push_back(Utf8DoCaminho(arquivo) + ": " + e.what());
             }
         }
     }
@@ -118,7 +112,7 @@ const ModeloCampo& ResolveModelo(CatalogoModelos& catalogo, std::string_view esc
     for (const ModeloCampo* modelo : ModelosDisponiveis(catalogo))
         if (Minusculas(modelo->Nome) == nome)
             return *modelo;
-    const std::filesystem::path caminho = CaminhoUtf8(escolha);
+    const std::filesystem::path caminho = CaminhoDeUtf8(std::string(escolha));
     std::error_code erro;
     if (std::filesystem::is_regular_file(caminho, erro)) {
         catalogo.Arquivos.push_back(LeArquivoModelo(caminho));

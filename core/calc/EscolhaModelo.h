@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which geomagnetic model gives a result: the built-in ones, the model files
 // found in the model folders, the automatic choice by date, a choice by name

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's calculation state and what choosing a datum, a kind of
 // coordinates and a central meridian does to it. The window maps its combo

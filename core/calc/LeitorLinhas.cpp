@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/LeitorLinhas.h"
 
 #include <algorithm>
@@ -8,11 +9,10 @@ namespace pexal {
 namespace {
 constexpr char CtrlZ = 26;
 constexpr int CamposLidos = 3;
-constexpr std::size_t LimiteLinhaInteira = 1 << 16; // bytes kept of a whole line
 } // namespace
 
-LeitorLinhas::LeitorLinhas(FonteEntrada& fonte, std::size_t tamanhoBloco, bool linhaInteira)
-    : Fonte(fonte), Bloco(std::max<std::size_t>(tamanhoBloco, 1)), LinhaInteira(linhaInteira) {}
+LeitorLinhas::LeitorLinhas(FonteEntrada& fonte, std::size_t tamanhoBloco, Modo modo)
+    : Fonte(fonte), Bloco(std::max<std::size_t>(tamanhoBloco, 1)), ModoLinha(modo) {}
 
 bool LeitorLinhas::TemByte() {
     if (Inicio < Fim)
@@ -27,33 +27,55 @@ bool LeitorLinhas::TemByte() {
 }
 
 void LeitorLinhas::Guarda(std::string& linha, const char* inicio, const char* fim) {
-    if (LinhaInteira) {
-        const std::size_t resta = LimiteLinhaInteira - std::min(linha.size(), LimiteLinhaInteira);
-        linha.append(inicio, std::min<std::size_t>(resta, static_cast<std::size_t>(fim - inicio)));
+    if (ModoLinha == Modo::Inteira) {
+        GuardaResto(linha, inicio, fim);
         return;
     }
-    if (Separadores >= CamposLidos)
-        return;
-    const char* corte = inicio;
-    while (corte < fim) {
-        const auto* separador = static_cast<const char*>(std::memchr(corte, ';', fim - corte));
+    while (inicio < fim && Separadores < CamposLidos && Longo == 0) {
+        const auto* separador = static_cast<const char*>(std::memchr(inicio, ';', fim - inicio));
+        const char* fimCampo = separador ? separador : fim;
+        const auto tamanho = static_cast<std::size_t>(fimCampo - inicio);
+        if (TamanhoCampo + tamanho > LimiteCampo) {
+            Longo = Separadores + 1;
+            return;
+        }
+        TamanhoCampo += tamanho;
         if (!separador) {
-            corte = fim;
-            break;
+            linha.append(inicio, fim);
+            return;
         }
         if (++Separadores == CamposLidos) {
-            corte = separador;
-            break;
+            const bool comExtras = ModoLinha == Modo::ComExtras;
+            linha.append(inicio, comExtras ? separador + 1 : separador);
+            if (comExtras)
+                GuardaResto(linha, separador + 1, fim);
+            return;
         }
-        corte = separador + 1;
+        linha.append(inicio, separador + 1);
+        TamanhoCampo = 0;
+        inicio = separador + 1;
     }
-    linha.append(inicio, corte);
+    if (ModoLinha == Modo::ComExtras && Separadores >= CamposLidos && Longo == 0)
+        GuardaResto(linha, inicio, fim);
+}
+
+void LeitorLinhas::GuardaResto(std::string& linha, const char* inicio, const char* fim) {
+    if (Longa)
+        return;
+    if (linha.size() + static_cast<std::size_t>(fim - inicio) > LimiteLinhaInteira) {
+        Longa = true;
+        return;
+    }
+    linha.append(inicio, fim);
 }
 
 bool LeitorLinhas::Proxima(std::string& linha, std::uint64_t& bytes) {
     linha.clear();
     bytes = 0;
     Separadores = 0;
+    TamanhoCampo = 0;
+    Longo = 0;
+    Longa = false;
 
     if (!TemByte())
         return false;

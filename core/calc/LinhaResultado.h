@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The result line: the one text in which the program reports a calculated
 // point, in the memo and in the batch result file. Thirteen pieces:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The batch run ("Calcular" on the "Arquivo" page): every point line of an
 // input file becomes one result line in a result file. Streaming: memory does
@@ -15,14 +16,23 @@
 // there unless ContinuarAposErro, which reports the line and goes on.
 // Output: one result line per point line, each followed by CR LF.
 //
+// Blocks of lines are worked out on ConfiguracaoLote::Nucleos threads and
+// handed on in input order: the result bytes do not depend on the number of
+// threads, the observer and the validity warning are called on the calling
+// thread in input order, and a run stops at its first refused line.
+//
 // Every failure throws the program's error (ErroEntradaSaida, ErroLinha,
-// ErroData, ...) with its message unchanged; the result file keeps the lines
-// written before it, and both files are closed.
+// ErroData, ...). A named result file is written under a temporary name and
+// replaces the file of that name only when the run completes: a run that stops
+// (refused line, cancelled warning, write error) leaves that file as it was and
+// keeps the lines already written in NOME.parcial, and the error's message ends
+// with a sentence that says so.
 
 #include "calc/LinhaResultado.h"
 #include "calc/PedidoPonto.h"
 #include "geomag/ModeloCampo.h"
 #include "geomag/ModeloGeomagnetico.h"
+#include "text/Erros.h"
 
 #include <chrono>
 #include <cstddef>
@@ -62,6 +72,7 @@ struct ConfiguracaoLote {
     // The input is a spreadsheet/GIS CSV file (calc/EntradaCsv.h): its header
     // names the columns; Formato and ComCabecalho do not apply.
     bool EntradaCsv = false;
+    unsigned Nucleos = 0; // threads that work out the points; 0: one per core
 };
 
 // One calculated point of a run, for the outputs other than the result file.
@@ -148,6 +159,43 @@ void ProcessaLote(FonteEntrada& entrada, DestinoSaida& saida, const ModeloDoLote
                   const ConfiguracaoLote& config, ModeloGeomagnetico& modelo,
                   const ConfirmaAviso& confirma, ObservadorLote& observador,
                   ResultadoLote& resultado);
+
+class SaidaProvisoria;
+
+// The sentence added to the message of a run that stopped after writing
+// lines to `parcial` (empty: nothing) instead of the result `nome`.
+std::string NotaParcial(const std::string& parcial, const std::string& nome);
+
+// Runs `processa`, which writes a run into `saida` (a file put in place only
+// when the run completes: Conclui(), or Interrompe() returning where the lines
+// already written went). A run that stops leaves the file `nome` as it was;
+// a thrown ErroPexal's message then says where the lines are.
+template <class Saida, class Processa>
+void GravaAoConcluir(Saida& saida, const std::string& nome, const ResultadoLote& resultado,
+                     Processa&& processa) {
+    try {
+        processa();
+        if (resultado.Fim == FimLote::Cancelado) {
+            saida.Interrompe();
+            return;
+        }
+        saida.Conclui();
+    } catch (ErroPexal& erro) {
+        erro.Acrescenta(NotaParcial(saida.Interrompe(), nome));
+        throw;
+    } catch (...) {
+        saida.Interrompe();
+        throw;
+    }
+}
+
+// ProcessaLote into a result file that is put in place only when the run
+// completes (SaidaProvisoria::Conclui); when it stops, the lines go to the
+// .parcial file and a thrown ErroPexal's message names it.
+void ProcessaParaArquivo(FonteEntrada& entrada, SaidaProvisoria& saida,
+                         const ModeloDoLote& preparo, const ConfiguracaoLote& config,
+                         ModeloGeomagnetico& modelo, const ConfirmaAviso& confirma,
+                         ObservadorLote& observador, ResultadoLote& resultado);
 
 // The whole run on the named files: prepares the model, opens the input,
 // creates the result file (never when it is the input file itself, under any

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One point to calculate, in domain terms: what the main window's boxes and
 // the command line's options both come down to.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts the window shows about models: a model with its span in the model
 // list, and the uncertainty of a declination.

@@ -105,6 +105,14 @@ void SaidaCsv::Esvazia() {
     Bytes.clear();
 }
 
+void SaidaCsv::SalvaAposErro() noexcept {
+    try {
+        Esvazia();
+        Destino.Descarrega();
+    } catch (...) {
+    }
+}
+
 void SaidaCsv::Conclui() {
     if (!ComCabecalho)
         EscreveCabecalho(0);

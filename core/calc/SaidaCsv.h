@@ -21,6 +21,9 @@ public:
     void PontoRegistrado(const RegistroPonto& registro) override;
     // Writes the header when no point came, and flushes. Throws ErroEntradaSaida.
     void Conclui();
+    // After a run stopped: hands the rows gathered so far to the destination,
+    // without throwing (a write error is left to the destination's own end).
+    void SalvaAposErro() noexcept;
 
 private:
     void EscreveCabecalho(std::size_t extras);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts that the main window hands to the central-meridian window and to
 // the chart window: the point's latitude and longitude as they stand.

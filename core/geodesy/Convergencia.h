@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Meridian convergence: the angle from true north to grid north, clockwise
 // positive, about the UTM six-degree zone that contains the point or about a

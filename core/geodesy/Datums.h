@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The datums: each one is only the two semi-axes of its ellipsoid.
 

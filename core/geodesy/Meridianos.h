@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Central meridians of the UTM (6-degree), RTM (2-degree) and LTM (1-degree) zones that
 // contain a longitude, and its UTM zone number, as the central-meridian window shows them.

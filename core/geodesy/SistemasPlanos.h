@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The kinds of coordinates a point is given in, and the parameter sets of the
 // transverse Mercator plane systems (UTM, LTM, RTM).

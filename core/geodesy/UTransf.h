@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Transverse Mercator plane coordinates (UTM, LTM, RTM) to geodetic latitude
 // and longitude on the ellipsoid of the selected datum.

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geomag/LeitorModelos.h"
+
+#include "text/Codificacao.h"
 
 #include <algorithm>
 #include <charconv>
@@ -132,11 +135,6 @@ std::size_t ColunaDoValor(const Palavra& valor, const std::vector<std::size_t>& 
         if (valor.Fim >= fimColuna[c] && valor.Fim <= fimColuna[c] + 1)
             return c;
     return fimColuna.size();
-}
-
-std::string Utf8(const std::filesystem::path& caminho) {
-    const std::u8string texto = caminho.u8string();
-    return std::string(texto.begin(), texto.end());
 }
 
 } // namespace
@@ -305,7 +303,7 @@ ModeloCampo LeArquivoCof(std::string_view texto, const std::string& nome) {
 }
 
 ModeloCampo LeArquivoModelo(const std::filesystem::path& caminho) {
-    const std::string nome = Utf8(caminho.filename());
+    const std::string nome = Utf8DoCaminho(caminho.filename());
     std::ifstream arquivo(caminho, std::ios::binary);
     if (!arquivo)
         throw ErroModelo(nome + ": não foi possível abrir o arquivo");
@@ -318,8 +316,8 @@ ModeloCampo LeArquivoModelo(const std::filesystem::path& caminho) {
 
     const bool igrf = texto.find("g/h") != std::string::npos;
     ModeloCampo modelo = igrf ? LeTabelaIgrf(texto, nome) : LeArquivoCof(texto, nome);
-    modelo.Nome = Utf8(caminho.stem());
-    modelo.Origem = Utf8(caminho);
+    modelo.Nome = Utf8DoCaminho(caminho.stem());
+    modelo.Origem = Utf8DoCaminho(caminho);
     return modelo;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading model files in the two published formats: the IAGA IGRF table (one
 // row per coefficient, one column per epoch, then the SV column) and the NOAA

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A geomagnetic main-field model as data: its epochs, each with Schmidt
 // semi-normalised Gauss coefficients and their rates, and the span of dates

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The field synthesis: a loaded model (one epoch's coefficients and rates of a
 // ModeloCampo, and the ellipsoid of the datum) gives the magnetic declination

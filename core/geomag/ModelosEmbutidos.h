@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The models compiled into the program, made once from the published files'
 // texts that the build embeds (TextosModelos.h).

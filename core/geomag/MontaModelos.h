@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The built-in models made from the texts of the published files. Shared by
 // the program and by the generator that checks the files at build time.

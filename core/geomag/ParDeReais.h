@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Two doubles worked on side by side: the syntheses of one point at two years
 // share every step but the coefficients. Each lane rounds exactly as the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Names of the national map sheets (1:1,000,000 down to 1:10,000) that contain a point.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Exact decimal digits of a double, for the writers that round a digit string
 // rather than a scaled double. Internal to text/.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/Codificacao.h"
 
 #include <array>
@@ -171,6 +172,15 @@ std::string_view DecodificaLinha(std::string_view linha, std::string& conversao)
     conversao.clear();
     AcrescentaWindows1252ComoUtf8(conversao, linha);
     return conversao;
+}
+
+std::filesystem::path CaminhoDeUtf8(const std::string& nome) {
+    return std::filesystem::path(std::u8string(nome.begin(), nome.end()));
+}
+
+std::string Utf8DoCaminho(const std::filesystem::path& caminho) {
+    const std::u8string texto = caminho.u8string();
+    return std::string(texto.begin(), texto.end());
 }
 
 } // namespace pexal

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text encodings at the edges of the program. Inside, texts are UTF-8; batch
 // files written on Windows are Windows-1252 (the degree sign is the byte 176).
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -21,5 +23,9 @@ void AcrescentaUtf8ComoWindows1252(std::string& destino, std::string_view texto)
 // A line of an input file as UTF-8: kept when it is valid UTF-8, otherwise
 // read as Windows-1252. Returns a view of `linha` or of `conversao`.
 std::string_view DecodificaLinha(std::string_view linha, std::string& conversao);
+
+// A path named by UTF-8 bytes (on Windows whatever the code page), and back.
+std::filesystem::path CaminhoDeUtf8(const std::string& nome);
+std::string Utf8DoCaminho(const std::filesystem::path& caminho);
 
 } // namespace pexal

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Date texts in the process's short date format, day first: "dd/MM/yyyy"
 // with the locale's date separator.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The errors that the program reports to the user, in Portuguese. Core code
 // throws them; the windows show the message in a critical box, the command
@@ -9,7 +10,14 @@
 namespace pexal {
 
 struct ErroPexal : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit ErroPexal(const std::string& mensagem)
+        : std::runtime_error(mensagem), Mensagem(mensagem) {}
+    const char* what() const noexcept override { return Mensagem.c_str(); }
+    // Adds a sentence to the message (where a stopped batch kept its lines).
+    void Acrescenta(const std::string& frase) { Mensagem += frase; }
+
+private:
+    std::string Mensagem;
 };
 
 // A text that is not a number: "'abc' não é um número válido."

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The process-wide separators that number and date texts follow. Set once at
 // start-up (by default decimal "," thousands "." date "/", the program's own

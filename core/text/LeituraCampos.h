@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Strict readers of named fields (boxes, options, batch fields): a text that
 // is not a number, a value that is not finite, an angle with 60 or more

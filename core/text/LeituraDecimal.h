@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading decimal texts into doubles, shared by the number and angle readers
 // (the date reader takes its digit test from here too).

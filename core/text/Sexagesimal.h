@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Angles as packed sexagesimal values (ggg.mmss...) and as display text
 // ("ggg°mm'ss,ss"). Decimal degrees everywhere else, north and east positive.

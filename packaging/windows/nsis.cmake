@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The 64-bit Windows installer (cpack -G NSIS): Program Files\PEXAL with
 # bin\, share\pexal\modelos\, LICENSE.txt and NOTICE.txt; silent with /S.
 set(CPACK_NSIS_PACKAGE_NAME "PEXAL ${PROJECT_VERSION}")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sets the process-wide separators for the life of one object and restores the
 // previous ones afterwards.

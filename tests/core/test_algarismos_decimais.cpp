@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The integer shortcut of the decimal cuts against the correctly rounded digits
 // of to_chars, on random values and on exact halves.
 #include "text/AlgarismosDecimais.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/CaixasPonto.h"
 #include "calc/TextosJanelas.h"
 #include "text/Erros.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormatoTemporario.h"
 #include "calc/Calculo.h"
 #include "geomag/ModelosEmbutidos.h"

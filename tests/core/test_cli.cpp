@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End-to-end runs of the built pexal-cli: exit code, stdout and stderr. The
 // expected values come from the core, driven as the window drives it.
 
 #include "FormatoTemporario.h"
 #include "Versao.h"
 #include "calc/Azimutes.h"
+#include "calc/Arquivos.h"
 #include "calc/Calculo.h"
 #include "calc/DiagramaDeclinacao.h"
 #include "text/Codificacao.h"
@@ -17,6 +19,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cerrno>
+#include <clocale>
 #include <fcntl.h>
 #include <map>
 #include <filesystem>
@@ -25,7 +29,10 @@
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <csignal>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 #include <vector>
 
@@ -73,6 +80,7 @@ class CliTest : public ::testing::Test {
 protected:
     FormatoTemporario formato{FormatoBrasileiro};
     fs::path pasta;
+    std::string localidade = "C"; // LC_ALL of the runs
 
     CliTest() {
         const auto* teste = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -83,10 +91,10 @@ protected:
     }
     ~CliTest() override { fs::remove_all(pasta); }
 
-    // Runs pexal-cli in the test's folder under LC_ALL=C, with stdin from
+    // Runs pexal-cli in the test's folder under LC_ALL=localidade, with stdin from
     // `entrada`, stdout to `saida` (a file of the folder unless given).
     Execucao Executa(std::vector<std::string> argumentos, std::string_view entrada = "",
-                     const std::string& saida = "") {
+                     const std::string& saida = "", bool acrescenta = false) {
         const fs::path nomeEntrada = pasta / ".stdin", nomeSaida = pasta / ".stdout",
                        nomeErros = pasta / ".stderr";
         Grava(nomeEntrada, entrada);
@@ -95,7 +103,8 @@ protected:
         posix_spawn_file_actions_t acoes;
         posix_spawn_file_actions_init(&acoes);
         posix_spawn_file_actions_addopen(&acoes, 0, nomeEntrada.c_str(), O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&acoes, 1, destino.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+        posix_spawn_file_actions_addopen(&acoes, 1, destino.c_str(),
+                                         O_WRONLY | O_CREAT | (acrescenta ? O_APPEND : O_TRUNC),
                                          0644);
         posix_spawn_file_actions_addopen(&acoes, 2, nomeErros.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
@@ -106,7 +115,7 @@ protected:
         for (auto& argumento : argumentos)
             argv.push_back(argumento.data());
         argv.push_back(nullptr);
-        std::vector<std::string> ambiente = {"LC_ALL=C"};
+        std::vector<std::string> ambiente = {"LC_ALL=" + localidade};
         for (char** variavel = environ; *variavel; ++variavel)
             if (std::string_view(*variavel).substr(0, 3) != "LC_" &&
                 std::string_view(*variavel).substr(0, 5) != "LANG=")
@@ -362,6 +371,267 @@ TEST_F(CliTest, LoteReadsStdinAndWritesStdout) {
         << semCabecalho.Erros;
 }
 
+TEST_F(CliTest, StoppedLoteLeavesThePreviousResultAndKeepsItsLinesInParcial) {
+    const std::string cabecalho = "LAT;LON;ALT\r\n", bons = "-15,4756;-47,5246;1172\r\n"
+                                                          "-23,3301;-46,3802;760\r\n";
+    Grava(pasta / "bons.txt", cabecalho + bons);
+    Grava(pasta / "ruim.txt", cabecalho + bons + "-3,0607\r\n-3,0607;-60,013;0\r\n");
+    const std::vector<std::string> opcoes = {"--formato", "compacto", "--data", "08/03/2006"};
+    ASSERT_EQ(Executa(Com(Com({"lote", "bons.txt", "bons.res"}, opcoes), Brasil)).Codigo, Ok);
+    const std::string linhasBoas = Le(pasta / "bons.res");
+    ASSERT_EQ(Ocorrencias(linhasBoas, "\r\n"), 2u);
+
+    const std::string anterior(100000, 'x');
+    // A refused line 4: the previous result stays, the two lines before it are kept.
+    Grava(pasta / "res.txt", anterior);
+    const auto ruim = Executa(Com(Com({"lote", "ruim.txt", "res.txt"}, opcoes), Brasil));
+    EXPECT_EQ(ruim.Codigo, EntradaRuim);
+    EXPECT_EQ(Le(pasta / "res.txt"), anterior);
+    EXPECT_EQ(Le(pasta / "res.txt.parcial"), linhasBoas);
+    EXPECT_EQ(ruim.Erros.rfind("ruim.txt, linha 4, longitude: ", 0), 0u) << ruim.Erros;
+    EXPECT_NE(ruim.Erros.find("res.txt.parcial"), std::string::npos) << ruim.Erros;
+
+    // --estrito refusing the date: nothing computed, nothing touched.
+    Grava(pasta / "res2.txt", anterior);
+    const auto estrito = Executa({"lote", "bons.txt", "res2.txt", "--formato", "compacto", "--data",
+                                  "01/01/2017", "--modelo", "igrf10-wmm2010", "--estrito"});
+    EXPECT_EQ(estrito.Codigo, AvisoRecusado);
+    EXPECT_EQ(Le(pasta / "res2.txt"), anterior);
+    EXPECT_FALSE(fs::exists(pasta / "res2.txt.parcial"));
+
+    // A completed run replaces the file; no temporary file is left in any case.
+    ASSERT_EQ(Executa(Com(Com({"lote", "bons.txt", "res.txt"}, opcoes), Brasil)).Codigo, Ok);
+    EXPECT_EQ(Le(pasta / "res.txt"), linhasBoas);
+    for (const auto& arquivo : fs::directory_iterator(pasta))
+        EXPECT_EQ(arquivo.path().filename().string().find("~"), std::string::npos)
+            << arquivo.path();
+}
+
+TEST_F(CliTest, SignalStopsLoteAndKeepsItsLinesInParcial) {
+    const std::string linhas = "LAT;LON;ALT\r\n-15,4756;-47,5246;1172\r\n-23,3301;-46,3802;760\r\n";
+    Grava(pasta / "res.txt", "anterior");
+    int cano[2];
+    ASSERT_EQ(pipe(cano), 0);
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    posix_spawn_file_actions_adddup2(&acoes, cano[0], 0);
+    posix_spawn_file_actions_addclose(&acoes, cano[1]);
+    posix_spawn_file_actions_addopen(&acoes, 2, (pasta / "erros").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addchdir_np(&acoes, pasta.c_str());
+    std::vector<std::string> argumentos = {PEXAL_CLI, "lote",     "-",      "res.txt",
+                                           "--formato", "compacto", "--data", "08/03/2006"};
+    std::vector<char*> argv;
+    for (auto& argumento : argumentos)
+        argv.push_back(argumento.data());
+    argv.push_back(nullptr);
+    pid_t processo = 0;
+    ASSERT_EQ(posix_spawn(&processo, PEXAL_CLI, &acoes, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&acoes);
+
+    ASSERT_EQ(write(cano[1], linhas.data(), linhas.size()), static_cast<ssize_t>(linhas.size()));
+    // Waits until the program took the bytes, then stops it while the pipe stays open.
+    for (int esperando = 0; esperando < 1000; ++esperando) {
+        int pendentes = 0;
+        if (ioctl(cano[0], FIONREAD, &pendentes) != 0 || pendentes == 0)
+            break;
+        usleep(10'000);
+    }
+    kill(processo, SIGTERM);
+    close(cano[1]); // also ends a read that started after the signal
+    close(cano[0]);
+    int estado = 0;
+    waitpid(processo, &estado, 0);
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), Arquivo);
+    EXPECT_EQ(Le(pasta / "res.txt"), "anterior");
+    EXPECT_EQ(Ocorrencias(Le(pasta / "res.txt.parcial"), "\r\n"), 2u);
+    EXPECT_EQ(Le(pasta / "erros").rfind("Lote interrompido pelo sinal ", 0), 0u)
+        << Le(pasta / "erros");
+}
+
+TEST_F(CliTest, LoteRefusesItsInputAsResultThroughTheStandardStreams) {
+    const std::string entrada = "LAT;LON;ALT\r\n-15,4756;-47,5246;1172\r\n";
+    const fs::path stdinDoTeste = pasta / ".stdin";
+    const struct {
+        const char* nome;
+        std::vector<std::string> argumentos;
+        std::string saida; // stdout, appended to
+    } casos[] = {
+        {"lote - f.txt < f.txt", {"lote", "-", ".stdin"}, ""},
+        {"lote f.txt - >> f.txt", {"lote", ".stdin", "-"}, stdinDoTeste.string()},
+        {"lote - - < f.txt >> f.txt", {"lote", "-", "-"}, stdinDoTeste.string()},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const auto execucao =
+            Executa(Com(caso.argumentos, {"--formato", "compacto"}), entrada, caso.saida, true);
+        EXPECT_EQ(execucao.Codigo, Arquivo);
+        EXPECT_EQ(execucao.Erros, std::string(MensagemSaidaIgualEntrada) + "\n");
+        EXPECT_EQ(Le(stdinDoTeste), entrada);
+    }
+}
+
+TEST_F(CliTest, FieldLongerThanTheLimitIsRefusedNamingTheLine) {
+    const std::string longo = std::string(20'000'000, '1');
+    const std::string entrada = "LAT;LON;ALT\r\n" + longo + "\r\n-15,4756;" + longo +
+                                "\r\n-15,4756;-47,5246;1172\r\n";
+    const std::vector<std::string> opcoes = {"lote", "-", "--formato", "compacto", "--data",
+                                             "08/03/2006"};
+    const auto para = Executa(Com(opcoes, Brasil), entrada);
+    EXPECT_EQ(para.Codigo, EntradaRuim);
+    EXPECT_EQ(para.Erros, "entrada padrão, linha 2, latitude: campo com mais de 4096 bytes.\n");
+
+    const auto continua = Executa(Com(Com(opcoes, {"--continuar"}), Brasil), entrada);
+    EXPECT_EQ(continua.Codigo, EntradaRuim);
+    EXPECT_EQ(continua.Erros,
+              "entrada padrão, linha 2, latitude: campo com mais de 4096 bytes.\n"
+              "entrada padrão, linha 3, longitude: campo com mais de 4096 bytes.\n");
+    EXPECT_EQ(Ocorrencias(continua.Saida, "\r\n"), 1u);
+}
+
+// UTF-8 bytes of a text of the Basic Multilingual Plane.
+std::string Utf8De(std::u16string_view texto) {
+    std::string bytes;
+    for (const char16_t u : texto) {
+        if (u < 0x80) {
+            bytes += static_cast<char>(u);
+        } else if (u < 0x800) {
+            bytes += static_cast<char>(0xC0 | (u >> 6));
+            bytes += static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+            bytes += static_cast<char>(0xE0 | (u >> 12));
+            bytes += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            bytes += static_cast<char>(0x80 | (u & 0x3F));
+        }
+    }
+    return bytes;
+}
+
+// UTF-16 bytes with the byte-order mark.
+std::string Utf16De(std::u16string_view texto, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t u : texto) {
+        const char alto = static_cast<char>(u >> 8), baixo = static_cast<char>(u & 0xFF);
+        bytes += bigEndian ? alto : baixo;
+        bytes += bigEndian ? baixo : alto;
+    }
+    return bytes;
+}
+
+TEST_F(CliTest, LoteReadsByteOrderMarksAndUtf16) {
+    const std::u16string pontos = u"-29\u00B035'44,28;-50\u00B036'12,00;303,259\r\n"
+                                  u"-15\u00B047'56,5;-47\u00B052'56;1100 ;S\u00E3o Paulo\r\n";
+    const std::u16string cabecalho = u"LATITUDE;LONGITUDE;ALTITUDE\r\n";
+    const std::vector<std::string> opcoes = {"lote", "-", "-", "--data", "08/03/2006"};
+    const auto simples = Executa(Com(Com(opcoes, {"--sem-cabecalho"}), Brasil), Utf8De(pontos));
+    ASSERT_EQ(simples.Codigo, Ok) << simples.Erros;
+    ASSERT_EQ(Ocorrencias(simples.Saida, "\r\n"), 2u);
+    const struct {
+        const char* nome;
+        std::string entrada;
+        bool cabecalho;
+    } casos[] = {
+        {"UTF-8 with mark, no header", "\xEF\xBB\xBF" + Utf8De(pontos), false},
+        {"UTF-8 with mark and header", "\xEF\xBB\xBF" + Utf8De(cabecalho + pontos), true},
+        {"UTF-16 LE", Utf16De(pontos, false), false},
+        {"UTF-16 BE with header", Utf16De(cabecalho + pontos, true), true},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const auto execucao = Executa(
+            Com(caso.cabecalho ? opcoes : Com(opcoes, {"--sem-cabecalho"}), Brasil), caso.entrada);
+        EXPECT_EQ(execucao.Codigo, Ok) << execucao.Erros;
+        EXPECT_EQ(execucao.Saida, simples.Saida);
+    }
+}
+
+TEST_F(CliTest, LoteOnATerminalShowsNoBarAmongTheRows) {
+    std::string entrada = "LAT;LON;ALT\r\n";
+    for (int i = 0; i < 200; ++i)
+        entrada += "-15,4756;-47,5246;" + std::to_string(i) + "\r\n";
+    Grava(pasta / "pontos.txt", entrada);
+
+    const int mestre = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(mestre, 0);
+    ASSERT_EQ(grantpt(mestre), 0);
+    ASSERT_EQ(unlockpt(mestre), 0);
+    const std::string escravo = ptsname(mestre);
+    {
+        termios modo{};
+        tcgetattr(mestre, &modo);
+        cfmakeraw(&modo); // the bytes as written, no CR added
+        tcsetattr(mestre, TCSANOW, &modo);
+    }
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    posix_spawn_file_actions_addopen(&acoes, 1, escravo.c_str(), O_RDWR | O_NOCTTY, 0);
+    posix_spawn_file_actions_adddup2(&acoes, 1, 2);
+    posix_spawn_file_actions_addchdir_np(&acoes, pasta.c_str());
+    std::vector<std::string> argumentos = {PEXAL_CLI, "lote", "pontos.txt", "-", "--formato",
+                                           "compacto", "--data", "08/03/2006"};
+    for (const auto& opcao : Brasil)
+        argumentos.push_back(opcao);
+    std::vector<char*> argv;
+    for (auto& argumento : argumentos)
+        argv.push_back(argumento.data());
+    argv.push_back(nullptr);
+    pid_t processo = 0;
+    ASSERT_EQ(posix_spawn(&processo, PEXAL_CLI, &acoes, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&acoes);
+
+    std::string tela;
+    char bytes[4096];
+    for (;;) {
+        const ssize_t lidos = read(mestre, bytes, sizeof bytes);
+        if (lidos > 0)
+            tela.append(bytes, static_cast<std::size_t>(lidos));
+        else if (lidos == 0 || errno != EINTR)
+            break; // EIO once the program closed the terminal
+    }
+    int estado = 0;
+    waitpid(processo, &estado, 0);
+    close(mestre);
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), Ok);
+    EXPECT_EQ(Ocorrencias(tela, "\r\n"), 200u);
+    EXPECT_EQ(tela.find('\r' + std::string("[")), std::string::npos) << tela.substr(0, 300);
+    EXPECT_EQ(tela.find('%'), std::string::npos);
+}
+
+TEST_F(CliTest, ResultsAreTheSameUnderEveryLocale) {
+    const fs::path exemplos = fs::path(PEXAL_SOURCE_DIR) / "exemplos";
+    fs::copy_file(exemplos / "pontos-gms.txt", pasta / "gms.txt");
+    fs::copy_file(exemplos / "pontos-utm.txt", pasta / "utm.txt");
+    const std::vector<std::vector<std::string>> comandos = {
+        {"ponto", "--lat", "-27,3015", "--lon", "-50,3612", "--altitude", "1.303,259", "--data",
+         "08/03/2006"},
+        {"ponto", "--lat", "-27,3015", "--lon", "abc"},
+        {"lote", "gms.txt", "-", "--data", "08/03/2006"},
+        {"lote", "utm.txt", "-", "--coordenadas", "UTM", "--data", "08/03/2006", "--nucleos", "2",
+         "--utf8"},
+        {"meridiano", "-48,5"},
+    };
+    for (const auto& comando : comandos) {
+        SCOPED_TRACE(comando[0] + " " + comando[1]);
+        localidade = "C";
+        const auto referencia = Executa(comando);
+        EXPECT_NE(referencia.Saida + referencia.Erros, "");
+        for (const char* nome : {"pt_BR.UTF-8", "en_US.UTF-8"}) {
+            SCOPED_TRACE(nome);
+            if (locale_t existe = newlocale(LC_ALL_MASK, nome, nullptr))
+                freelocale(existe);
+            else
+                ADD_FAILURE() << nome << " is not installed: run scripts/bootstrap";
+            localidade = nome;
+            const auto execucao = Executa(comando);
+            EXPECT_EQ(execucao.Codigo, referencia.Codigo);
+            EXPECT_EQ(execucao.Saida, referencia.Saida);
+            EXPECT_EQ(execucao.Erros, referencia.Erros);
+        }
+    }
+}
+
 TEST_F(CliTest, MeridianoPrintsTheFourBoxesAsShown) {
     const struct {
         const char* longitude;
@@ -459,8 +729,10 @@ TEST_F(CliTest, BadInputStopsWithTheProgramsMessage) {
                                 "36'12,00;1\r\n");
     const auto linha = Executa(Com({"lote", "pontos.txt", "--data", "08/03/2006"}, Brasil));
     EXPECT_EQ(linha.Codigo, EntradaRuim);
-    EXPECT_EQ(linha.Erros, "pontos.txt, linha 3, longitude: '' não é um número válido.\n");
-    EXPECT_EQ(Ocorrencias(Le(pasta / "pontos-Saida.txt"), "\r\n"), 1u); // the lines before it
+    EXPECT_EQ(linha.Erros, "pontos.txt, linha 3, longitude: '' não é um número válido. As linhas "
+                           "já calculadas foram gravadas em pontos-Saida.txt.parcial; o arquivo "
+                           "pontos-Saida.txt não foi alterado.\n");
+    EXPECT_EQ(Ocorrencias(Le(pasta / "pontos-Saida.txt.parcial"), "\r\n"), 1u); // the lines before it
 
     // --continuar: every bad line on stderr, the others computed, code 3 at the end.
     Grava(pasta / "pontos.txt", "LAT;LON;ALT\n-29,354428;-50,3612;1\n-29,354428;;1\n"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's readings of option names and of the locale's date format.
 
 #include "cli/FormatoAmbiente.h"

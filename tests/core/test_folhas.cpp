@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheets/Folhas.h"
 #include "text/Numeros.h"
 #include "text/Sexagesimal.h"

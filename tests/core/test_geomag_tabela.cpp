@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geomag/ModeloCampo.h"
 #include "geomag/ModeloGeomagnetico.h"
 #include "geomag/ModelosEmbutidos.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/FluxosMemoria.h"
 #include "calc/LeitorLinhas.h"
 
@@ -18,8 +19,21 @@ std::ostream& operator<<(std::ostream& os, const Linha& l) {
     return os << testing::PrintToString(l.texto) << "/" << l.bytes;
 }
 
-std::vector<Linha> Linhas(std::string_view bytes, std::size_t bloco) {
-    FonteMemoria fonte(bytes);
+// Hands over at most `passo` bytes per read, as a pipe may.
+class FonteAosPoucos : public FonteMemoria {
+public:
+    FonteAosPoucos(std::string_view bytes, std::size_t passo) : FonteMemoria(bytes), Passo(passo) {}
+    std::size_t Le(char* destino, std::size_t tamanho) override {
+        return FonteMemoria::Le(destino, std::min(tamanho, Passo));
+    }
+
+private:
+    std::size_t Passo;
+};
+
+std::vector<Linha> Linhas(std::string_view bytes, std::size_t bloco,
+                          std::size_t passo = std::size_t(-1)) {
+    FonteAosPoucos fonte(bytes, passo);
     LeitorLinhas leitor(fonte, bloco);
     std::vector<Linha> linhas;
     Linha l;
@@ -77,6 +91,77 @@ TEST(LeitorLinhasTest, KeepsOnlyTheFieldsOfAHugeLine) {
     ASSERT_EQ(linhas.size(), 2u);
     EXPECT_EQ(linhas[0], (Linha{"-29,354428;-50,3612;100", enorme.size()}));
     EXPECT_EQ(linhas[1], (Linha{"1;2;3", 5}));
+}
+
+TEST(LeitorLinhasTest, FieldLongerThanTheLimitIsFlaggedAndNotKept) {
+    const std::string longo(LimiteCampo + 1, '7'), noLimite(LimiteCampo, '7');
+    const struct {
+        std::string linha;
+        int campoLongo;
+    } casos[] = {
+        {longo, 1},
+        {"1;" + longo + ";3", 2},
+        {"1;2;" + longo, 3},
+        {noLimite + ";" + noLimite + ";" + noLimite, 0},
+        {"1;2;3;" + std::string(3'000'000, 'x'), 0}, // past the fields that are read
+        {std::string(3'000'000, ' '), 1},
+    };
+    for (const auto& caso : casos) {
+        for (const std::size_t bloco : {std::size_t{1000}, std::size_t{1} << 20}) {
+            SCOPED_TRACE(std::to_string(caso.linha.size()) + " bytes, blocks of " +
+                         std::to_string(bloco));
+            const std::string entrada = caso.linha + "\r\n1;2;3";
+            FonteMemoria fonte(entrada);
+            LeitorLinhas leitor(fonte, bloco);
+            std::string linha;
+            std::uint64_t bytes = 0;
+            ASSERT_TRUE(leitor.Proxima(linha, bytes));
+            EXPECT_EQ(leitor.CampoLongo(), caso.campoLongo);
+            EXPECT_EQ(bytes, caso.linha.size());
+            EXPECT_LE(linha.size(), 3 * LimiteCampo + 2);
+            ASSERT_TRUE(leitor.Proxima(linha, bytes));
+            EXPECT_EQ(leitor.CampoLongo(), 0);
+            EXPECT_EQ(linha, "1;2;3");
+        }
+    }
+}
+
+// The bytes of a UTF-16 text with its byte-order mark.
+std::string Utf16(std::u16string_view texto, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t u : texto) {
+        const char alto = static_cast<char>(u >> 8), baixo = static_cast<char>(u & 0xFF);
+        bytes += bigEndian ? alto : baixo;
+        bytes += bigEndian ? baixo : alto;
+    }
+    return bytes;
+}
+
+TEST(LeitorLinhasTest, ByteOrderMarksAndUtf16) {
+    const struct {
+        std::string entrada;
+        std::vector<Linha> linhas;
+    } casos[] = {
+        {"\xEF\xBB\xBF-29;-50;1\r\n2;3", {{"-29;-50;1", 9}, {"2;3", 3}}},
+        {"\xEF\xBB\xBF", {}},
+        {"\xEF\xBBx\n", {{"\xEF\xBBx", 3}}}, // not a mark: kept
+        {"\xFF", {{"\xFF", 1}}},
+        {Utf16(u"-29\u00B035';1\r\n2\n", false), {{"-29\xC2\xB0" "35';1", 10}, {"2", 1}}},
+        {Utf16(u"-29\u00B035';1\r\n2\n", true), {{"-29\xC2\xB0" "35';1", 10}, {"2", 1}}},
+        {Utf16(u"a\U0001F600b", false), {{"a\xF0\x9F\x98\x80" "b", 6}}},
+        {Utf16(u"a\xD800" "b\xDC00", true), {{"a\xEF\xBF\xBD" "b\xEF\xBF\xBD", 8}}},
+        {Utf16(u"a\x001A" "b", false), {{"a", 1}}},
+        {Utf16(u"a", false) + "\x01", {{"a\xEF\xBF\xBD", 4}}}, // an odd last byte
+    };
+    for (const auto& caso : casos) {
+        for (const std::size_t bloco : {1, 2, 3, 7, 1 << 20}) {
+            SCOPED_TRACE(testing::PrintToString(caso.entrada) + " in blocks of " +
+                         std::to_string(bloco));
+            EXPECT_EQ(Linhas(caso.entrada, bloco), caso.linhas);
+            EXPECT_EQ(Linhas(caso.entrada, bloco, 1), caso.linhas);
+            EXPECT_EQ(Linhas(caso.entrada, bloco, 3), caso.linhas);
+        }
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormatoTemporario.h"
 #include "calc/Arquivos.h"
 #include "calc/Calculo.h"
@@ -81,6 +82,12 @@ struct LoteTest : ::testing::Test {
 
     void Executa() {
         Calculo1(config, ModeloIgrf10Wmm2010(), modelo, confirma, observador, resultado);
+    }
+
+    // The sentence that ends the message of a run that stopped after writing lines.
+    std::string NotaParcial() const {
+        return " As linhas já calculadas foram gravadas em " + config.ArquivoSaida +
+               ".parcial; o arquivo " + config.ArquivoSaida + " não foi alterado.";
     }
 
     // Runs the batch on the file and returns the message of the error it throws.
@@ -323,10 +330,11 @@ TEST_F(LoteTest, RefusedLinesNameTheFileTheLineAndTheField) {
             ? "-29\u00B035'44,28;-50\u00B036'12,00;303,259" : ok;
         Grava(config.ArquivoEntrada, valida + "\n" + caso.linha + "\n" + valida + "\n");
         observador = {};
-        EXPECT_EQ(ErroDe<ErroLinha>(), config.ArquivoEntrada + ", linha 2, " + caso.mensagem);
+        EXPECT_EQ(ErroDe<ErroLinha>(),
+                  config.ArquivoEntrada + ", linha 2, " + caso.mensagem + NotaParcial());
         EXPECT_EQ(resultado.Pontos, 1u); // the line before is kept
         EXPECT_EQ(observador.linhas.size(), 1u);
-        EXPECT_EQ(Le(config.ArquivoSaida), ComoArquivo(observador.linhas));
+        EXPECT_EQ(Le(config.ArquivoSaida + ".parcial"), ComoArquivo(observador.linhas));
     }
 }
 
@@ -440,14 +448,20 @@ TEST_F(LoteTest, BadLineStopsTheRunAndKeepsTheLinesBefore) {
                                 "06'07,00;-60\xB0"
                                 "01'30\r\n";
     Grava(config.ArquivoEntrada, entrada);
-    Grava(config.ArquivoSaida, std::string(100000, 'x')); // replaced even when the run stops
-    EXPECT_EQ(ErroDe<ErroLinha>(),
-              config.ArquivoEntrada + ", linha 4, longitude: '' não é um número válido.");
+    const std::string anterior(100000, 'x');
+    Grava(config.ArquivoSaida, anterior); // a previous result: kept when the run stops
+    const std::string parcial = config.ArquivoSaida + ".parcial";
+    EXPECT_EQ(ErroDe<ErroLinha>(), config.ArquivoEntrada +
+                                       ", linha 4, longitude: '' não é um número válido." +
+                                       NotaParcial());
     EXPECT_EQ(resultado.Linha, 4u);
     EXPECT_EQ(resultado.Pontos, 2u);
     const std::vector<std::string> antes = {LinhaGeodesica("-29,354428", "-50,3612", 303.259),
                                             LinhaGeodesica("-15,47565", "-47,5256", 1100)};
-    EXPECT_EQ(Le(config.ArquivoSaida), ComoArquivo(antes));
+    EXPECT_EQ(Le(config.ArquivoSaida), anterior);
+    EXPECT_EQ(Le(parcial), ComoArquivo(antes));
+    // Only the two files of the run and the kept lines are left in the folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(pasta), fs::directory_iterator()), 3);
     EXPECT_EQ(observador.linhas, antes);
     EXPECT_EQ(observador.zerados, 0); // the bar stays where it was
     EXPECT_EQ(Le(config.ArquivoEntrada), entrada);
@@ -459,10 +473,12 @@ TEST_F(LoteTest, CancelledWarningStopsTheRun) {
     config.TextoData = "01/06/2017"; // outside the span of the 2010 model
 
     respostaAviso = false;
+    Grava(config.ArquivoSaida, "anterior");
     Executa();
     EXPECT_EQ(resultado.Fim, FimLote::Cancelado);
     EXPECT_EQ(avisos, 1);
-    EXPECT_EQ(Le(config.ArquivoSaida), "");
+    EXPECT_EQ(Le(config.ArquivoSaida), "anterior"); // nothing computed, nothing touched
+    EXPECT_FALSE(fs::exists(config.ArquivoSaida + ".parcial"));
     EXPECT_EQ(observador.zerados, 0);
 
     respostaAviso = true;
@@ -547,6 +563,93 @@ TEST_F(LoteTest, NonAsciiFileNamesAreUtf8) {
     config.ArquivoSaida = utf8(pasta / fs::path(u8"sub-ção") / ".." / fs::path(u8"São Paulo.txt"));
     fs::create_directory(pasta / fs::path(u8"sub-ção"));
     EXPECT_EQ(ErroDe<ErroEntradaSaida>(), MensagemSaidaIgualEntrada);
+}
+
+TEST_F(LoteTest, ResultThroughALinkReplacesTheFileItPointsTo) {
+    Grava(config.ArquivoEntrada, "LAT;LON;ALT\r\n-29,354428;-50,3612;100\r\n");
+    config.Formato = Compacto;
+    fs::create_directory(pasta / "real");
+    Grava(pasta / "real" / "res.txt", "anterior");
+    fs::create_symlink(pasta / "real" / "res.txt", pasta / "atalho.txt");
+    config.ArquivoSaida = (pasta / "atalho.txt").string();
+    Executa();
+    EXPECT_TRUE(fs::is_symlink(pasta / "atalho.txt"));
+    EXPECT_EQ(Le(pasta / "real" / "res.txt"),
+              ComoArquivo({LinhaGeodesica("-29,354428", "-50,3612", 100)}));
+}
+
+TEST_F(LoteTest, ResultsDoNotDependOnTheNumberOfThreads) {
+    // Several blocks of lines: points, blank lines, refused lines, both encodings.
+    const auto gera = [](bool recusadas) {
+        std::string entrada = "LAT;LON;ALT\r\n";
+        for (int i = 1; i <= 20000; ++i) {
+            std::string lat = "-";
+            lat += std::to_string(i % 33) + "\xB0" + std::to_string(10 + i % 50) + "'";
+            if (i % 997 == 0)
+                entrada += "\r\n";
+            else if (recusadas && i % 7001 == 0)
+                entrada += lat + ";x\r\n";
+            else if (i % 2 == 0)
+                entrada += lat + ";-50\xB0" "10';" + std::to_string(i % 900) + "\r\n";
+            else
+                entrada += lat + ";-47\xC2\xB0" "05'\n";
+        }
+        return entrada;
+    };
+    const std::string semRecusas = gera(false), meio = semRecusas.substr(0, semRecusas.size() / 2);
+    const struct {
+        const char* nome;
+        std::string entrada;
+        bool continuar, para;
+    } casos[] = {
+        {"refused lines skipped", gera(true), true, false},
+        {"stops at the first refused line", gera(true), false, true},
+        {"stops at a line of a later block",
+         meio.substr(0, meio.rfind('\n') + 1) + "-3\xB0;abc\r\n" +
+             semRecusas.substr(meio.rfind('\n') + 1),
+         false, true},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        config.ContinuarAposErro = caso.continuar;
+        const ModeloDoLote preparo = PreparaModeloLote(config, ModeloIgrf10Wmm2010(), modelo);
+        std::optional<std::string> bytesReferencia, erroReferencia;
+        Registro observadorReferencia;
+        ResultadoLote resultadoReferencia;
+        for (const unsigned nucleos : {1u, 2u, 3u, 8u}) {
+            SCOPED_TRACE(nucleos);
+            config.Nucleos = nucleos;
+            observador = {};
+            FonteMemoria fonte(caso.entrada);
+            DestinoMemoria destino;
+            std::string erro;
+            try {
+                ProcessaLote(fonte, destino, preparo, config, modelo, confirma, observador,
+                             resultado);
+            } catch (const ErroLinha& e) {
+                erro = e.what();
+            }
+            EXPECT_EQ(erro.empty(), !caso.para) << erro;
+            EXPECT_GT(resultado.Pontos, 5000u);
+            if (!bytesReferencia) {
+                bytesReferencia = destino.Bytes;
+                erroReferencia = erro;
+                observadorReferencia = observador;
+                resultadoReferencia = resultado;
+                continue;
+            }
+            EXPECT_EQ(destino.Bytes, *bytesReferencia);
+            EXPECT_EQ(erro, *erroReferencia);
+            EXPECT_EQ(observador.linhas, observadorReferencia.linhas);
+            EXPECT_EQ(observador.passos, observadorReferencia.passos);
+            EXPECT_EQ(observador.recusadas, observadorReferencia.recusadas);
+            EXPECT_EQ(observador.zerados, observadorReferencia.zerados);
+            EXPECT_EQ(resultado.Linha, resultadoReferencia.Linha);
+            EXPECT_EQ(resultado.Pontos, resultadoReferencia.Pontos);
+            EXPECT_EQ(resultado.LinhasRecusadas, resultadoReferencia.LinhasRecusadas);
+            EXPECT_EQ(resultado.Convergencia, resultadoReferencia.Convergencia);
+        }
+    }
 }
 
 TEST_F(LoteTest, OpenStreamsAreFlushedAndLeftOpen) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in models against independently computed values, the automatic
 // choice, model files and their errors.
 

@@ -346,3 +346,113 @@ TEST_F(SaidasLote, EntradaCsvRecusadaNomeiaLinhaEColuna) {
 }
 
 } // namespace
+
+namespace {
+
+std::string Bytes(const fs::path& arquivo) {
+    std::ifstream entrada(arquivo, std::ios::binary);
+    std::stringstream bytes;
+    bytes << entrada.rdbuf();
+    return bytes.str();
+}
+
+// A run that stops at a refused line leaves the earlier result as it was and
+// keeps the points already written in NOME.parcial.EXT (text: NOME.parcial).
+class SaidaInterrompida : public SaidasLote, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SaidaInterrompida, ResultadoAnteriorIntactoEPontosNoParcial) {
+    const fs::path resultado = pasta / GetParam();
+    Lote(GetParam());
+    const std::string anterior = Bytes(resultado);
+    ASSERT_FALSE(anterior.empty());
+
+    std::ofstream(pasta / "pontos.txt", std::ios::binary | std::ios::trunc)
+        << "LATITUDE;LONGITUDE;ALTITUDE;LOCAL\r\n-15,4756;-47,5246;1172;A\r\n"
+           "-23,3301;-46,3802;760;B\r\n-3,0600;-60,01x;92;C\r\n";
+    OpcoesLote opcoes;
+    opcoes.Entrada = (pasta / "pontos.txt").string();
+    opcoes.Saida = resultado.string();
+    opcoes.Formato = "compacto";
+    opcoes.Comuns.Data = "15/06/2025";
+    std::string mensagem;
+    try {
+        ExecutaLote(opcoes);
+    } catch (const ErroLinha& erro) {
+        mensagem = erro.what();
+    }
+    EXPECT_NE(mensagem.find("linha 4, longitude"), std::string::npos) << mensagem;
+    EXPECT_NE(mensagem.find(".parcial"), std::string::npos) << mensagem;
+    EXPECT_EQ(Bytes(resultado), anterior);
+
+    const bool texto = resultado.extension() == ".csv";
+    const fs::path parcial =
+        texto ? fs::path(resultado.string() + ".parcial")
+              : pasta / (resultado.stem().string() + ".parcial" + resultado.extension().string());
+    ASSERT_TRUE(fs::exists(parcial)) << parcial;
+    if (texto) {
+        const std::string linhas = Bytes(parcial);
+        EXPECT_EQ(std::count(linhas.begin(), linhas.end(), '\n'), 3); // header + 2 points
+    } else {
+        GDALAllRegister();
+        GDALDataset* arquivo = GDALDataset::Open(parcial.c_str(), GDAL_OF_VECTOR);
+        ASSERT_NE(arquivo, nullptr);
+        EXPECT_EQ(arquivo->GetLayer(0)->GetFeatureCount(), 2);
+        GDALClose(arquivo);
+    }
+    for (const auto& entrada : fs::directory_iterator(pasta))
+        EXPECT_EQ(entrada.path().filename().string().find(".~pexal"), std::string::npos)
+            << entrada.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(Formatos, SaidaInterrompida,
+                         ::testing::Values("r.csv", "r.gpkg", "r.shp", "r.geojson"),
+                         [](const auto& info) {
+                             return fs::path(info.param).extension().string().substr(1);
+                         });
+
+// The extra fields reach the CSV in input order whatever the number of threads.
+TEST_F(SaidasLote, CsvIgualComUmOuVariosNucleos) {
+    {
+        std::ofstream pontos(pasta / "muitos.txt", std::ios::binary);
+        pontos << "LATITUDE;LONGITUDE;ALTITUDE;NOME;NOTA\r\n";
+        for (int i = 0; i < 20000; ++i)
+            pontos << "-" << (i % 30) << ",1234;-" << (35 + i % 30) << ",4321;" << i % 900
+                   << ";ponto " << i << (i % 7 ? "" : ";nota") << "\r\n";
+    }
+    std::string resultados[2];
+    for (const unsigned nucleos : {1u, 3u}) {
+        OpcoesLote opcoes;
+        opcoes.Entrada = (pasta / "muitos.txt").string();
+        opcoes.Saida = (pasta / "muitos.csv").string();
+        opcoes.Formato = "compacto";
+        opcoes.Nucleos = nucleos;
+        opcoes.Comuns.Data = "15/06/2025";
+        ASSERT_EQ(ExecutaLote(opcoes), CodigoSaida::Sucesso);
+        resultados[nucleos == 1 ? 0 : 1] = Bytes(pasta / "muitos.csv");
+    }
+    EXPECT_EQ(resultados[0], resultados[1]);
+    EXPECT_NE(resultados[0].find(";ponto 19999;nota\r\n"), std::string::npos);
+    EXPECT_NE(resultados[0].find(";ponto 19998\r\n"), std::string::npos);
+    EXPECT_NE(resultados[0].find(";ponto 7;nota\r\n"), std::string::npos);
+}
+
+// A line too long to keep whole is refused by name, not cut.
+TEST_F(SaidasLote, LinhaLongaDemaisRecusada) {
+    std::ofstream(pasta / "pontos.txt", std::ios::binary | std::ios::trunc)
+        << "LATITUDE;LONGITUDE;ALTITUDE;NOTA\r\n-15,4756;-47,5246;1172;"
+        << std::string(70000, 'x') << "\r\n";
+    OpcoesLote opcoes;
+    opcoes.Entrada = (pasta / "pontos.txt").string();
+    opcoes.Saida = (pasta / "r.csv").string();
+    opcoes.Formato = "compacto";
+    opcoes.Comuns.Data = "15/06/2025";
+    try {
+        ExecutaLote(opcoes);
+        ADD_FAILURE() << "aceita";
+    } catch (const ErroLinha& erro) {
+        EXPECT_NE(std::string(erro.what()).find("linha 2, tamanho"), std::string::npos)
+            << erro.what();
+    }
+}
+
+} // namespace

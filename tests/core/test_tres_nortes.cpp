@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grid convergence and grid declination, azimuths between the three norths,
 // and the declination diagram's geometry and texts.
 

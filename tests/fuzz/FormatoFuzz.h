@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The first byte of a fuzz input picks the process-wide separators, so that
 // the readers that follow the locale are driven under several of them.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # libFuzzer targets: every tests/fuzz/fuzz_*.cpp is one program. Needs clang++
 # (CXX=clang++) and a build of its own: -DPEXAL_FUZZ=ON -DPEXAL_GUI=OFF
 # -DPEXAL_TESTS=OFF -DPEXAL_BENCH=OFF. scripts/fuzz configures and runs them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DataParaAno gives a finite decimal year or throws the date error.
 
 #include "geomag/DataParaAno.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GmsTextoParaReal gives a packed value or throws the conversion error, under
 // several separators; a value it gives is finite, and GmsParaGraus and
 // FormataGms take it.

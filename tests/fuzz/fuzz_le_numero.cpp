@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LeNumero gives a number or throws the conversion error, under several
 // separators; a number it gives is finite (out of range is an error too).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes through both model-file readers, the IGRF table (both rate
 // rules) and the COF file: a model or ErroModelo, nothing else. A model that
 // is read has ascending epochs that are years, degrees up to 13, finite

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Batch lines through the whole per-point path of the batch engine: decoding,
 // fields, angle and number formats, plane conversion, calculation and result
 // line. Every input gives result lines or one of the program's errors.
@@ -78,6 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     config.ComCabecalho = (ajustes & 0x40) != 0;
     config.Codificacao =
         (ajustes & 0x80) ? pexal::CodificacaoSaida::Utf8 : pexal::CodificacaoSaida::Windows1252;
+    config.Nucleos = (outros & 0x40) ? 2 : 1; // the threaded path too, without its cost in every run
     // The central meridian of the zone that holds the box's value, as the window takes it.
     if (const pexal::SistemaPlano* sistema = pexal::SistemaDoTipo(config.Tipo))
         config.MeridianoCentral = pexal::MeridianoDaZona(sistema->LarguraFuso, sistema->DeslocFuso,

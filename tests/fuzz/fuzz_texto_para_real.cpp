@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TextoParaReal reads any text: it never throws and never gives NaN.
 
 #include "text/Numeros.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help file built beside the executable and the help window that reads it.
 
 #include "gui/GuiAjuda.h"

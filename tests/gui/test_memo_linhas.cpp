@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line memo: lines in and the whole text out, the view following the end,
 // selecting, copying and clearing from the keyboard and the context menu, and
 // long lines wrapped when painted.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a user drives it: typing into boxes, Enter and
 // the arrow keys, clicks, the combo boxes, the date box and the calendar.
 
@@ -12,6 +13,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -26,6 +28,11 @@
 
 using namespace std::chrono;
 
+// A caption as drawn: the "&" before an underlined letter takes no room.
+static QString Visivel(QString texto) {
+    return texto.remove(QLatin1Char('&'));
+}
+
 class TesteTForm1 : public QObject {
     Q_OBJECT
 
@@ -33,6 +40,8 @@ class TesteTForm1 : public QObject {
     QStringList erros;
     int avisos = 0;
     bool respostaAviso = true;
+    QStringList perguntas; // the files asked about before being replaced
+    bool respostaSubstituir = false;
 
     template <class T> T* Controle(const char* nome) {
         T* controle = form->findChild<T*>(QString::fromLatin1(nome));
@@ -51,6 +60,15 @@ class TesteTForm1 : public QObject {
             QTest::keyClick(caixa, Qt::Key_Backspace);
         else
             QTest::keyClicks(caixa, texto);
+    }
+
+    // Replaces a box's whole text from the keyboard, as the user does with Ctrl+A.
+    void Substitui(QLineEdit* caixa, const QString& texto) {
+        caixa->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(caixa, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(caixa, texto);
+        QCOMPARE(caixa->text(), texto);
+        QTest::keyClick(caixa, Qt::Key_Return);
     }
 
     void DigitaEnter(QLineEdit* caixa, const QString& texto) {
@@ -97,6 +115,14 @@ private slots:
             ++avisos;
             return respostaAviso;
         };
+        perguntas.clear();
+        respostaSubstituir = false;
+        form->ConfirmaSubstituicao = [this](const QString& arquivo) {
+            perguntas << arquivo;
+            return respostaSubstituir;
+        };
+        // The model chosen last is saved: every test starts from "Automático".
+        Controle<QComboBox>("ComboBox5")->setCurrentIndex(0);
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
@@ -156,8 +182,8 @@ private slots:
     void TipoDeCoordenadaTrocaRotulosCaixasEMeridiano() {
         auto* combo = Controle<QComboBox>("ComboBox2");
         Escolhe(combo, 1); // UTM
-        QCOMPARE(Controle<QLabel>("Label13")->text(), QStringLiteral("Norte (Y):"));
-        QCOMPARE(Controle<QLabel>("Label14")->text(), QStringLiteral("Este  (X):"));
+        QCOMPARE(Controle<QLabel>("Label13")->text(), QStringLiteral("Norte (&Y):"));
+        QCOMPARE(Controle<QLabel>("Label14")->text(), QStringLiteral("Este  (&X):"));
         for (const char* nome : {"Label10", "Edit1", "Label4", "ComboBox4"})
             QVERIFY2(form->findChild<QWidget*>(QString::fromLatin1(nome))->isVisible(), nome);
         QCOMPARE(form->Estado().MeridianoCentral, -51.0);
@@ -173,7 +199,7 @@ private slots:
         QCOMPARE(form->Estado().MeridianoCentral, -51.5);
 
         Escolhe(combo, 0);
-        QCOMPARE(Controle<QLabel>("Label13")->text(), QStringLiteral("Latitude :"));
+        QCOMPARE(Controle<QLabel>("Label13")->text(), QStringLiteral("&Latitude :"));
         QVERIFY(!Caixa("Edit1")->isVisible());
         QVERIFY(!Controle<QComboBox>("ComboBox4")->isVisible());
         QCOMPARE(Caixa("Edit2")->text(), QStringLiteral("   0°00'00,0000"));
@@ -215,6 +241,8 @@ private slots:
                                         << QStringList{"Edit19", "ComboBox3", "CheckBox1"};
         QTest::newRow("no stop: date box")
             << 0 << "MaskEdit1" << int(Qt::Key_Down) << QStringList{"Edit2"};
+        QTest::newRow("no stop: date box, Enter")
+            << 0 << "MaskEdit1" << int(Qt::Key_Return) << QStringList{"Edit2"};
         QTest::newRow("no stop: result box")
             << 0 << "Edit7" << int(Qt::Key_Up) << QStringList{"Edit4"};
     }
@@ -239,6 +267,76 @@ private slots:
         }
     }
 
+    void AltLetraLevaACaixa_data() {
+        QTest::addColumn<int>("pagina");
+        QTest::addColumn<int>("tipo"); // the coordinate-type item
+        QTest::addColumn<char>("letra");
+        QTest::addColumn<QString>("destino");
+        QTest::newRow("Datum") << 0 << 0 << 'd' << "ComboBox1";
+        QTest::newRow("Data") << 0 << 0 << 't' << "MaskEdit1";
+        QTest::newRow("Tipo") << 0 << 0 << 'p' << "ComboBox2";
+        QTest::newRow("Modelo") << 0 << 0 << 'm' << "ComboBox5";
+        QTest::newRow("Latitude") << 0 << 0 << 'l' << "Edit2";
+        QTest::newRow("Longitude") << 0 << 0 << 'g' << "Edit3";
+        QTest::newRow("Altitude") << 0 << 0 << 'e' << "Edit4";
+        QTest::newRow("Convergência") << 0 << 0 << 'o' << "Edit7";
+        QTest::newRow("Meridiano Central (UTM)") << 0 << 1 << 'l' << "Edit1";
+        QTest::newRow("Hemisfério (UTM)") << 0 << 1 << 'h' << "ComboBox4";
+        QTest::newRow("Norte (UTM)") << 0 << 1 << 'y' << "Edit2";
+        QTest::newRow("Este (UTM)") << 0 << 1 << 'x' << "Edit3";
+        QTest::newRow("Entrada") << 1 << 0 << 'q' << "Edit18";
+        QTest::newRow("Saída") << 1 << 0 << 'v' << "Edit19";
+        QTest::newRow("Formato") << 1 << 0 << 'g' << "ComboBox3";
+        QTest::newRow("Com Cabeçalho") << 1 << 0 << 'l' << "CheckBox1";
+    }
+
+    // Every underlined letter is unique among the controls shown, and Alt with
+    // it brings the focus to the labelled box.
+    void AltLetraLevaACaixa() {
+        QFETCH(int, pagina);
+        QFETCH(int, tipo);
+        QFETCH(char, letra);
+        QFETCH(QString, destino);
+        Escolhe(Controle<QComboBox>("ComboBox2"), tipo);
+        Controle<QTabWidget>("PageControl1")->setCurrentIndex(pagina);
+        QMap<QChar, QString> letras;
+        for (QAction* menu : form->menuBar()->actions())
+            letras[menu->text().at(menu->text().indexOf(u'&') + 1).toLower()] = menu->text();
+        for (QWidget* controle : form->findChildren<QWidget*>()) {
+            if (!controle->isVisible())
+                continue;
+            const QVariant texto = controle->property("text");
+            const QString rotulo = texto.toString();
+            const qsizetype e = rotulo.indexOf(u'&');
+            if (!texto.isValid() || e < 0 || e + 1 >= rotulo.size() || controle->inherits("QLineEdit"))
+                continue;
+            const QChar letraDoControle = rotulo.at(e + 1).toLower();
+            QVERIFY2(!letras.contains(letraDoControle),
+                     qPrintable(rotulo + QStringLiteral(" / ") + letras.value(letraDoControle)));
+            letras[letraDoControle] = rotulo;
+        }
+        Caixa("Edit4")->setFocus(Qt::MouseFocusReason);
+        if (pagina == 1)
+            Caixa("Edit19")->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), letra, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), destino);
+    }
+
+    void TeclasDosBotoesEF1() {
+        auto* calendario = Controle<QCalendarWidget>("MonthCalendar1");
+        const int linhas = LinhasDoMemo().size();
+        QTest::keyClick(Caixa("Edit2"), 'c', Qt::AltModifier); // Calcular
+        QTRY_COMPARE(LinhasDoMemo().size(), linhas + 1); // the button animates its click
+        QTest::keyClick(Caixa("Edit2"), Qt::Key_F1);
+        QWidget* ajuda = form->findChild<QWidget*>(QStringLiteral("JanelaAjuda"));
+        QVERIFY(ajuda);
+        QTRY_VERIFY(ajuda->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(ajuda));
+        QTest::keyClick(ajuda, Qt::Key_Escape);
+        QVERIFY(!ajuda->isVisible());
+        QVERIFY(!calendario->isVisible());
+    }
+
     void ComboBoxMudaDeItemEPassaOFoco() {
         auto* combo = Controle<QComboBox>("ComboBox1");
         combo->setFocus(Qt::MouseFocusReason);
@@ -258,18 +356,52 @@ private slots:
         QCOMPARE(form->Estado().SemiEixoA, 6378160.0); // no item: SAD-69
     }
 
-    void DataInvalidaMostraErroEGuardaAData() {
+    void DataDigitadaSoEChecadaAoSair_data() {
+        QTest::addColumn<QString>("digitos");
+        QTest::addColumn<QString>("erroAoSair"); // empty: a valid date
+        QTest::newRow("31 February") << "31022010" << "A data '31/02/2010' não é válida.";
+        QTest::newRow("valid") << "08032006" << "";
+        QTest::newRow("incomplete") << "1" << "A data '1 /  /    ' não é válida.";
+    }
+
+    // Typing digit by digit opens no box: an invalid text shows as a red frame
+    // and its reason in the status bar. Leaving the box checks the date once.
+    void DataDigitadaSoEChecadaAoSair() {
+        QFETCH(QString, digitos);
+        QFETCH(QString, erroAoSair);
         QLineEdit* data = Caixa("MaskEdit1");
         DigitaEnter(data, QStringLiteral("08032006"));
-        QCOMPARE(form->Estado().DataCalculo, 2006y / March / 8);
-        QCOMPARE(data->text(), QStringLiteral("08/03/2006"));
-        QVERIFY(!erros.isEmpty()); // the partly typed texts were complained about
-        QCOMPARE(erros.first(), QStringLiteral("A data '0 /  /    ' não é válida."));
-
         erros.clear();
-        Digita(data, QStringLiteral("31022006"));
-        QCOMPARE(erros.last(), QStringLiteral("A data '31/02/2006' não é válida."));
-        QCOMPARE(form->Estado().DataCalculo, 2006y / March / 8);
+        QTest::mouseClick(data, Qt::LeftButton);
+        for (const QChar digito : digitos) {
+            QTest::keyClick(data, digito.toLatin1());
+            QCOMPARE(erros, QStringList{});
+            QVERIFY(!QApplication::activeModalWidget());
+        }
+        const bool valida = erroAoSair.isEmpty();
+        QCOMPARE(data->property("invalida").toBool(), !valida);
+        if (!valida)
+            QCOMPARE(form->statusBar()->currentMessage(), erroAoSair);
+        QCOMPARE(form->Estado().DataCalculo, 2006y / March / 8); // the last valid date
+
+        QTest::keyClick(data, Qt::Key_Tab);
+        QCOMPARE(erros, valida ? QStringList{} : QStringList{erroAoSair});
+        QCOMPARE(QApplication::focusWidget(), Caixa("Edit2"));
+    }
+
+    void DataIncompletaEscapeDesfaz() {
+        QLineEdit* data = Caixa("MaskEdit1");
+        const QString original = data->text();
+        Digita(data, QStringLiteral("1"));
+        QVERIFY(data->property("invalida").toBool());
+        QTest::keyClick(data, Qt::Key_Escape);
+        QCOMPARE(data->text(), original);
+        QVERIFY(!data->property("invalida").toBool());
+        QVERIFY(form->statusBar()->currentMessage().isEmpty());
+        erros.clear();
+        QTest::keyClick(data, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Caixa("Edit2"));
+        QVERIFY(erros.isEmpty());
     }
 
     // Calcular with an invalid date in the box: the error, and nothing calculated
@@ -285,22 +417,6 @@ private slots:
             QCOMPARE(erros, QStringList{QStringLiteral("A data '31/02/2006' não é válida.")});
             QCOMPARE(LinhasDoMemo().size(), linhas);
         }
-    }
-
-    void DataIncompletaRetemOFocoEEscapeDesfaz() {
-        QLineEdit* data = Caixa("MaskEdit1");
-        const QString original = data->text();
-        Digita(data, QStringLiteral("1"));
-        erros.clear();
-        QTest::keyClick(data, Qt::Key_Tab);
-        QTRY_COMPARE(QApplication::focusWidget(), data);
-        QCOMPARE(erros, QStringList{QStringLiteral(
-                            "Invalid input value.  Use escape key to abandon changes")});
-
-        QTest::keyClick(data, Qt::Key_Escape);
-        QCOMPARE(data->text(), original);
-        QTest::keyClick(data, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Caixa("Edit2"));
     }
 
     void CalendarioAbreComADataEFechaEscrevendoA() {
@@ -349,7 +465,7 @@ private slots:
     void NenhumTextoCortado() {
         for (const QLabel* rotulo :
              form->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Label")))) {
-            QVERIFY2(rotulo->fontMetrics().horizontalAdvance(rotulo->text()) <=
+            QVERIFY2(rotulo->fontMetrics().horizontalAdvance(Visivel(rotulo->text())) <=
                          rotulo->contentsRect().width(),
                      qPrintable(rotulo->objectName()));
         }
@@ -362,7 +478,7 @@ private slots:
                 botao->inherits("QCheckBox") ? QStyle::SE_CheckBoxContents
                                              : QStyle::SE_PushButtonContents,
                 &opcao, botao);
-            QVERIFY2(botao->fontMetrics().horizontalAdvance(botao->text()) <= conteudo.width(),
+            QVERIFY2(botao->fontMetrics().horizontalAdvance(Visivel(botao->text())) <= conteudo.width(),
                      qPrintable(botao->objectName()));
         }
         for (const QComboBox* combo :
@@ -470,6 +586,52 @@ private slots:
         QCOMPARE(Controle<pexal::MemoLinhas>("Memo1")->Texto() == memo, !resposta);
     }
 
+    void ResultadosSomemQuandoOPontoMuda_data() {
+        QTest::addColumn<QString>("mudanca");
+        for (const char* mudanca : {"datum", "tipo", "hemisferio", "modelo", "data",
+                                    "calendario", "latitude", "altitude", "aviso cancelado"})
+            QTest::newRow(mudanca) << QString::fromLatin1(mudanca);
+    }
+
+    // After a calculation, any change of an input (or a calculation abandoned
+    // at the validity warning) leaves every result box empty.
+    void ResultadosSomemQuandoOPontoMuda() {
+        QFETCH(QString, mudanca);
+        DigitaPontoDeTeste();
+        if (mudanca == QLatin1String("aviso cancelado"))
+            DigitaEnter(Caixa("MaskEdit1"), QStringLiteral("01012031"));
+        Calcula();
+        const char* resultados[] = {"Edit5", "Edit6", "Edit7", "EditDeclQuadricula", "Edit8"};
+        for (const char* nome : resultados)
+            QVERIFY2(!Caixa(nome)->text().isEmpty(), nome);
+
+        if (mudanca == QLatin1String("datum"))
+            Escolhe(Controle<QComboBox>("ComboBox1"), 2);
+        else if (mudanca == QLatin1String("tipo"))
+            Escolhe(Controle<QComboBox>("ComboBox2"), 1);
+        else if (mudanca == QLatin1String("hemisferio"))
+            Controle<QComboBox>("ComboBox4")->setCurrentIndex(0);
+        else if (mudanca == QLatin1String("modelo"))
+        {
+            auto* modelo = Controle<QComboBox>("ComboBox5");
+            modelo->setCurrentIndex((modelo->currentIndex() + 1) % modelo->count());
+        }
+        else if (mudanca == QLatin1String("data"))
+            Digita(Caixa("MaskEdit1"), QStringLiteral("0"));
+        else if (mudanca == QLatin1String("calendario"))
+            emit Controle<QCalendarWidget>("MonthCalendar1")->clicked(QDate(2011, 1, 1));
+        else if (mudanca == QLatin1String("latitude"))
+            Digita(Caixa("Edit2"), QStringLiteral("-2"));
+        else if (mudanca == QLatin1String("altitude"))
+            Digita(Caixa("Edit4"), QStringLiteral("5"));
+        else {
+            respostaAviso = false;
+            Calcula();
+        }
+        for (const char* nome : resultados)
+            QVERIFY2(Caixa(nome)->text().isEmpty(), nome);
+    }
+
     void CalcularNaPaginaArquivo() {
         QTemporaryDir pasta;
         QVERIFY(pasta.isValid());
@@ -484,7 +646,7 @@ private slots:
         Controle<QTabWidget>("PageControl1")->setCurrentIndex(1);
         Escolhe(Controle<QComboBox>("ComboBox3"), 1); // packed values
         DigitaEnter(Caixa("Edit18"), entrada);
-        DigitaEnter(Caixa("Edit19"), saida);
+        QCOMPARE(Caixa("Edit19")->text(), saida); // named after the input
         erros.clear();
         const int linhas = LinhasDoMemo().size();
         Calcula();
@@ -506,6 +668,7 @@ private slots:
     // A line that stops the run: the lines before it stay in the memo, the
     // bar stays where it was, the error is shown.
     void LoteInterrompidoGuardaAsLinhasFeitas() {
+        respostaSubstituir = true; // the second run goes into the same result file
         QTemporaryDir pasta;
         const QString entrada = pasta.filePath(QStringLiteral("pontos.txt"));
         QFile arquivo(entrada);
@@ -519,14 +682,23 @@ private slots:
         Controle<QTabWidget>("PageControl1")->setCurrentIndex(1);
         Controle<QCheckBox>("CheckBox1")->setChecked(false);
         DigitaEnter(Caixa("Edit18"), entrada);
-        DigitaEnter(Caixa("Edit19"), pasta.filePath(QStringLiteral("saida.txt")));
+        const QString saida = pasta.filePath(QStringLiteral("saida.txt"));
+        Substitui(Caixa("Edit19"), saida);
         erros.clear();
         const int linhas = LinhasDoMemo().size();
         Calcula();
-        // The blank line 3 gives nothing; line 4 has no longitude.
+        // The blank line 3 gives nothing; line 4 has no longitude. The two
+        // lines written are kept beside the result, which is not created.
         QCOMPARE(erros, QStringList{entrada + QStringLiteral(
-                                                  ", linha 4, longitude: '' não é um número válido.")});
+                                                  ", linha 4, longitude: '' não é um número válido."
+                                                  " As linhas já calculadas foram gravadas em ") +
+                                    saida + QStringLiteral(".parcial; o arquivo ") + saida +
+                                    QStringLiteral(" não foi alterado.")});
         QCOMPARE(LinhasDoMemo().size(), linhas + 2);
+        QVERIFY(!QFile::exists(saida));
+        QFile parcial(saida + QStringLiteral(".parcial"));
+        QVERIFY(parcial.open(QIODevice::ReadOnly));
+        QCOMPARE(parcial.readAll().count("\r\n"), 2);
         QVERIFY(Controle<QProgressBar>("ProgressBar1")->value() > 0);
 
         // "Continuar após erros": the other points are calculated, one summary box at the end.
@@ -546,11 +718,56 @@ private slots:
         QTemporaryDir pasta;
         Controle<QTabWidget>("PageControl1")->setCurrentIndex(1);
         DigitaEnter(Caixa("Edit18"), pasta.filePath(QStringLiteral("nada.txt")));
-        DigitaEnter(Caixa("Edit19"), pasta.filePath(QStringLiteral("nada-Saida.txt")));
+        Substitui(Caixa("Edit19"), pasta.filePath(QStringLiteral("nada-Saida.txt")));
         Calcula();
         QCOMPARE(erros, QStringList{QStringLiteral("Arquivo não encontrado: ") +
                                     pasta.filePath(QStringLiteral("nada.txt"))});
         QVERIFY(!QFile::exists(pasta.filePath(QStringLiteral("nada-Saida.txt"))));
+    }
+
+    // Typing the input name gives the result name until the result box is edited.
+    void NomeDaSaidaSegueAEntradaAteSerEditado() {
+        Controle<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        Substitui(Caixa("Edit18"), QStringLiteral("pontos.txt"));
+        QCOMPARE(Caixa("Edit19")->text(), QStringLiteral("pontos-Saida.txt"));
+        Substitui(Caixa("Edit18"), QStringLiteral("serra.csv"));
+        QCOMPARE(Caixa("Edit19")->text(), QStringLiteral("serra-Saida.csv"));
+        Substitui(Caixa("Edit19"), QStringLiteral("meu.txt"));
+        Substitui(Caixa("Edit18"), QStringLiteral("outro.txt"));
+        QCOMPARE(Caixa("Edit19")->text(), QStringLiteral("meu.txt"));
+    }
+
+    void SaidaExistenteSoESubstituidaSeConfirmada_data() {
+        QTest::addColumn<bool>("resposta");
+        QTest::newRow("Sim") << true;
+        QTest::newRow("Não") << false;
+    }
+
+    void SaidaExistenteSoESubstituidaSeConfirmada() {
+        QFETCH(bool, resposta);
+        respostaSubstituir = resposta;
+        QTemporaryDir pasta;
+        const QString entrada = pasta.filePath(QStringLiteral("pontos.txt"));
+        const QString saida = pasta.filePath(QStringLiteral("pontos-Saida.txt"));
+        for (const auto& [nome, conteudo] :
+             {std::pair{entrada, QByteArray("LAT;LON;ALT\r\n-27,30;-48,30;0\r\n")},
+              std::pair{saida, QByteArray("antigo\r\n")}}) {
+            QFile arquivo(nome);
+            QVERIFY(arquivo.open(QIODevice::WriteOnly));
+            arquivo.write(conteudo);
+        }
+        DigitaEnter(Caixa("MaskEdit1"), QStringLiteral("01012010"));
+        Controle<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        Escolhe(Controle<QComboBox>("ComboBox3"), 1); // packed values
+        DigitaEnter(Caixa("Edit18"), entrada);
+        QCOMPARE(Caixa("Edit19")->text(), saida);
+        erros.clear();
+        Calcula();
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(QLatin1Char('\n'))));
+        QCOMPARE(perguntas, QStringList{saida});
+        QFile gerado(saida);
+        QVERIFY(gerado.open(QIODevice::ReadOnly));
+        QCOMPARE(gerado.readAll() == "antigo\r\n", !resposta);
     }
 
     void EscolhaDaEntradaDaONomeDaSaida() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window set of the program: the main window hands its point to the side
 // windows, shows them beside it, and ends the program when it closes.
 

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's message boxes: the default error handler's critical box and
 // the validity warning, answered from a timer as the user would.
 
 #include "gui/GuiErros.h"
+#include "gui/GuiTraducao.h"
 #include "text/Erros.h"
 
 #include <QAbstractButton>
@@ -25,8 +27,11 @@ class TesteMensagens : public QObject {
     }
 
 private slots:
+    // Qt's standard buttons in Portuguese, as the program loads them.
+    void initTestCase() { QVERIFY(pexal::InstalaTraducaoQt(*QCoreApplication::instance())); }
+
     void ErroVaiParaACaixaCriticaComOTituloDaAplicacao() {
-        pexal::DefineTituloAplicacao(QStringLiteral("PEXAL - Calculo da declinação magnétrica"));
+        pexal::DefineTituloAplicacao(QStringLiteral("PEXAL - Cálculo da declinação magnética"));
         QMessageBox* vista = nullptr;
         QString titulo, texto;
         QMessageBox::Icon icone = QMessageBox::NoIcon;
@@ -41,7 +46,7 @@ private slots:
             [] { throw pexal::ErroData("31/02/2006"); });
         QVERIFY(vista);
         QVERIFY(!concluiu);
-        QCOMPARE(titulo, QStringLiteral("PEXAL - Calculo da declinação magnétrica"));
+        QCOMPARE(titulo, QStringLiteral("PEXAL - Cálculo da declinação magnética"));
         QCOMPARE(texto, QStringLiteral("A data '31/02/2006' não é válida."));
         QCOMPARE(icone, QMessageBox::Critical);
     }
@@ -57,21 +62,23 @@ private slots:
         QTest::addColumn<int>("botao");
         QTest::addColumn<bool>("segue");
         QTest::newRow("OK") << int(QMessageBox::Ok) << true;
-        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << false;
+        QTest::newRow("Cancelar") << int(QMessageBox::Cancel) << false;
     }
 
     void AvisoResponde() {
         QFETCH(int, botao);
         QFETCH(bool, segue);
-        QString titulo;
+        QString titulo, cancelar;
         QMessageBox::Icon icone = QMessageBox::NoIcon;
         Responde(QMessageBox::StandardButton(botao), [&](QMessageBox* caixa) {
             titulo = caixa->windowTitle();
             icone = caixa->icon();
+            cancelar = caixa->button(QMessageBox::Cancel)->text();
         });
         QCOMPARE(pexal::MostraAviso(nullptr, QStringLiteral("texto")), segue);
         QCOMPARE(titulo, QStringLiteral("Aviso"));
         QCOMPARE(icone, QMessageBox::Warning);
+        QCOMPARE(cancelar, QStringLiteral("Cancelar"));
     }
 };
 

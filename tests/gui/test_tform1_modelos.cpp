@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's model box: its items, the choice kept between runs, the
 // model and uncertainty shown after a calculation, the batch with the same
 // choice, and model files from PEXAL_MODELOS. Settings and model folders are
@@ -23,6 +24,11 @@
 
 using namespace pexal;
 
+// A caption as drawn: the "&" before an underlined letter takes no room.
+static QString Visivel(QString texto) {
+    return texto.remove(QLatin1Char('&'));
+}
+
 class TesteModelos : public QObject {
     Q_OBJECT
 
@@ -45,12 +51,23 @@ class TesteModelos : public QObject {
         erros.clear();
         avisos = 0;
         form->RelataErro = [this](const QString& mensagem) { erros << mensagem; };
+        // A run again into the same result file replaces it.
+        form->ConfirmaSubstituicao = [](const QString&) { return true; };
         form->ConfirmaAviso = [this](const std::string&) {
             ++avisos;
             return true;
         };
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    // Replaces a box's whole text from the keyboard, as the user does with Ctrl+A.
+    void Substitui(QLineEdit* caixa, const QString& texto) {
+        caixa->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(caixa, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(caixa, texto);
+        QCOMPARE(caixa->text(), texto);
+        QTest::keyClick(caixa, Qt::Key_Return);
     }
 
     void DigitaEnter(QLineEdit* caixa, const QString& texto) {
@@ -263,7 +280,7 @@ private slots:
         Controle<QTabWidget>("PageControl1")->setCurrentIndex(1);
         Controle<QComboBox>("ComboBox3")->setCurrentIndex(1); // packed values
         DigitaEnter(Caixa("Edit18"), entrada);
-        DigitaEnter(Caixa("Edit19"), pasta.filePath(QStringLiteral("saida.txt")));
+        Substitui(Caixa("Edit19"), pasta.filePath(QStringLiteral("saida.txt")));
         Calcula();
         QVERIFY2(erros.isEmpty(), qPrintable(erros.join(QLatin1Char('\n'))));
         QCOMPARE(UltimaLinha(), manual);
@@ -294,7 +311,7 @@ private slots:
                              qPrintable(QString::fromLatin1(nome) + QStringLiteral(" / ") +
                                         vizinho->objectName()));
             if (const auto* rotulo = qobject_cast<const QLabel*>(controle))
-                QVERIFY2(rotulo->fontMetrics().horizontalAdvance(rotulo->text()) <=
+                QVERIFY2(rotulo->fontMetrics().horizontalAdvance(Visivel(rotulo->text())) <=
                              rotulo->contentsRect().width(),
                          nome);
             if (const auto* caixa = qobject_cast<const QLineEdit*>(controle))

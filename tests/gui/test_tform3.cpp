@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The central-meridian window driven as a user drives it: typing, Enter, the
 // arrow keys, clicks and Esc.
 
@@ -106,7 +107,7 @@ private slots:
         QVERIFY(janela.findChild<QPushButton*>(QStringLiteral("Button2"))->hasFocus());
     }
 
-    void AberturaNaoRecalcula() {
+    void AberturaNaoRecalculaEApagaOutraLongitude() {
         TForm3 janela;
         janela.RecebeLongitude(QStringLiteral("-50,3345"));
         Mostra(janela);
@@ -118,11 +119,16 @@ private slots:
         const QStringList calculados = Resultados(janela);
         QCOMPARE(calculados.last(), QStringLiteral(" 22"));
 
+        // Reopened at the same longitude the zones stay; at another they go.
+        janela.hide();
+        janela.RecebeLongitude(QStringLiteral("-50,3345"));
+        Mostra(janela);
+        QCOMPARE(Resultados(janela), calculados);
         janela.hide();
         janela.RecebeLongitude(QStringLiteral("6"));
         Mostra(janela);
         QCOMPARE(Caixa(janela, "Edit1")->text(), QStringLiteral("6"));
-        QCOMPARE(Resultados(janela), calculados);
+        QCOMPARE(Resultados(janela), QStringList(4));
     }
 
     void EscFechaComoCancelar() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart identification window driven as a user drives it: the point
 // handed over by the main window, typing, Enter, clicks and Esc.
 

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window: its text line by line, read-only, non-modal, hidden by "Fechar".
 
 #include "gui/GuiFormato.h"
 #include "gui/TForm5.h"
+#include "Versao.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -61,7 +63,7 @@ private slots:
 
         const QStringList inicio = {
             QString(),
-            QStringLiteral("                             Programa Pexal para Windows, versão 4.00"),
+            QStringLiteral("                             Programa Pexal, versão " PEXAL_VERSAO),
             QString(),
             QStringLiteral(
                 "Programa para calcular a declinação magnética de um lugar entre os anos de "),
@@ -73,7 +75,7 @@ private slots:
             QStringLiteral(
                 "Programas adicionais: Identificação da carta ao milionésimo (Carta do IBGE) "),
             QStringLiteral("e "),
-            QStringLiteral("Calculo do meridiano central (sistemas: UTM, LTM, RTM)"),
+            QStringLiteral("Cálculo do meridiano central (sistemas: UTM, LTM, RTM)"),
             QString(),
         };
         const QStringList meio = {QString(), QStringLiteral(" "), QStringLiteral("de "),
@@ -141,7 +143,7 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), antes);
     }
 
-    void NaoModalEFecharEsconde() {
+    void NaoModalEFecharOuEscEscondem() {
         TForm5 janela;
         QCOMPARE(janela.windowTitle(), QStringLiteral("Sobre PEXAL"));
         janela.show();
@@ -150,11 +152,13 @@ private slots:
         const QString texto =
             janela.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
 
-        QTest::keyClick(&janela, Qt::Key_Escape);
-        QVERIFY(janela.isVisible());
-
         QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("Button1")),
                           Qt::LeftButton);
+        QVERIFY(!janela.isVisible());
+
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QTest::keyClick(&janela, Qt::Key_Escape);
         QVERIFY(!janela.isVisible());
 
         janela.show();

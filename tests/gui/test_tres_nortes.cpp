@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three norths in the windows: the grid declination box, the Ferramentas
 // menu's azimuth and diagram windows, and the chart window's typed sheet name.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the source that embeds the published coefficient files, after
 // reading them with the program's own model readers:
 //   GeraTextosModelos <output .cpp> NOME=ARQUIVO...
