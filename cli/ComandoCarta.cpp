@@ -66,10 +66,8 @@ CodigoSaida ExecutaCarta(const OpcoesCarta& opcoes) {
     }
     if (opcoes.Latitude.empty() || opcoes.Longitude.empty())
         throw ErroUso("o ponto precisa de LAT e LON (ou dê --folha NOME)");
-    const double latitude = LeAnguloCompacto(opcoes.Latitude, "latitude");
-    const double longitude = LeAnguloCompacto(opcoes.Longitude, "longitude");
-    ConfereGraus(latitude, 90, "latitude");
-    ConfereGraus(longitude, 180, "longitude");
+    const double latitude = LeAnguloCompactoNaFaixa(opcoes.Latitude, 90, "latitude");
+    const double longitude = LeAnguloCompactoNaFaixa(opcoes.Longitude, 180, "longitude");
     const auto nomes = NomesDasFolhas(latitude, longitude);
     if (nomes.front().empty())
         throw ErroEntrada("'" + opcoes.Latitude + "' '" + opcoes.Longitude +

@@ -25,7 +25,7 @@ CLI::App* RegistraMeridiano(CLI::App& app, OpcoesMeridiano& opcoes) {
 CodigoSaida ExecutaMeridiano(const OpcoesMeridiano& opcoes) {
     DefineSeparadores(opcoes.Comuns);
     PedidoDasOpcoes(opcoes.Comuns, Hoje()); // the common options are checked alike everywhere
-    ConfereGraus(LeAnguloCompacto(opcoes.Longitude, "longitude"), 180, "longitude");
+    LeAnguloCompactoNaFaixa(opcoes.Longitude, 180, "longitude");
     const ResultadoMeridianos resultado = CalculaMeridianos(opcoes.Longitude);
     for (const std::string* texto :
          {&resultado.Utm, &resultado.Rtm, &resultado.Ltm, &resultado.Zona})

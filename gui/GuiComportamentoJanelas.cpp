@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/GuiComportamentoJanelas.h"
 
+#include "text/Erros.h"
+#include "text/LeituraCampos.h"
 #include "text/Sexagesimal.h"
 
 #include <QDialog>
@@ -97,6 +99,11 @@ void EntraNaCoordenada(QLineEdit* caixa, QLineEdit* bruta) {
 
 void SaiDaCoordenada(QLineEdit* caixa, QLineEdit* bruta) {
     bruta->setText(caixa->text());
-    const double graus = pexal::AnguloDigitado(caixa->text().toStdString());
+    double graus = 0;
+    try {
+        graus = pexal::LeAnguloCompacto(caixa->text().toStdString(), "");
+    } catch (const pexal::ErroPexal&) {
+        return; // stays as typed, for the calculation to say what is wrong
+    }
     caixa->setText(QString::fromStdString(pexal::FormataGms(6, graus)));
 }

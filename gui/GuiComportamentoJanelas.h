@@ -63,5 +63,6 @@ private:
 // display text (6 decimals) otherwise; the raw text is kept in a hidden box.
 // Entering puts the raw text back and selects it.
 void EntraNaCoordenada(QLineEdit* caixa, QLineEdit* bruta);
-// Leaving keeps the raw text and shows the angle it reads as.
+// Leaving keeps the raw text and shows the angle it reads as; a text that is
+// not a packed angle stays as typed.
 void SaiDaCoordenada(QLineEdit* caixa, QLineEdit* bruta);

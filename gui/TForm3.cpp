@@ -5,11 +5,13 @@
 #include "gui/GuiComportamentoJanelas.h"
 #include "gui/GuiFontes.h"
 #include "geodesy/Meridianos.h"
+#include "text/LeituraCampos.h"
 
 #include <QKeyEvent>
 
 TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm3>()) {
     ui->setupUi(this);
+    RelataErro = [this](const QString& mensagem) { pexal::MostraErro(this, mensagem); };
     move(211, 139);
     AplicaFontesJanelaLateral(this, ui->StatusBar1);
     ui->Edit6->hide();
@@ -40,12 +42,23 @@ void TForm3::RecebeLongitude(const QString& texto) {
 }
 
 void TForm3::CalculaMeridianos() {
-    const pexal::ResultadoMeridianos resultado =
-        pexal::CalculaMeridianos(ui->Edit1->text().toStdString());
-    ui->Edit2->setText(QString::fromStdString(resultado.Utm));
-    ui->Edit3->setText(QString::fromStdString(resultado.Rtm));
-    ui->Edit4->setText(QString::fromStdString(resultado.Ltm));
-    ui->Edit5->setText(QString::fromStdString(resultado.Zona));
+    Calcula(RelataErro);
+}
+
+void TForm3::Calcula(const pexal::RelatorErro& relator) {
+    for (QLineEdit* caixa : {ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5})
+        caixa->clear();
+    // The typed text while the box is being edited, else the kept one.
+    const std::string texto =
+        (ui->Edit1->hasFocus() ? ui->Edit1->text() : ui->Edit6->text()).toStdString();
+    pexal::ExecutaTratador(relator, [&] {
+        pexal::LeAnguloCompactoNaFaixa(texto, 180, "longitude");
+        const pexal::ResultadoMeridianos resultado = pexal::CalculaMeridianos(texto);
+        ui->Edit2->setText(QString::fromStdString(resultado.Utm));
+        ui->Edit3->setText(QString::fromStdString(resultado.Rtm));
+        ui->Edit4->setText(QString::fromStdString(resultado.Ltm));
+        ui->Edit5->setText(QString::fromStdString(resultado.Zona));
+    });
 }
 
 void TForm3::Edit1Enter() {
@@ -56,9 +69,10 @@ void TForm3::Edit1Click() {
     Edit1Enter();
 }
 
+// Leaving the box computes quietly: an error shows in the status bar only.
 void TForm3::Edit1Exit() {
     SaiDaCoordenada(ui->Edit1, ui->Edit6);
-    CalculaMeridianos();
+    Calcula([this](const QString& mensagem) { ui->StatusBar1->showMessage(mensagem); });
 }
 
 // Enter computes before the focus moves on; leaving Edit1 runs Edit1Exit.

@@ -2,6 +2,8 @@
 #pragma once
 // PexalMC: the central meridians (UTM, RTM, LTM) and the UTM zone of a longitude.
 
+#include "gui/GuiErros.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -21,7 +23,12 @@ public:
     // Computes nothing; the caller shows the window.
     void RecebeLongitude(const QString& texto);
 
+    // Where the errors of Calcular and Enter go: a message box unless replaced.
+    pexal::RelatorErro RelataErro;
+
 public slots:
+    // The zones of the longitude; an unreadable or out-of-range text clears
+    // them and goes to RelataErro.
     void CalculaMeridianos();
     void Edit1Enter();
     void Edit1Click();
@@ -36,6 +43,9 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // CalculaMeridianos with its errors sent to `relator`.
+    void Calcula(const pexal::RelatorErro& relator);
+
     std::unique_ptr<Ui::TForm3> ui;
     std::unique_ptr<GuiEventosDeEdit> eventosEdit1_;
     QString longitudeRecebida; // the last RecebeLongitude's text

@@ -2,6 +2,7 @@
 #include "gui/TForm4.h"
 
 #include "sheets/Folhas.h"
+#include "text/LeituraCampos.h"
 #include "text/Sexagesimal.h"
 #include "ui_TForm4.h"
 #include "gui/GuiComportamentoJanelas.h"
@@ -17,6 +18,7 @@
 
 TForm4::TForm4(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm4>()) {
     ui->setupUi(this);
+    RelataErro = [this](const QString& mensagem) { pexal::MostraErro(this, mensagem); };
     move(194, 95);
     AplicaFontesJanelaLateral(this, ui->StatusBar1);
     ui->Edit10->hide();
@@ -154,12 +156,18 @@ void TForm4::RecebePonto(const QString& edit1, const QString& edit2, const QStri
 }
 
 void TForm4::IdentificaCarta() {
-    const double latitude = pexal::AnguloDigitado(ui->Edit10->text().toStdString());
-    const double longitude = pexal::AnguloDigitado(ui->Edit11->text().toStdString());
-    const auto nomes = pexal::NomesDasFolhas(latitude, longitude);
     const QList<QLineEdit*> caixas = CaixasDosNomes();
-    for (qsizetype i = 0; i < caixas.size(); ++i)
-        caixas[i]->setText(QString::fromStdString(nomes[static_cast<std::size_t>(i)]));
+    for (QLineEdit* caixa : caixas)
+        caixa->clear();
+    pexal::ExecutaTratador(RelataErro, [&] {
+        const double latitude =
+            pexal::LeAnguloCompactoNaFaixa(ui->Edit10->text().toStdString(), 90, "latitude");
+        const double longitude =
+            pexal::LeAnguloCompactoNaFaixa(ui->Edit11->text().toStdString(), 180, "longitude");
+        const auto nomes = pexal::NomesDasFolhas(latitude, longitude);
+        for (qsizetype i = 0; i < caixas.size(); ++i)
+            caixas[i]->setText(QString::fromStdString(nomes[static_cast<std::size_t>(i)]));
+    });
 }
 
 void TForm4::Edit1Enter() {

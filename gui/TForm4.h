@@ -3,6 +3,8 @@
 // PexalIDCarta: the names of the national map sheets that contain a point,
 // at the seven scales from 1:1,000,000 to 1:10,000.
 
+#include "gui/GuiErros.h"
+
 #include <QDialog>
 #include <functional>
 #include <memory>
@@ -32,6 +34,9 @@ public:
     // under a title; set by the main window.
     std::function<void(double latitude, double longitude, const std::string& titulo)> PedeDiagrama;
 
+    // Where the errors of the window's actions go: a message box unless replaced.
+    pexal::RelatorErro RelataErro;
+
     // The side panel: a typed sheet name and its corners, the diagram's scale.
     QLineEdit* EditNomeFolha = nullptr;
     QPushButton* ButtonCantos = nullptr;
@@ -40,6 +45,8 @@ public:
     QPushButton* ButtonDiagrama = nullptr;
 
 public slots:
+    // The sheet names of the point; an unreadable or out-of-range coordinate
+    // clears them and goes to RelataErro.
     void IdentificaCarta();
     void Edit1Enter();
     void Edit1Click();

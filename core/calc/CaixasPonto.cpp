@@ -44,12 +44,6 @@ const char* NomeDoCampo(CaixaPonto caixa, bool plano) {
     return "altitude";
 }
 
-double LeAnguloNaFaixa(std::string_view texto, double limite, const char* campo) {
-    const double graus = LeAnguloCompacto(texto, campo);
-    ConfereGraus(graus, limite, campo);
-    return graus;
-}
-
 } // namespace
 
 std::string TextoEdicao(const EstadoCalculo& estado, CaixaPonto caixa, TipoCoordenada tipo) {
@@ -67,9 +61,9 @@ void LeCaixa(EstadoCalculo& estado, CaixaPonto caixa, TipoCoordenada tipo, std::
     if (caixa == CaixaPonto::Meridiano)
         LeMeridianoCentral(estado, tipo, texto);
     else if (caixa == CaixaPonto::LatitudeNorte && !plano)
-        Campo(estado, caixa, plano) = LeAnguloNaFaixa(texto, 90, "latitude");
+        Campo(estado, caixa, plano) = LeAnguloCompactoNaFaixa(texto, 90, "latitude");
     else if (caixa == CaixaPonto::LongitudeEste && !plano)
-        Campo(estado, caixa, plano) = LeAnguloNaFaixa(texto, 180, "longitude");
+        Campo(estado, caixa, plano) = LeAnguloCompactoNaFaixa(texto, 180, "longitude");
     else
         Campo(estado, caixa, plano) = LeNumeroDigitado(texto, NomeDoCampo(caixa, plano));
 }

@@ -151,6 +151,12 @@ double LeAnguloCompacto(std::string_view texto, std::string_view campo) {
     return EmGraus(valor);
 }
 
+double LeAnguloCompactoNaFaixa(std::string_view texto, double limite, std::string_view campo) {
+    const double graus = LeAnguloCompacto(texto, campo);
+    ConfereGraus(graus, limite, campo);
+    return graus;
+}
+
 double LeAnguloGms(std::string_view texto, std::string_view campo) {
     const std::string construido = GmsTextoParaCompacto(texto);
     double valor = 0;

@@ -22,6 +22,9 @@ double LeNumeroDigitado(std::string_view texto, std::string_view campo);
 // back as it is, for the range check to refuse.
 double LeAnguloCompacto(std::string_view texto, std::string_view campo);
 
+// LeAnguloCompacto within -limite..limite degrees (ConfereGraus).
+double LeAnguloCompactoNaFaixa(std::string_view texto, double limite, std::string_view campo);
+
 // A sexagesimal angle text (-29°35'44,28) to decimal degrees.
 double LeAnguloGms(std::string_view texto, std::string_view campo);
 

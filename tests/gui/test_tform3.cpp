@@ -56,7 +56,6 @@ private slots:
         QTest::newRow("6") << "6" << QStringList{"  9° E", "  7° E", "  6°30' E", " 32"};
         QTest::newRow("-179") << "-179" << QStringList{"177° W", "179° W", "179°30' W", "  1"};
         QTest::newRow("179") << "179" << QStringList{"177° E", "179° E", "179°30' E", " 60"};
-        QTest::newRow("ilegivel") << "abc" << QStringList{"  3° E", "  1° E", "  0°30' E", " 31"};
     }
 
     // Enter computes, moves to "Calcular" and so leaves the box, which shows
@@ -76,6 +75,8 @@ private slots:
 
     void SaidaFormataEEntradaRestauraODigitado() {
         TForm3 janela;
+        QStringList erros;
+        janela.RelataErro = [&](const QString& mensagem) { erros << mensagem; };
         Mostra(janela);
         Digita(janela, QStringLiteral("-50,3345"));
         QLineEdit* edit1 = Caixa(janela, "Edit1");
@@ -89,7 +90,41 @@ private slots:
 
         Digita(janela, QString());
         QTest::keyClick(edit1, Qt::Key_Return);
-        QCOMPARE(edit1->text(), QString::fromUtf8("   0°00'00,00"));
+        QCOMPARE(edit1->text(), QString());
+        QCOMPARE(erros.size(), 1);
+    }
+
+    void LongitudeRecusadaApagaAsZonasEDizOQue_data() {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("letras") << "abc" << "não é um número";
+        QTest::newRow("vazia") << "" << "não é um número";
+        QTest::newRow("fora da faixa") << "200" << "-180";
+        QTest::newRow("60 minutos") << "-50,6000" << "60";
+        QTest::newRow("infinita") << "1e400" << "finito";
+    }
+
+    // Enter reports the error once (leaving the box repeats it in the status
+    // bar only), the zones of the last longitude go, the typed text is kept.
+    void LongitudeRecusadaApagaAsZonasEDizOQue() {
+        QFETCH(QString, digitado);
+        QFETCH(QString, motivo);
+        TForm3 janela;
+        QStringList erros;
+        janela.RelataErro = [&](const QString& mensagem) { erros << mensagem; };
+        Mostra(janela);
+        Digita(janela, QStringLiteral("-48"));
+        QTest::keyClick(Caixa(janela, "Edit1"), Qt::Key_Return);
+        QCOMPARE(Resultados(janela).last(), QStringLiteral(" 22"));
+
+        Digita(janela, digitado);
+        QTest::keyClick(Caixa(janela, "Edit1"), Qt::Key_Return);
+        QCOMPARE(erros.size(), 1);
+        QVERIFY2(erros[0].startsWith(QStringLiteral("Longitude: ")), qPrintable(erros[0]));
+        QVERIFY2(erros[0].contains(motivo), qPrintable(erros[0]));
+        QCOMPARE(Resultados(janela), QStringList(4));
+        QCOMPARE(Caixa(janela, "Edit6")->text(), digitado);
+        QCOMPARE(janela.findChild<QStatusBar*>()->currentMessage(), erros[0]);
     }
 
     void SetasComVoltaETab() {

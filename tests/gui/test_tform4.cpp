@@ -149,8 +149,8 @@ private slots:
         QTest::addColumn<QString>("inicio");
         QTest::newRow("latitude apagada") << ""
                                           << "-50,3612"
-                                          << "   0°00'00,00"
-                                          << "N";
+                                          << ""
+                                          << "";
         QTest::newRow("menos zero") << "-0"
                                     << "-50,3612"
                                     << "   0°00'00,00"
@@ -188,6 +188,40 @@ private slots:
             QVERIFY2(nomes.first().startsWith(inicio), qPrintable(nomes.first()));
             QVERIFY(nomes.last().startsWith(nomes.first() + u'-'));
         }
+    }
+
+    void CoordenadaRecusadaApagaOsNomesEDizQual_data() {
+        QTest::addColumn<QString>("latitude");
+        QTest::addColumn<QString>("longitude");
+        QTest::addColumn<QString>("inicio"); // of the message
+        QTest::newRow("latitude vazia") << "" << "-50,3612" << "Latitude: '' não é um número";
+        QTest::newRow("letras") << "-27,30x" << "-50,3612" << "Latitude: '-27,30x'";
+        QTest::newRow("latitude 95") << "95" << "-50,3612" << "Latitude: ";
+        QTest::newRow("60 segundos") << "-27,3060" << "-50,3612" << "Latitude: ";
+        QTest::newRow("longitude 200") << "-27,3015" << "200" << "Longitude: ";
+        QTest::newRow("longitude infinita") << "-27,3015" << "-1e999" << "Longitude: ";
+    }
+
+    // Calcular with a refused coordinate: one error naming it, no names of
+    // the previous point left.
+    void CoordenadaRecusadaApagaOsNomesEDizQual() {
+        QFETCH(QString, latitude);
+        QFETCH(QString, longitude);
+        QFETCH(QString, inicio);
+        TForm4 janela;
+        QStringList erros;
+        janela.RelataErro = [&](const QString& mensagem) { erros << mensagem; };
+        RecebeExemplo(janela);
+        Mostra(janela);
+        QTest::mouseClick(Botao(janela, "Button1"), Qt::LeftButton);
+        QCOMPARE(Nomes(janela), NomesDoExemplo);
+
+        Digita(Caixa(janela, "Edit1"), latitude);
+        Digita(Caixa(janela, "Edit2"), longitude);
+        QTest::mouseClick(Botao(janela, "Button1"), Qt::LeftButton);
+        QCOMPARE(erros.size(), 1);
+        QVERIFY2(erros[0].startsWith(inicio), qPrintable(erros[0]));
+        QCOMPARE(Nomes(janela), QStringList(7));
     }
 
     // A latitude box that was the active control when the window closed
