@@ -35,9 +35,12 @@ const char* DriverVetorial(const std::string& nome) {
     std::string extensao = std::filesystem::path(nome).extension().string();
     std::transform(extensao.begin(), extensao.end(), extensao.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (extensao == ".gpkg") return "GPKG";
-    if (extensao == ".geojson" || extensao == ".json") return "GeoJSON";
-    if (extensao == ".shp") return "ESRI Shapefile";
+    if (extensao == ".gpkg")
+        return "GPKG";
+    if (extensao == ".geojson" || extensao == ".json")
+        return "GeoJSON";
+    if (extensao == ".shp")
+        return "ESRI Shapefile";
     throw ErroUso("--isogonas: use um arquivo .gpkg, .geojson ou .shp.");
 }
 
@@ -67,7 +70,8 @@ void GravaIsogonas(GDALRasterBand& banda, const std::string& nome, DatumGeodesic
     opcoes = CSLSetNameValue(opcoes, "ID_FIELD", "0");
     opcoes = CSLSetNameValue(opcoes, "ELEV_FIELD", "1");
     arquivo->StartTransaction();
-    const CPLErr resultado = GDALContourGenerateEx(&banda, camada, opcoes, ProgressoContorno, &barra);
+    const CPLErr resultado =
+        GDALContourGenerateEx(&banda, camada, opcoes, ProgressoContorno, &barra);
     CSLDestroy(opcoes);
     arquivo->CommitTransaction();
     CPLErrorReset();
@@ -92,11 +96,14 @@ CLI::App* RegistraGrade(CLI::App& app, OpcoesGrade& opcoes) {
     comando->add_option("--isogonas", opcoes.Isogonas,
                         "Grava também as linhas isogônicas (.gpkg, .geojson ou .shp), cada uma "
                         "com sua declinação na coluna declinacao; a agônica (0°) incluída");
-    comando->add_option("--intervalo", opcoes.Intervalo,
-                        "Graus entre as linhas isogônicas")
+    comando->add_option("--intervalo", opcoes.Intervalo, "Graus entre as linhas isogônicas")
         ->capture_default_str()
         ->check(CLI::PositiveNumber);
-    comando->add_option("--threads", opcoes.Threads, "Núcleos usados (padrão: todos)");
+    comando
+        ->add_option("--nucleos", opcoes.Nucleos,
+                     "Número de núcleos que calculam a grade (padrão: todos)")
+        ->type_name("N")
+        ->check(CLI::Range(1u, 1024u));
     AdicionaOpcoesComuns(*comando, opcoes.Comuns);
     return comando;
 }
@@ -114,10 +121,10 @@ CodigoSaida ExecutaGrade(const OpcoesGrade& opcoes) {
             return aviso.Interrompe();
     }
 
-    const AreaGrade area{opcoes.Area.at(0), opcoes.Area.at(1), opcoes.Area.at(2),
-                         opcoes.Area.at(3), opcoes.Passo};
+    const AreaGrade area{opcoes.Area.at(0), opcoes.Area.at(1), opcoes.Area.at(2), opcoes.Area.at(3),
+                         opcoes.Passo};
     const unsigned threads =
-        opcoes.Threads > 0 ? opcoes.Threads : std::max(1u, std::thread::hardware_concurrency());
+        opcoes.Nucleos > 0 ? opcoes.Nucleos : std::max(1u, std::thread::hardware_concurrency());
     CalculadoraGrade calculadora(campo, pedido.Datum, ano, area, threads);
     const DimensoesGrade tamanho = calculadora.Dimensoes();
 
@@ -132,7 +139,7 @@ CodigoSaida ExecutaGrade(const OpcoesGrade& opcoes) {
     if (!grade)
         FalhaGdal("Não foi possível criar o arquivo", opcoes.Saida);
     double transformacao[6] = {area.Oeste - area.Passo / 2, area.Passo, 0,
-                               area.Norte + area.Passo / 2, 0, -area.Passo};
+                               area.Norte + area.Passo / 2, 0,          -area.Passo};
     grade->SetGeoTransform(transformacao);
     const OGRSpatialReference crs = CrsDoDatum(pedido.Datum);
     grade->SetSpatialRef(&crs);
@@ -152,11 +159,11 @@ CodigoSaida ExecutaGrade(const OpcoesGrade& opcoes) {
             for (int banda = 1; banda <= 2; ++banda)
                 if (grade->GetRasterBand(banda)->RasterIO(
                         GF_Write, 0, primeira, tamanho.Colunas, quantas,
-                        banda == 1 ? declinacao.data() : variacao.data(), tamanho.Colunas,
-                        quantas, GDT_Float32, 0, 0) != CE_None)
+                        banda == 1 ? declinacao.data() : variacao.data(), tamanho.Colunas, quantas,
+                        GDT_Float32, 0, 0) != CE_None)
                     FalhaGdal("Não foi possível gravar", opcoes.Saida);
-            barra.MostraParcela(static_cast<int>(
-                static_cast<long long>(primeira + quantas) * fimCalculo / tamanho.Linhas));
+            barra.MostraParcela(static_cast<int>(static_cast<long long>(primeira + quantas) *
+                                                 fimCalculo / tamanho.Linhas));
         }
         if (opcoes.Isogonas)
             GravaIsogonas(*grade->GetRasterBand(1), *opcoes.Isogonas, pedido.Datum,

@@ -22,7 +22,7 @@ struct OpcoesGrade {
     std::string Saida;                     // the GeoTIFF
     std::optional<std::string> Isogonas;   // .gpkg, .geojson or .shp
     double Intervalo = 1;                  // between isogonic lines, degrees
-    unsigned Threads = 0;                  // 0: one per core
+    unsigned Nucleos = 0;                  // threads; 0: one per core
 };
 
 CLI::App* RegistraGrade(CLI::App& app, OpcoesGrade& opcoes);

@@ -68,7 +68,7 @@ TEST_P(GradeValores, CelulasIguaisAoPontoNoMesmoLugar) {
     opcoes.Area = caso.Area;
     opcoes.Passo = caso.Passo;
     opcoes.Saida = (pasta / "g.tif").string();
-    opcoes.Threads = caso.Threads;
+    opcoes.Nucleos = caso.Threads;
     opcoes.Comuns.Data = "01/01/2025";
     opcoes.Comuns.Datum = caso.Datum;
     ASSERT_EQ(ExecutaGrade(opcoes), CodigoSaida::Sucesso);
