@@ -132,23 +132,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     ui->MaskEdit1->setInputMask(MascaraData());
     PreencheModelos();
 
-    OpenDialog1 = new QFileDialog(this);
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog1->setFileMode(QFileDialog::AnyFile);
-    OpenDialog1->setNameFilters({QStringLiteral("Arquivo de Texto (*.txt *.Asc *.Csv)"),
-                                 QStringLiteral("Todos os Arquivos (*)")});
-    SaveDialog1 = new QFileDialog(this);
-    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog1->setFileMode(QFileDialog::AnyFile);
-    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
-    SaveDialog1->setNameFilters({QStringLiteral("Arquivo de Texto (*.Txt *.Asc *.Csv)")});
-#ifndef Q_OS_WIN
-    // Qt's own dialog matches the filters regardless of case, as Windows does
-    // ("PONTOS.TXT" is a text file too); native dialogs elsewhere may not.
-    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
-#endif
-
     LigaEventos();
     CriaMenus();
     FormCreate();
@@ -187,17 +170,28 @@ void TForm1::CriaMenus() {
 
 TForm1::~TForm1() = default;
 
-void TForm1::DefineJanelas(TForm3* janela3, TForm4* janela4, TForm5* janela5) {
-    form3 = janela3;
-    form4 = janela4;
-    form5 = janela5;
-    if (form4)
-        form4->PedeDiagrama = [this](double latitude, double longitude, const std::string& titulo) {
+void TForm1::DefineJanelas(std::function<TForm3*()> meridiano, std::function<TForm4*()> carta,
+                           std::function<TForm5*()> sobre) {
+    form3 = std::move(meridiano);
+    form4 = std::move(carta);
+    form5 = std::move(sobre);
+    cartaLigada = false;
+}
+
+TForm4* TForm1::Carta() {
+    if (!form4)
+        return nullptr;
+    TForm4* janela = form4();
+    if (!cartaLigada) {
+        janela->PedeDiagrama = [this](double latitude, double longitude, const std::string& titulo) {
             Executa([&] {
                 if (const auto resultado = CalculoEm(latitude, longitude))
                     MostraDiagrama(*resultado, titulo);
             });
         };
+        cartaLigada = true;
+    }
+    return janela;
 }
 
 // Window, memo and calendar: MS Sans Serif 11; boxes, labels and the page
@@ -624,19 +618,21 @@ void TForm1::Button2Click() {
     Executa([this] {
         if (!form3)
             return;
-        form3->RecebeLongitude(Texto(TextoParaMeridiano(estado)));
-        Mostra(form3);
+        TForm3* janela = form3();
+        janela->RecebeLongitude(Texto(TextoParaMeridiano(estado)));
+        Mostra(janela);
     });
 }
 
 void TForm1::Button3Click() {
     Executa([this] {
-        if (!form4)
+        TForm4* janela = Carta();
+        if (!janela)
             return;
         const TextosCarta textos = TextosParaCarta(estado);
-        form4->RecebePonto(Texto(textos.Latitude), Texto(textos.Longitude),
-                           Texto(textos.LatitudeGms), Texto(textos.LongitudeGms));
-        Mostra(form4);
+        janela->RecebePonto(Texto(textos.Latitude), Texto(textos.Longitude),
+                            Texto(textos.LatitudeGms), Texto(textos.LongitudeGms));
+        Mostra(janela);
     });
 }
 
@@ -650,11 +646,35 @@ void TForm1::Button5Click() {
 
 void TForm1::Button6Click() {
     if (form5)
-        Mostra(form5);
+        Mostra(form5());
+}
+
+// The file dialogs are made on first use: Qt's own dialog reads the folder
+// and the icon theme when it is created, a long wait at start-up.
+void TForm1::CriaDialogos() {
+    if (OpenDialog1)
+        return;
+    OpenDialog1 = new QFileDialog(this);
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog1->setFileMode(QFileDialog::AnyFile);
+    OpenDialog1->setNameFilters({QStringLiteral("Arquivo de Texto (*.txt *.Asc *.Csv)"),
+                                 QStringLiteral("Todos os Arquivos (*)")});
+    SaveDialog1 = new QFileDialog(this);
+    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog1->setFileMode(QFileDialog::AnyFile);
+    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+    SaveDialog1->setNameFilters({QStringLiteral("Arquivo de Texto (*.Txt *.Asc *.Csv)")});
+#ifndef Q_OS_WIN
+    // Qt's own dialog matches the filters regardless of case, as Windows does
+    // ("PONTOS.TXT" is a text file too); native dialogs elsewhere may not.
+    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
+#endif
 }
 
 void TForm1::Button7Click() {
     Executa([this] {
+        CriaDialogos();
         if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
             return;
         const QString nome = QDir::toNativeSeparators(OpenDialog1->selectedFiles().constFirst());
@@ -666,6 +686,7 @@ void TForm1::Button7Click() {
 
 void TForm1::Button8Click() {
     Executa([this] {
+        CriaDialogos();
         SaveDialog1->selectFile(ui->Edit19->text());
         if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())
             return;

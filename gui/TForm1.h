@@ -41,8 +41,10 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The side windows that the buttons show; created after this window.
-    void DefineJanelas(TForm3* form3, TForm4* form4, TForm5* form5);
+    // Where the buttons get the side windows they show: each made on its first
+    // request, not with this window (start-up paints this window first).
+    void DefineJanelas(std::function<TForm3*()> meridiano, std::function<TForm4*()> carta,
+                       std::function<TForm5*()> sobre);
 
     const pexal::EstadoCalculo& Estado() const { return estado; }
 
@@ -54,6 +56,7 @@ public:
     // Asked before a batch run replaces an existing result file; true replaces it.
     std::function<bool(const QString& arquivo)> ConfirmaSubstituicao;
 
+    // Made by the first click on Button9 or Button10.
     QFileDialog* OpenDialog1 = nullptr;
     QFileDialog* SaveDialog1 = nullptr;
 
@@ -121,6 +124,8 @@ private:
     };
 
     void CriaMenus();
+    void CriaDialogos();
+    TForm4* Carta();
     void AplicaAtalhos();
     void AplicaFontes();
     void AplicaParadas();
@@ -149,9 +154,10 @@ private:
     pexal::CatalogoModelos catalogo;                // model files of the model folders
     std::vector<const pexal::ModeloCampo*> modelos; // the model box's items after "Automático"
     const pexal::ModeloCampo* escolhido = nullptr;  // none: the automatic choice
-    TForm3* form3 = nullptr;
-    TForm4* form4 = nullptr;
-    TForm5* form5 = nullptr;
+    std::function<TForm3*()> form3;
+    std::function<TForm4*()> form4;
+    std::function<TForm5*()> form5;
+    bool cartaLigada = false; // the chart window's diagram requests come here
     GuiJanelaAzimutes* janelaAzimutes = nullptr;
     GuiJanelaDiagrama* janelaDiagrama = nullptr;
 
