@@ -211,12 +211,30 @@ void TForm1::AplicaFontes() {
     ui->StatusBar1->setFixedHeight(20);
 }
 
-// The page control's tabs and the calendar's parts are no tab stops either.
+// The page control's tabs are no tab stops either.
 void TForm1::AplicaParadas() {
     ui->PageControl1->tabBar()->setFocusPolicy(Qt::ClickFocus);
-    for (QWidget* parte : ui->MonthCalendar1->findChildren<QWidget*>())
+}
+
+// Made by the first click on ">>": Qt's calendar looks up its arrows in the
+// icon themes when it is created, a long wait at start-up. Right of the date
+// box, above the page control; neither it nor its parts are tab stops.
+QCalendarWidget* TForm1::Calendario() {
+    if (calendario)
+        return calendario;
+    calendario = new QCalendarWidget(ui->centralwidget);
+    calendario->setObjectName(QStringLiteral("MonthCalendar1"));
+    calendario->hide();
+    calendario->setGeometry(434, 1, 197, 163);
+    calendario->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendario->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    calendario->setFocusPolicy(Qt::ClickFocus);
+    for (QWidget* parte : calendario->findChildren<QWidget*>())
         if (parte->focusPolicy() & Qt::TabFocus)
             parte->setFocusPolicy(Qt::ClickFocus);
+    calendario->raise();
+    connect(calendario, &QCalendarWidget::clicked, this, &TForm1::MonthCalendar1Click);
+    return calendario;
 }
 
 void TForm1::LigaEventos() {
@@ -255,7 +273,6 @@ void TForm1::LigaEventos() {
     });
     connect(ui->Edit19, &QLineEdit::textEdited, this,
             [this](const QString& saida) { saidaEditada = !saida.isEmpty(); });
-    connect(ui->MonthCalendar1, &QCalendarWidget::clicked, this, &TForm1::MonthCalendar1Click);
     connect(ui->BtCalendar, &QPushButton::clicked, this, &TForm1::BtCalendarClick);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -521,7 +538,7 @@ void TForm1::Memo1Click() {
 }
 
 void TForm1::MonthCalendar1Click() {
-    MostraData(Texto(DataParaTexto(ParaData(ui->MonthCalendar1->selectedDate()))));
+    MostraData(Texto(DataParaTexto(ParaData(Calendario()->selectedDate()))));
 }
 
 void TForm1::BtCalendarClick() {
@@ -530,14 +547,14 @@ void TForm1::BtCalendarClick() {
             ui->BtCalendar->setText(QStringLiteral("<<"));
             ui->BtCalendar->setToolTip(QString::fromUtf8(DicaCalendarioAberto));
             ui->BtCalendar->setStatusTip(QString::fromUtf8(DicaCalendarioAberto));
-            ui->MonthCalendar1->setSelectedDate(ParaQDate(TextoParaData(Utf8(TextoData()))));
-            ui->MonthCalendar1->show();
+            Calendario()->setSelectedDate(ParaQDate(TextoParaData(Utf8(TextoData()))));
+            Calendario()->show();
         } else {
             ui->BtCalendar->setText(QStringLiteral(">>"));
             ui->BtCalendar->setToolTip(QString::fromUtf8(DicaCalendarioFechado));
             ui->BtCalendar->setStatusTip(QString::fromUtf8(DicaCalendarioFechado));
-            MostraData(Texto(DataParaTexto(ParaData(ui->MonthCalendar1->selectedDate()))));
-            ui->MonthCalendar1->hide();
+            MostraData(Texto(DataParaTexto(ParaData(Calendario()->selectedDate()))));
+            Calendario()->hide();
         }
     });
 }

@@ -25,6 +25,7 @@
 namespace Ui {
 class TForm1;
 }
+class QCalendarWidget;
 class QComboBox;
 class QFileDialog;
 class QLineEdit;
@@ -69,6 +70,9 @@ public:
     std::optional<pexal::ResultadoCalculo> CalculoAtual();
     // The same at a geodetic point (decimal degrees) in the window's datum.
     std::optional<pexal::ResultadoCalculo> CalculoEm(double latitude, double longitude);
+
+    // The date calendar that ">>" shows, created on first use.
+    QCalendarWidget* Calendario();
 
     // The tool windows, created on first use.
     GuiJanelaAzimutes* JanelaAzimutes();
@@ -160,6 +164,7 @@ private:
     bool cartaLigada = false; // the chart window's diagram requests come here
     GuiJanelaAzimutes* janelaAzimutes = nullptr;
     GuiJanelaDiagrama* janelaDiagrama = nullptr;
+    QCalendarWidget* calendario = nullptr;
 
     std::map<QObject*, Tratadores> vigiados;
     QSet<QObject*> teclas;         // the controls whose keys go to ObjKeyDown
