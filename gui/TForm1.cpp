@@ -17,6 +17,7 @@
 #include "ui_TForm1.h"
 #include "gui/GuiAjuda.h"
 #include "gui/GuiComportamentoJanelas.h"
+#include "gui/GuiDisposicao.h"
 #include "gui/GuiFontes.h"
 #include "gui/GuiJanelaAzimutes.h"
 #include "gui/GuiJanelaDiagrama.h"
@@ -125,7 +126,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
                                         QDir::toNativeSeparators(arquivo) +
                                         QStringLiteral("\n\nSubstituir o arquivo?"));
     };
-    move(247, 112);
     AplicaFontes();
     AlargaRotulos(this);
     AplicaParadas();
@@ -135,6 +135,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     LigaEventos();
     CriaMenus();
     FormCreate();
+    DispoeNaTela(this, QPoint(247, 112));
 }
 
 // Arquivo, Ferramentas and Ajuda; the window grows by the bar's height so that
@@ -194,8 +195,9 @@ TForm4* TForm1::Carta() {
     return janela;
 }
 
-// Window, memo and calendar: MS Sans Serif 11; boxes, labels and the page
-// control: Arial 13; the six large buttons: MS Sans Serif 16.
+// Window and calendar: MS Sans Serif 11, the memo 10 (its header line fits
+// unwrapped in Liberation Sans); boxes, labels and the page control: Arial 13;
+// the six large buttons: MS Sans Serif 16.
 void TForm1::AplicaFontes() {
     setFont(Fonte(QStringLiteral("MS Sans Serif"), 11));
     const QFont arial = Fonte(QStringLiteral("Arial"), 13);
@@ -208,6 +210,7 @@ void TForm1::AplicaFontes() {
     for (QWidget* botao : std::initializer_list<QWidget*>{ui->Button1, ui->Button2, ui->Button3,
                                                           ui->Button6, ui->Button4, ui->Button5})
         botao->setFont(botoes);
+    ui->Memo1->setFont(Fonte(QStringLiteral("MS Sans Serif"), 10));
     ui->StatusBar1->setFixedHeight(20);
 }
 

@@ -3,6 +3,7 @@
 
 #include "ui_TForm3.h"
 #include "gui/GuiComportamentoJanelas.h"
+#include "gui/GuiDisposicao.h"
 #include "gui/GuiFontes.h"
 #include "geodesy/Meridianos.h"
 
@@ -10,7 +11,6 @@
 
 TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm3>()) {
     ui->setupUi(this);
-    move(211, 139);
     AplicaFontesJanelaLateral(this, ui->StatusBar1);
     ui->Edit6->hide();
     new GuiComportamentoJanelas(this, ui->StatusBar1, ui->Button2);
@@ -24,6 +24,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
     connect(ui->Button3, &QPushButton::clicked, this, &TForm3::Button3Click);
+    pexal::DispoeNaTela(this, QPoint(211, 139));
 }
 
 TForm3::~TForm3() {

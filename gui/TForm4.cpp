@@ -5,6 +5,7 @@
 #include "text/Sexagesimal.h"
 #include "ui_TForm4.h"
 #include "gui/GuiComportamentoJanelas.h"
+#include "gui/GuiDisposicao.h"
 #include "gui/GuiFontes.h"
 
 #include <QComboBox>
@@ -17,7 +18,6 @@
 
 TForm4::TForm4(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm4>()) {
     ui->setupUi(this);
-    move(194, 95);
     AplicaFontesJanelaLateral(this, ui->StatusBar1);
     ui->Edit10->hide();
     ui->Edit11->hide();
@@ -40,6 +40,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     connect(ui->Button2, &QPushButton::clicked, this, &TForm4::Button2Click);
     connect(ui->Button3, &QPushButton::clicked, this, &TForm4::Button3Click);
     CriaPainelFolha();
+    pexal::DispoeNaTela(this, QPoint(194, 95));
 }
 
 // Right of the name boxes: the window grows by the panel's width.
