@@ -69,18 +69,18 @@ if(TARGET pexal_gui)
         add_test(NAME gui_${nome} COMMAND gui_${nome})
         set_tests_properties(gui_${nome} PROPERTIES ENVIRONMENT "${PEXAL_GUI_AMBIENTE}")
     endforeach()
-    # The layout at 1.5 and 2 times the size, on screens of 1920x1080 and
-    # 2560x1600 pixels (1280x720 and 1280x800 of the windows' pixels). At 1 it
-    # runs on the offscreen default, 800x800, where the main window's designed
-    # place does not fit.
-    foreach(tela 1920x1080 2560x1600)
+    # The layout at 1.5 and 2 times the size, on screens of 1280x1024 and
+    # 2560x1600 pixels (853x682 and 1280x800 of the windows' pixels). At 1 it
+    # runs on the offscreen default, 800x800. On the first two the main
+    # window's designed place does not fit, on the last one it does.
+    foreach(tela 1280x1024 2560x1600)
         string(REPLACE "x" ";" _medidas ${tela})
         list(GET _medidas 0 _largura)
         list(GET _medidas 1 _altura)
         file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/tests/gui/tela-${tela}.json
              "{ \"screens\": [ { \"name\": \"tela\", \"x\": 0, \"y\": 0, \"width\": ${_largura}, \"height\": ${_altura}, \"logicalDpi\": 96, \"logicalBaseDpi\": 96 } ] }\n")
     endforeach()
-    foreach(caso "15;1.5;1920x1080" "2;2;2560x1600")
+    foreach(caso "15;1.5;1280x1024" "2;2;2560x1600")
         list(GET caso 0 _nome)
         list(GET caso 1 _escala)
         list(GET caso 2 _tela)
