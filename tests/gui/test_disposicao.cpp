@@ -3,7 +3,8 @@
 // text fits its control, no control covers a sibling or leaves its parent, a
 // label's text keeps a gap before the control to its right, the window opens
 // inside the screen's available area and cannot be made smaller than it opens.
-// With PEXAL_CAPTURAS=<folder> each window is also saved there as a PNG.
+// With PEXAL_CAPTURAS=<folder> each window, and the screen with it, is also
+// saved there as PNG.
 
 #include "gui/GuiDisposicao.h"
 #include "gui/GuiJanelas.h"
@@ -239,7 +240,11 @@ class TesteDisposicao : public QObject {
         ConfereFilhos(janela);
         if (const QString pasta = qEnvironmentVariable("PEXAL_CAPTURAS"); !pasta.isEmpty()) {
             QDir().mkpath(pasta);
+            QCoreApplication::processEvents(); // the screen is painted as the window is now
             janela->grab().save(QDir(pasta).filePath(estado + QStringLiteral(".png")));
+            // The whole screen, with the window where it opened.
+            janela->screen()->grabWindow(0).save(
+                QDir(pasta).filePath(estado + QStringLiteral("-tela.png")));
         }
         const QSize aberta = janela->size();
         janela->resize(aberta / 3);
