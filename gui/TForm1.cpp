@@ -669,8 +669,8 @@ void TForm1::Button6Click() {
         Mostra(form5());
 }
 
-// The file dialogs are made on first use: Qt's own dialog reads the folder
-// and the icon theme when it is created, a long wait at start-up.
+// The file dialogs are made on first use: Qt's own dialog lists the current
+// folder, with each file's type, when it is created, a long wait at start-up.
 void TForm1::CriaDialogos() {
     if (OpenDialog1)
         return;
