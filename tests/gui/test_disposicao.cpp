@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOptionButton>
@@ -240,11 +241,22 @@ class TesteDisposicao : public QObject {
         ConfereFilhos(janela);
         if (const QString pasta = qEnvironmentVariable("PEXAL_CAPTURAS"); !pasta.isEmpty()) {
             QDir().mkpath(pasta);
-            QCoreApplication::processEvents(); // the screen is painted as the window is now
-            janela->grab().save(QDir(pasta).filePath(estado + QStringLiteral(".png")));
-            // The whole screen, with the window where it opened.
-            janela->screen()->grabWindow(0).save(
-                QDir(pasta).filePath(estado + QStringLiteral("-tela.png")));
+            const QPixmap imagem = janela->grab();
+            imagem.save(QDir(pasta).filePath(estado + QStringLiteral(".png")));
+            // The screen in grey, its available area framed, the window where it
+            // opened (without the frame a window manager would add).
+            const QScreen* tela = janela->screen();
+            const qreal escala = imagem.devicePixelRatio();
+            QImage retrato(tela->geometry().size() * escala, QImage::Format_RGB32);
+            retrato.setDevicePixelRatio(escala);
+            retrato.fill(Qt::darkGray);
+            QPainter pintor(&retrato);
+            pintor.translate(-tela->geometry().topLeft());
+            pintor.setPen(Qt::yellow);
+            pintor.drawRect(tela->availableGeometry().adjusted(0, 0, -1, -1));
+            pintor.drawPixmap(janela->mapToGlobal(QPoint(0, 0)), imagem);
+            pintor.end();
+            retrato.save(QDir(pasta).filePath(estado + QStringLiteral("-tela.png")));
         }
         const QSize aberta = janela->size();
         janela->resize(aberta / 3);
