@@ -11,8 +11,17 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
+#ifdef Q_OS_LINUX
+#include <ctime>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -71,6 +80,62 @@ bool TemTela() {
 #endif
 }
 
+// Milliseconds since the process started: from PEXAL_INICIO_NS (the launcher's
+// wall clock in nanoseconds since 1970 just before exec), else on Linux from
+// the start time in /proc/self/stat (10 ms steps); -1 when neither is there.
+double MilissegundosDesdeOInicio() {
+    if (const char* inicio = std::getenv("PEXAL_INICIO_NS"); inicio && *inicio) {
+        const auto agora = std::chrono::duration_cast<std::chrono::nanoseconds>(
+            std::chrono::system_clock::now().time_since_epoch());
+        return (static_cast<double>(agora.count()) - std::strtod(inicio, nullptr)) / 1e6;
+    }
+#ifdef Q_OS_LINUX
+    std::ifstream stat("/proc/self/stat");
+    std::string linha;
+    if (!std::getline(stat, linha))
+        return -1;
+    // Field 22, counted from the command name's closing parenthesis (field 2).
+    std::size_t posicao = linha.rfind(')');
+    for (int campo = 2; campo < 22 && posicao != std::string::npos; ++campo)
+        posicao = linha.find(' ', posicao + 1);
+    if (posicao == std::string::npos)
+        return -1;
+    const double tiques = std::strtod(linha.c_str() + posicao + 1, nullptr);
+    timespec desdeBoot{};
+    clock_gettime(CLOCK_BOOTTIME, &desdeBoot);
+    return static_cast<double>(desdeBoot.tv_sec) * 1e3 +
+           static_cast<double>(desdeBoot.tv_nsec) / 1e6 -
+           tiques * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
+#else
+    return -1;
+#endif
+}
+
+// PEXAL_SAIR_APOS_PINTAR=1, for the start-up benchmark: once the main window
+// has been painted the first time, prints the milliseconds since the process
+// started on stdout and quits.
+class SaidaAposPintar : public QObject {
+public:
+    explicit SaidaAposPintar(QWidget* janela) : QObject(janela) { janela->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint && !pintou) {
+            pintou = true;
+            // After the whole window (its controls too) is painted.
+            QTimer::singleShot(0, this, [] {
+                std::printf("%.1f\n", MilissegundosDesdeOInicio());
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    bool pintou = false;
+};
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -93,6 +158,8 @@ int main(int argc, char* argv[]) {
         pexal::FormatoInicial(pexal::SeparadoresDoSistema(), QLocale::system()));
 
     JanelasPexal janelas;
+    if (qEnvironmentVariableIntValue("PEXAL_SAIR_APOS_PINTAR") == 1)
+        new SaidaAposPintar(&janelas.Form1);
     janelas.Form1.show();
     return QApplication::exec();
 }

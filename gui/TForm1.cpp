@@ -17,6 +17,7 @@
 #include "ui_TForm1.h"
 #include "gui/GuiAjuda.h"
 #include "gui/GuiComportamentoJanelas.h"
+#include "gui/GuiDisposicao.h"
 #include "gui/GuiFontes.h"
 #include "gui/GuiJanelaAzimutes.h"
 #include "gui/GuiJanelaDiagrama.h"
@@ -125,33 +126,16 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
                                         QDir::toNativeSeparators(arquivo) +
                                         QStringLiteral("\n\nSubstituir o arquivo?"));
     };
-    move(247, 112);
     AplicaFontes();
     AlargaRotulos(this);
     AplicaParadas();
     ui->MaskEdit1->setInputMask(MascaraData());
     PreencheModelos();
 
-    OpenDialog1 = new QFileDialog(this);
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog1->setFileMode(QFileDialog::AnyFile);
-    OpenDialog1->setNameFilters({QStringLiteral("Arquivo de Texto (*.txt *.Asc *.Csv)"),
-                                 QStringLiteral("Todos os Arquivos (*)")});
-    SaveDialog1 = new QFileDialog(this);
-    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog1->setFileMode(QFileDialog::AnyFile);
-    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
-    SaveDialog1->setNameFilters({QStringLiteral("Arquivo de Texto (*.Txt *.Asc *.Csv)")});
-#ifndef Q_OS_WIN
-    // Qt's own dialog matches the filters regardless of case, as Windows does
-    // ("PONTOS.TXT" is a text file too); native dialogs elsewhere may not.
-    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
-#endif
-
     LigaEventos();
     CriaMenus();
     FormCreate();
+    DispoeNaTela(this, QPoint(247, 112));
 }
 
 // Arquivo, Ferramentas and Ajuda; the window grows by the bar's height so that
@@ -187,21 +171,33 @@ void TForm1::CriaMenus() {
 
 TForm1::~TForm1() = default;
 
-void TForm1::DefineJanelas(TForm3* janela3, TForm4* janela4, TForm5* janela5) {
-    form3 = janela3;
-    form4 = janela4;
-    form5 = janela5;
-    if (form4)
-        form4->PedeDiagrama = [this](double latitude, double longitude, const std::string& titulo) {
+void TForm1::DefineJanelas(std::function<TForm3*()> meridiano, std::function<TForm4*()> carta,
+                           std::function<TForm5*()> sobre) {
+    form3 = std::move(meridiano);
+    form4 = std::move(carta);
+    form5 = std::move(sobre);
+    cartaLigada = false;
+}
+
+TForm4* TForm1::Carta() {
+    if (!form4)
+        return nullptr;
+    TForm4* janela = form4();
+    if (!cartaLigada) {
+        janela->PedeDiagrama = [this](double latitude, double longitude, const std::string& titulo) {
             Executa([&] {
                 if (const auto resultado = CalculoEm(latitude, longitude))
                     MostraDiagrama(*resultado, titulo);
             });
         };
+        cartaLigada = true;
+    }
+    return janela;
 }
 
-// Window, memo and calendar: MS Sans Serif 11; boxes, labels and the page
-// control: Arial 13; the six large buttons: MS Sans Serif 16.
+// Window and calendar: MS Sans Serif 11, the memo 10 (its header line fits
+// unwrapped in Liberation Sans); boxes, labels and the page control: Arial 13;
+// the six large buttons: MS Sans Serif 16.
 void TForm1::AplicaFontes() {
     setFont(Fonte(QStringLiteral("MS Sans Serif"), 11));
     const QFont arial = Fonte(QStringLiteral("Arial"), 13);
@@ -214,15 +210,34 @@ void TForm1::AplicaFontes() {
     for (QWidget* botao : std::initializer_list<QWidget*>{ui->Button1, ui->Button2, ui->Button3,
                                                           ui->Button6, ui->Button4, ui->Button5})
         botao->setFont(botoes);
+    ui->Memo1->setFont(Fonte(QStringLiteral("MS Sans Serif"), 10));
     ui->StatusBar1->setFixedHeight(20);
 }
 
-// The page control's tabs and the calendar's parts are no tab stops either.
+// The page control's tabs are no tab stops either.
 void TForm1::AplicaParadas() {
     ui->PageControl1->tabBar()->setFocusPolicy(Qt::ClickFocus);
-    for (QWidget* parte : ui->MonthCalendar1->findChildren<QWidget*>())
+}
+
+// Made by the first click on ">>": Qt's calendar looks up its arrows in the
+// icon themes when it is created, a long wait at start-up. Right of the date
+// box, above the page control; neither it nor its parts are tab stops.
+QCalendarWidget* TForm1::Calendario() {
+    if (calendario)
+        return calendario;
+    calendario = new QCalendarWidget(ui->centralwidget);
+    calendario->setObjectName(QStringLiteral("MonthCalendar1"));
+    calendario->hide();
+    calendario->setGeometry(434, 1, 197, 163);
+    calendario->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendario->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    calendario->setFocusPolicy(Qt::ClickFocus);
+    for (QWidget* parte : calendario->findChildren<QWidget*>())
         if (parte->focusPolicy() & Qt::TabFocus)
             parte->setFocusPolicy(Qt::ClickFocus);
+    calendario->raise();
+    connect(calendario, &QCalendarWidget::clicked, this, &TForm1::MonthCalendar1Click);
+    return calendario;
 }
 
 void TForm1::LigaEventos() {
@@ -261,7 +276,6 @@ void TForm1::LigaEventos() {
     });
     connect(ui->Edit19, &QLineEdit::textEdited, this,
             [this](const QString& saida) { saidaEditada = !saida.isEmpty(); });
-    connect(ui->MonthCalendar1, &QCalendarWidget::clicked, this, &TForm1::MonthCalendar1Click);
     connect(ui->BtCalendar, &QPushButton::clicked, this, &TForm1::BtCalendarClick);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -527,7 +541,7 @@ void TForm1::Memo1Click() {
 }
 
 void TForm1::MonthCalendar1Click() {
-    MostraData(Texto(DataParaTexto(ParaData(ui->MonthCalendar1->selectedDate()))));
+    MostraData(Texto(DataParaTexto(ParaData(Calendario()->selectedDate()))));
 }
 
 void TForm1::BtCalendarClick() {
@@ -536,14 +550,14 @@ void TForm1::BtCalendarClick() {
             ui->BtCalendar->setText(QStringLiteral("<<"));
             ui->BtCalendar->setToolTip(QString::fromUtf8(DicaCalendarioAberto));
             ui->BtCalendar->setStatusTip(QString::fromUtf8(DicaCalendarioAberto));
-            ui->MonthCalendar1->setSelectedDate(ParaQDate(TextoParaData(Utf8(TextoData()))));
-            ui->MonthCalendar1->show();
+            Calendario()->setSelectedDate(ParaQDate(TextoParaData(Utf8(TextoData()))));
+            Calendario()->show();
         } else {
             ui->BtCalendar->setText(QStringLiteral(">>"));
             ui->BtCalendar->setToolTip(QString::fromUtf8(DicaCalendarioFechado));
             ui->BtCalendar->setStatusTip(QString::fromUtf8(DicaCalendarioFechado));
-            MostraData(Texto(DataParaTexto(ParaData(ui->MonthCalendar1->selectedDate()))));
-            ui->MonthCalendar1->hide();
+            MostraData(Texto(DataParaTexto(ParaData(Calendario()->selectedDate()))));
+            Calendario()->hide();
         }
     });
 }
@@ -624,19 +638,21 @@ void TForm1::Button2Click() {
     Executa([this] {
         if (!form3)
             return;
-        form3->RecebeLongitude(Texto(TextoParaMeridiano(estado)));
-        Mostra(form3);
+        TForm3* janela = form3();
+        janela->RecebeLongitude(Texto(TextoParaMeridiano(estado)));
+        Mostra(janela);
     });
 }
 
 void TForm1::Button3Click() {
     Executa([this] {
-        if (!form4)
+        TForm4* janela = Carta();
+        if (!janela)
             return;
         const TextosCarta textos = TextosParaCarta(estado);
-        form4->RecebePonto(Texto(textos.Latitude), Texto(textos.Longitude),
-                           Texto(textos.LatitudeGms), Texto(textos.LongitudeGms));
-        Mostra(form4);
+        janela->RecebePonto(Texto(textos.Latitude), Texto(textos.Longitude),
+                            Texto(textos.LatitudeGms), Texto(textos.LongitudeGms));
+        Mostra(janela);
     });
 }
 
@@ -650,11 +666,35 @@ void TForm1::Button5Click() {
 
 void TForm1::Button6Click() {
     if (form5)
-        Mostra(form5);
+        Mostra(form5());
+}
+
+// The file dialogs are made on first use: Qt's own dialog lists the current
+// folder, with each file's type, when it is created, a long wait at start-up.
+void TForm1::CriaDialogos() {
+    if (OpenDialog1)
+        return;
+    OpenDialog1 = new QFileDialog(this);
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog1->setFileMode(QFileDialog::AnyFile);
+    OpenDialog1->setNameFilters({QStringLiteral("Arquivo de Texto (*.txt *.Asc *.Csv)"),
+                                 QStringLiteral("Todos os Arquivos (*)")});
+    SaveDialog1 = new QFileDialog(this);
+    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog1->setFileMode(QFileDialog::AnyFile);
+    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+    SaveDialog1->setNameFilters({QStringLiteral("Arquivo de Texto (*.Txt *.Asc *.Csv)")});
+#ifndef Q_OS_WIN
+    // Qt's own dialog matches the filters regardless of case, as Windows does
+    // ("PONTOS.TXT" is a text file too); native dialogs elsewhere may not.
+    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
+#endif
 }
 
 void TForm1::Button7Click() {
     Executa([this] {
+        CriaDialogos();
         if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
             return;
         const QString nome = QDir::toNativeSeparators(OpenDialog1->selectedFiles().constFirst());
@@ -666,6 +706,7 @@ void TForm1::Button7Click() {
 
 void TForm1::Button8Click() {
     Executa([this] {
+        CriaDialogos();
         SaveDialog1->selectFile(ui->Edit19->text());
         if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())
             return;

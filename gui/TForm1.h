@@ -25,6 +25,7 @@
 namespace Ui {
 class TForm1;
 }
+class QCalendarWidget;
 class QComboBox;
 class QFileDialog;
 class QLineEdit;
@@ -41,8 +42,10 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The side windows that the buttons show; created after this window.
-    void DefineJanelas(TForm3* form3, TForm4* form4, TForm5* form5);
+    // Where the buttons get the side windows they show: each made on its first
+    // request, not with this window (start-up paints this window first).
+    void DefineJanelas(std::function<TForm3*()> meridiano, std::function<TForm4*()> carta,
+                       std::function<TForm5*()> sobre);
 
     const pexal::EstadoCalculo& Estado() const { return estado; }
 
@@ -54,6 +57,7 @@ public:
     // Asked before a batch run replaces an existing result file; true replaces it.
     std::function<bool(const QString& arquivo)> ConfirmaSubstituicao;
 
+    // Made by the first click on Button9 or Button10.
     QFileDialog* OpenDialog1 = nullptr;
     QFileDialog* SaveDialog1 = nullptr;
 
@@ -66,6 +70,9 @@ public:
     std::optional<pexal::ResultadoCalculo> CalculoAtual();
     // The same at a geodetic point (decimal degrees) in the window's datum.
     std::optional<pexal::ResultadoCalculo> CalculoEm(double latitude, double longitude);
+
+    // The date calendar that ">>" shows, created on first use.
+    QCalendarWidget* Calendario();
 
     // The tool windows, created on first use.
     GuiJanelaAzimutes* JanelaAzimutes();
@@ -121,6 +128,8 @@ private:
     };
 
     void CriaMenus();
+    void CriaDialogos();
+    TForm4* Carta();
     void AplicaAtalhos();
     void AplicaFontes();
     void AplicaParadas();
@@ -149,11 +158,13 @@ private:
     pexal::CatalogoModelos catalogo;                // model files of the model folders
     std::vector<const pexal::ModeloCampo*> modelos; // the model box's items after "Automático"
     const pexal::ModeloCampo* escolhido = nullptr;  // none: the automatic choice
-    TForm3* form3 = nullptr;
-    TForm4* form4 = nullptr;
-    TForm5* form5 = nullptr;
+    std::function<TForm3*()> form3;
+    std::function<TForm4*()> form4;
+    std::function<TForm5*()> form5;
+    bool cartaLigada = false; // the chart window's diagram requests come here
     GuiJanelaAzimutes* janelaAzimutes = nullptr;
     GuiJanelaDiagrama* janelaDiagrama = nullptr;
+    QCalendarWidget* calendario = nullptr;
 
     std::map<QObject*, Tratadores> vigiados;
     QSet<QObject*> teclas;         // the controls whose keys go to ObjKeyDown

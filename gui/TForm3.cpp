@@ -3,6 +3,7 @@
 
 #include "ui_TForm3.h"
 #include "gui/GuiComportamentoJanelas.h"
+#include "gui/GuiDisposicao.h"
 #include "gui/GuiFontes.h"
 #include "geodesy/Meridianos.h"
 #include "text/LeituraCampos.h"
@@ -12,7 +13,6 @@
 TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm3>()) {
     ui->setupUi(this);
     RelataErro = [this](const QString& mensagem) { pexal::MostraErro(this, mensagem); };
-    move(211, 139);
     AplicaFontesJanelaLateral(this, ui->StatusBar1);
     ui->Edit6->hide();
     new GuiComportamentoJanelas(this, ui->StatusBar1, ui->Button2);
@@ -26,6 +26,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
     connect(ui->Button3, &QPushButton::clicked, this, &TForm3::Button3Click);
+    pexal::DispoeNaTela(this, QPoint(211, 139));
 }
 
 TForm3::~TForm3() {

@@ -6,6 +6,7 @@
 #include "text/Sexagesimal.h"
 #include "ui_TForm4.h"
 #include "gui/GuiComportamentoJanelas.h"
+#include "gui/GuiDisposicao.h"
 #include "gui/GuiFontes.h"
 
 #include <QComboBox>
@@ -19,7 +20,6 @@
 TForm4::TForm4(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm4>()) {
     ui->setupUi(this);
     RelataErro = [this](const QString& mensagem) { pexal::MostraErro(this, mensagem); };
-    move(194, 95);
     AplicaFontesJanelaLateral(this, ui->StatusBar1);
     ui->Edit10->hide();
     ui->Edit11->hide();
@@ -42,6 +42,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     connect(ui->Button2, &QPushButton::clicked, this, &TForm4::Button2Click);
     connect(ui->Button3, &QPushButton::clicked, this, &TForm4::Button3Click);
     CriaPainelFolha();
+    pexal::DispoeNaTela(this, QPoint(194, 95));
 }
 
 // Right of the name boxes: the window grows by the panel's width.

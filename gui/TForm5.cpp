@@ -3,13 +3,13 @@
 
 #include "ui_TForm5.h"
 #include "gui/GuiComportamentoJanelas.h"
+#include "gui/GuiDisposicao.h"
 #include "gui/GuiFontes.h"
 #include "gui/GuiFormato.h"
 #include "gui/GuiTextoSobre.h"
 
 TForm5::TForm5(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm5>()) {
     ui->setupUi(this);
-    move(207, 107);
     setFont(FonteMsSansSerif(11));
     ui->Memo1->setFont(FonteArial(13));
     ui->Button1->setFont(FonteMsSansSerif(16));
@@ -18,6 +18,7 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     // Esc closes as "Fechar" does; no default button, so Enter does nothing.
     new GuiComportamentoJanelas(this, nullptr, ui->Button1);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
+    pexal::DispoeNaTela(this, QPoint(207, 107));
     ui->CheckBox1->setChecked(pexal::SeparadoresDoSistema());
     connect(ui->CheckBox1, &QCheckBox::toggled, this, [](bool marcado) {
         pexal::GuardaSeparadoresDoSistema(marcado);

@@ -100,8 +100,9 @@ else()
     set(CPACK_DEBIAN_PACKAGE_SECTION science)
     set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    # Without Liberation the window's labels are cut ("Convergênci").
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+    # Without Liberation the window's labels are cut ("Convergênci"); Qt's own
+    # dialogs and buttons take their Portuguese texts from qtbase_pt_BR.qm.
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
     set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 endif()
 

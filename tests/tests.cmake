@@ -60,7 +60,7 @@ if(TARGET pexal_gui)
         "XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/tests/gui/dados"
         "PEXAL_MODELOS="
         "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/tests/lsan.supp")
-    foreach(nome test_ajuda test_memo_linhas test_tform1 test_tform1_janelas
+    foreach(nome test_ajuda test_disposicao test_memo_linhas test_tform1 test_tform1_janelas
             test_tform1_mensagens test_tform1_modelos test_tform3 test_tform4 test_tform5
             test_tres_nortes)
         add_executable(gui_${nome} tests/gui/${nome}.cpp)
@@ -70,6 +70,27 @@ if(TARGET pexal_gui)
             PEXAL_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
         add_test(NAME gui_${nome} COMMAND gui_${nome})
         set_tests_properties(gui_${nome} PROPERTIES ENVIRONMENT "${PEXAL_GUI_AMBIENTE}")
+    endforeach()
+    # The layout at 1.5 and 2 times the size, on screens of 1280x1024 and
+    # 2560x1600 pixels (853x682 and 1280x800 of the windows' pixels). At 1 it
+    # runs on the offscreen default, 800x800. On the first two the main
+    # window's designed place does not fit, on the last one it does.
+    foreach(tela 1280x1024 2560x1600)
+        string(REPLACE "x" ";" _medidas ${tela})
+        list(GET _medidas 0 _largura)
+        list(GET _medidas 1 _altura)
+        file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/tests/gui/tela-${tela}.json
+             "{ \"screens\": [ { \"name\": \"tela\", \"x\": 0, \"y\": 0, \"width\": ${_largura}, \"height\": ${_altura}, \"logicalDpi\": 96, \"logicalBaseDpi\": 96 } ] }\n")
+    endforeach()
+    foreach(caso "15;1.5;1280x1024" "2;2;2560x1600")
+        list(GET caso 0 _nome)
+        list(GET caso 1 _escala)
+        list(GET caso 2 _tela)
+        add_test(NAME gui_test_disposicao_escala${_nome} COMMAND gui_test_disposicao)
+        set(_ambiente ${PEXAL_GUI_AMBIENTE})
+        list(REMOVE_ITEM _ambiente "QT_QPA_PLATFORM=offscreen")
+        set_tests_properties(gui_test_disposicao_escala${_nome} PROPERTIES ENVIRONMENT
+            "${_ambiente};QT_SCALE_FACTOR=${_escala};QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_BINARY_DIR}/tests/gui/tela-${_tela}.json")
     endforeach()
     # The main window's captions at one and a half times the size.
     add_test(NAME gui_test_tform1_escala15

@@ -50,6 +50,11 @@ class TesteTForm1 : public QObject {
         return controle;
     }
     QLineEdit* Caixa(const char* nome) { return Controle<QLineEdit>(nome); }
+    // The calendar is made by the first ">>" click.
+    bool CalendarioVisivel() {
+        const auto* calendario = form->findChild<QCalendarWidget*>();
+        return calendario && calendario->isVisible();
+    }
 
     // Clicks into a box (which selects its text) and types over it.
     void Digita(QLineEdit* caixa, const QString& texto) {
@@ -138,7 +143,7 @@ private slots:
         QCOMPARE(form->Estado().MeridianoCentral, -51.0);
         QCOMPARE(Controle<QComboBox>("ComboBox4")->currentText(), QStringLiteral("SUL"));
         QVERIFY(Controle<QCheckBox>("CheckBox1")->isChecked());
-        QVERIFY(!Controle<QCalendarWidget>("MonthCalendar1")->isVisible());
+        QVERIFY(!CalendarioVisivel());
         QVERIFY(!Caixa("Edit1")->isVisible());
         QVERIFY(erros.isEmpty());
     }
@@ -323,7 +328,6 @@ private slots:
     }
 
     void TeclasDosBotoesEF1() {
-        auto* calendario = Controle<QCalendarWidget>("MonthCalendar1");
         const int linhas = LinhasDoMemo().size();
         QTest::keyClick(Caixa("Edit2"), 'c', Qt::AltModifier); // Calcular
         QTRY_COMPARE(LinhasDoMemo().size(), linhas + 1); // the button animates its click
@@ -334,7 +338,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(ajuda));
         QTest::keyClick(ajuda, Qt::Key_Escape);
         QVERIFY(!ajuda->isVisible());
-        QVERIFY(!calendario->isVisible());
+        QVERIFY(!CalendarioVisivel());
     }
 
     void ComboBoxMudaDeItemEPassaOFoco() {
@@ -421,13 +425,13 @@ private slots:
 
     void CalendarioAbreComADataEFechaEscrevendoA() {
         auto* botao = Controle<QPushButton>("BtCalendar");
-        auto* calendario = Controle<QCalendarWidget>("MonthCalendar1");
         DigitaEnter(Caixa("MaskEdit1"), QStringLiteral("08032006"));
         erros.clear();
 
         QTest::mouseClick(botao, Qt::LeftButton);
         QCOMPARE(botao->text(), QStringLiteral("<<"));
         QCOMPARE(botao->toolTip(), QStringLiteral("Um clique no Botão << desativa o calendário"));
+        auto* calendario = Controle<QCalendarWidget>("MonthCalendar1");
         QVERIFY(calendario->isVisible());
         QCOMPARE(calendario->selectedDate(), QDate(2006, 3, 8));
 
@@ -453,7 +457,7 @@ private slots:
         QTest::mouseClick(botao, Qt::LeftButton);
         QCOMPARE(erros.last(), QStringLiteral("A data '31/02/2006' não é válida."));
         QCOMPARE(botao->text(), QStringLiteral("<<"));
-        QVERIFY(!Controle<QCalendarWidget>("MonthCalendar1")->isVisible());
+        QVERIFY(!CalendarioVisivel());
     }
 
     void DicaApareceNaBarraDeStatus() {
@@ -619,7 +623,7 @@ private slots:
         else if (mudanca == QLatin1String("data"))
             Digita(Caixa("MaskEdit1"), QStringLiteral("0"));
         else if (mudanca == QLatin1String("calendario"))
-            emit Controle<QCalendarWidget>("MonthCalendar1")->clicked(QDate(2011, 1, 1));
+            emit form->Calendario()->clicked(QDate(2011, 1, 1));
         else if (mudanca == QLatin1String("latitude"))
             Digita(Caixa("Edit2"), QStringLiteral("-2"));
         else if (mudanca == QLatin1String("altitude"))

@@ -2,6 +2,7 @@
 // The window set of the program: the main window hands its point to the side
 // windows, shows them beside it, and ends the program when it closes.
 
+#include "gui/GuiJanelaDiagrama.h"
 #include "gui/GuiJanelas.h"
 #include "text/FormatoRegional.h"
 
@@ -47,32 +48,51 @@ private slots:
 
     void cleanup() { janelas.reset(); }
 
-    void LadoAComecaOculto() {
-        QVERIFY(!janelas->Form3.isVisible());
-        QVERIFY(!janelas->Form4.isVisible());
-        QVERIFY(!janelas->Form5.isVisible());
+    // The side windows are made by the first click that asks for them, not at
+    // start-up, and come hidden.
+    void LateraisSoSaoFeitasQuandoPedidas() {
+        const auto laterais = [] {
+            int n = 0;
+            for (const QWidget* janela : QApplication::topLevelWidgets())
+                n += janela->inherits("TForm3") || janela->inherits("TForm4") ||
+                     janela->inherits("TForm5");
+            return n;
+        };
+        QCOMPARE(laterais(), 0);
+        Clica("Button6");
+        QCOMPARE(laterais(), 1);
+        QVERIFY(!janelas->Form3().isVisible());
+        QVERIFY(!janelas->Form4().isVisible());
+        QCOMPARE(laterais(), 3);
     }
 
     void MeridianoCentralRecebeALongitude() {
         DigitaEnter("Edit3", QStringLiteral("-50,3612"));
         Clica("Button2");
-        QVERIFY(janelas->Form3.isVisible());
-        QVERIFY(!janelas->Form3.isModal());
-        QCOMPARE(Caixa(&janelas->Form3, "Edit6")->text(), QStringLiteral("-50,3612"));
+        QVERIFY(janelas->Form3().isVisible());
+        QVERIFY(!janelas->Form3().isModal());
+        QCOMPARE(Caixa(&janelas->Form3(), "Edit6")->text(), QStringLiteral("-50,3612"));
     }
 
-    void CartaRecebeOPonto() {
+    void CartaRecebeOPontoEPedeODiagrama() {
         DigitaEnter("Edit2", QStringLiteral("-27,3015"));
         DigitaEnter("Edit3", QStringLiteral("-50,3612"));
         Clica("Button3");
-        QVERIFY(janelas->Form4.isVisible());
-        QCOMPARE(Caixa(&janelas->Form4, "Edit10")->text(), QStringLiteral("-27,3015"));
-        QCOMPARE(Caixa(&janelas->Form4, "Edit11")->text(), QStringLiteral("-50,3612"));
+        QVERIFY(janelas->Form4().isVisible());
+        QCOMPARE(Caixa(&janelas->Form4(), "Edit10")->text(), QStringLiteral("-27,3015"));
+        QCOMPARE(Caixa(&janelas->Form4(), "Edit11")->text(), QStringLiteral("-50,3612"));
+        // Its diagram button asks the main window for the sheet's diagram.
+        QTest::mouseClick(janelas->Form4().findChild<QPushButton*>(QStringLiteral("Button1")),
+                          Qt::LeftButton);
+        QVERIFY(!Caixa(&janelas->Form4(), "Edit3")->text().isEmpty());
+        QTest::mouseClick(janelas->Form4().ButtonDiagrama, Qt::LeftButton);
+        const auto* diagrama = janelas->Form1.findChild<GuiJanelaDiagrama*>();
+        QVERIFY(diagrama && diagrama->isVisible());
     }
 
     void SobreAparece() {
         Clica("Button6");
-        QVERIFY(janelas->Form5.isVisible());
+        QVERIFY(janelas->Form5().isVisible());
     }
 
     // The message loop returns once "Fechar" closes the main window; the
@@ -80,7 +100,7 @@ private slots:
     void FecharAPrincipalTerminaComLateraisAbertas() {
         Clica("Button2");
         Clica("Button6");
-        QVERIFY(janelas->Form3.isVisible());
+        QVERIFY(janelas->Form3().isVisible());
         QTimer::singleShot(0, this, [this] { Clica("Button5"); });
         QTimer::singleShot(5000, this, [] { QCoreApplication::exit(1); });
         QCOMPARE(QApplication::exec(), 0);

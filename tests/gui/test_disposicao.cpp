@@ -1,0 +1,393 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The windows' layout at the scale in QT_SCALE_FACTOR: every caption and box
+// text fits its control, no control covers a sibling or leaves its parent, a
+// label's text keeps a gap before the control to its right, the window opens
+// inside the screen's available area and cannot be made smaller than it opens.
+// With PEXAL_CAPTURAS=<folder> each window, and the screen with it, is also
+// saved there as PNG.
+
+#include "gui/GuiDisposicao.h"
+#include "gui/GuiJanelas.h"
+#include "gui/GuiMemoLinhas.h"
+#include "text/FormatoRegional.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QTabWidget>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// Pixels between a label's text and the control to its right.
+constexpr int FolgaRotulo = 3;
+
+// A caption as drawn: the "&" before an underlined letter takes no room.
+QString Visivel(QString texto) {
+    return texto.remove(QLatin1Char('&'));
+}
+
+QString Nome(const QWidget* controle) {
+    const QString nome = controle->objectName();
+    return nome.isEmpty() ? QString::fromLatin1(controle->metaObject()->className()) +
+                                QStringLiteral(" '") + controle->property("text").toString() +
+                                QStringLiteral("' em ") + Nome(controle->parentWidget())
+                          : nome;
+}
+
+// Where a line edit draws its text, as QLineEdit works it out.
+QRect AreaDoTexto(const QLineEdit* caixa) {
+    QStyleOptionFrame opcao;
+    opcao.initFrom(caixa);
+    opcao.rect = caixa->rect();
+    opcao.lineWidth = caixa->hasFrame()
+                          ? caixa->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, caixa)
+                          : 0;
+    opcao.midLineWidth = 0;
+    opcao.state |= QStyle::State_Sunken;
+    opcao.features = QStyleOptionFrame::None;
+    const QRect area = caixa->style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &opcao, caixa)
+                           .marginsRemoved(caixa->textMargins());
+    return area.adjusted(2, 1, -2, -1); // QLineEdit's own margins
+}
+
+// The text area of a combo box: its line edit, else the style's edit field.
+int LarguraDoCampo(const QComboBox* combo) {
+    if (combo->lineEdit())
+        return AreaDoTexto(combo->lineEdit()).width();
+    QStyleOptionComboBox opcao;
+    opcao.initFrom(combo);
+    opcao.editable = false;
+    opcao.frame = combo->hasFrame();
+    return combo->style()
+        ->subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxEditField, combo)
+        .width();
+}
+
+QRect AreaDoBotao(const QAbstractButton* botao) {
+    QStyleOptionButton opcao;
+    opcao.initFrom(botao);
+    opcao.text = botao->text();
+    const bool marcar = botao->inherits("QCheckBox");
+    if (const auto* pressionar = qobject_cast<const QPushButton*>(botao);
+        pressionar && (pressionar->isDefault() || pressionar->autoDefault()))
+        opcao.features |= QStyleOptionButton::AutoDefaultButton;
+    return botao->style()->subElementRect(
+        marcar ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &opcao, botao);
+}
+
+// Where a label's text ends on its horizontal axis, in its parent's coordinates.
+int FimDoTexto(const QLabel* rotulo) {
+    const QRect conteudo = rotulo->contentsRect().translated(rotulo->pos());
+    const int largura = rotulo->fontMetrics().horizontalAdvance(Visivel(rotulo->text()));
+    if (rotulo->alignment() & Qt::AlignRight)
+        return conteudo.right() + 1;
+    if (rotulo->alignment() & Qt::AlignHCenter)
+        return conteudo.center().x() + (largura + 1) / 2;
+    return conteudo.left() + largura;
+}
+
+} // namespace
+
+class TesteDisposicao : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<JanelasPexal> janelas;
+    QStringList falhas;
+
+    void Falha(const QString& texto) { falhas << texto; }
+
+    template <class T> T* Controle(QWidget* janela, const char* nome) {
+        T* controle = janela->findChild<T*>(QString::fromLatin1(nome));
+        if (!controle)
+            qFatal("no control %s", nome);
+        return controle;
+    }
+
+    void Mostra(QWidget* janela) {
+        janela->show();
+        janela->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(janela));
+    }
+
+    // The caption or text of every visible control fits its drawing area.
+    void ConfereTexto(QWidget* controle) {
+        const QFontMetrics metrica = controle->fontMetrics();
+        if (const auto* rotulo = qobject_cast<QLabel*>(controle)) {
+            const QRect area = rotulo->contentsRect();
+            const QRect texto =
+                rotulo->wordWrap()
+                    ? metrica.boundingRect(area, Qt::TextWordWrap | int(rotulo->alignment()),
+                                           rotulo->text())
+                    : QRect(0, 0, metrica.horizontalAdvance(Visivel(rotulo->text())),
+                            metrica.height());
+            if (texto.width() > area.width() || texto.height() > area.height())
+                Falha(QStringLiteral("texto cortado: %1 (%2x%3 em %4x%5)")
+                          .arg(Nome(controle))
+                          .arg(texto.width())
+                          .arg(texto.height())
+                          .arg(area.width())
+                          .arg(area.height()));
+        } else if (const auto* botao = qobject_cast<QAbstractButton*>(controle)) {
+            const QRect area = AreaDoBotao(botao);
+            const int largura = metrica.horizontalAdvance(Visivel(botao->text())) +
+                                (botao->inherits("QCheckBox") ? 0 : 2);
+            if (largura > area.width() || metrica.height() > area.height())
+                Falha(QStringLiteral("texto cortado: %1 (%2x%3 em %4x%5)")
+                          .arg(Nome(controle))
+                          .arg(largura)
+                          .arg(metrica.height())
+                          .arg(area.width())
+                          .arg(area.height()));
+        } else if (const auto* combo = qobject_cast<QComboBox*>(controle)) {
+            const int campo = LarguraDoCampo(combo);
+            for (int i = 0; i < combo->count(); ++i)
+                if (metrica.horizontalAdvance(combo->itemText(i)) > campo)
+                    Falha(QStringLiteral("item cortado: %1 '%2' (%3 em %4)")
+                              .arg(Nome(controle), combo->itemText(i))
+                              .arg(metrica.horizontalAdvance(combo->itemText(i)))
+                              .arg(campo));
+        } else if (const auto* caixa = qobject_cast<QLineEdit*>(controle)) {
+            const QRect area = AreaDoTexto(caixa);
+            const QString texto =
+                caixa->text().isEmpty() ? caixa->placeholderText() : caixa->displayText();
+            if (metrica.horizontalAdvance(texto) > area.width() || metrica.height() > area.height())
+                Falha(QStringLiteral("texto cortado: %1 '%2' (%3x%4 em %5x%6)")
+                          .arg(Nome(controle), texto)
+                          .arg(metrica.horizontalAdvance(texto))
+                          .arg(metrica.height())
+                          .arg(area.width())
+                          .arg(area.height()));
+        } else if (const auto* grupo = qobject_cast<QGroupBox*>(controle)) {
+            if (metrica.horizontalAdvance(grupo->title()) > grupo->contentsRect().width())
+                Falha(QStringLiteral("título cortado: %1").arg(Nome(controle)));
+        } else if (const auto* memo = qobject_cast<pexal::MemoLinhas*>(controle)) {
+            // The header line is not wrapped (4 pixels of margin on each side).
+            if (memo->NumeroLinhas() > 0 &&
+                metrica.horizontalAdvance(memo->Linha(0)) > memo->viewport()->width() - 8)
+                Falha(QStringLiteral("cabeçalho quebrado: %1 (%2 em %3)")
+                          .arg(Nome(controle))
+                          .arg(metrica.horizontalAdvance(memo->Linha(0)))
+                          .arg(memo->viewport()->width() - 8));
+        }
+    }
+
+    // The visible controls of a container: none leaves it or covers another,
+    // and a label's text keeps a gap before the next control on its row.
+    // Containers of the design (plain widgets, group boxes, tab pages) are
+    // walked into; Qt's compound controls are taken whole.
+    void ConfereFilhos(QWidget* pai) {
+        QList<QWidget*> filhos;
+        for (QWidget* filho : pai->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!filho->isWindow() && filho->isVisible())
+                filhos << filho;
+        for (QWidget* filho : filhos) {
+            if (!pai->rect().contains(filho->geometry()))
+                Falha(QStringLiteral("fora de %1: %2").arg(Nome(pai), Nome(filho)));
+            for (QWidget* outro : filhos)
+                if (outro != filho && outro->geometry().intersects(filho->geometry()) &&
+                    filho < outro)
+                    Falha(QStringLiteral("sobrepostos: %1 e %2").arg(Nome(filho), Nome(outro)));
+            if (const auto* rotulo = qobject_cast<QLabel*>(filho)) {
+                const QRect linha = rotulo->geometry();
+                const QWidget* vizinho = nullptr;
+                for (QWidget* outro : filhos)
+                    if (outro != filho && outro->x() >= linha.right() - 1 &&
+                        outro->geometry().top() <= linha.bottom() &&
+                        outro->geometry().bottom() >= linha.top() &&
+                        (!vizinho || outro->x() < vizinho->x()))
+                        vizinho = outro;
+                if (vizinho && vizinho->x() - FimDoTexto(rotulo) < FolgaRotulo)
+                    Falha(QStringLiteral("rótulo encostado: %1 (%2 px antes de %3)")
+                              .arg(Nome(filho))
+                              .arg(vizinho->x() - FimDoTexto(rotulo))
+                              .arg(Nome(vizinho)));
+            }
+            ConfereTexto(filho);
+            if (auto* abas = qobject_cast<QTabWidget*>(filho))
+                ConfereFilhos(abas->currentWidget());
+            else if (filho->metaObject() == &QWidget::staticMetaObject ||
+                     qobject_cast<QGroupBox*>(filho))
+                ConfereFilhos(filho);
+        }
+    }
+
+    // The whole window: on the screen, no smaller than it opened, its controls.
+    void Confere(QWidget* janela, const QString& estado) {
+        falhas.clear();
+        const QRect disponivel = janela->screen()->availableGeometry();
+        if (!disponivel.contains(janela->frameGeometry()))
+            Falha(QStringLiteral("fora da tela: janela em (%1,%2) %3x%4, tela (%5,%6) %7x%8")
+                      .arg(janela->frameGeometry().x())
+                      .arg(janela->frameGeometry().y())
+                      .arg(janela->frameGeometry().width())
+                      .arg(janela->frameGeometry().height())
+                      .arg(disponivel.x())
+                      .arg(disponivel.y())
+                      .arg(disponivel.width())
+                      .arg(disponivel.height()));
+        ConfereFilhos(janela);
+        if (const QString pasta = qEnvironmentVariable("PEXAL_CAPTURAS"); !pasta.isEmpty()) {
+            QDir().mkpath(pasta);
+            const QPixmap imagem = janela->grab();
+            imagem.save(QDir(pasta).filePath(estado + QStringLiteral(".png")));
+            // The screen in grey, its available area framed, the window where it
+            // opened (without the frame a window manager would add).
+            const QScreen* tela = janela->screen();
+            const qreal escala = imagem.devicePixelRatio();
+            QImage retrato(tela->geometry().size() * escala, QImage::Format_RGB32);
+            retrato.setDevicePixelRatio(escala);
+            retrato.fill(Qt::darkGray);
+            QPainter pintor(&retrato);
+            pintor.translate(-tela->geometry().topLeft());
+            pintor.setPen(Qt::yellow);
+            pintor.drawRect(tela->availableGeometry().adjusted(0, 0, -1, -1));
+            pintor.drawPixmap(janela->mapToGlobal(QPoint(0, 0)), imagem);
+            pintor.end();
+            retrato.save(QDir(pasta).filePath(estado + QStringLiteral("-tela.png")));
+        }
+        const QSize aberta = janela->size();
+        janela->resize(aberta / 3);
+        QCoreApplication::processEvents();
+        if (janela->width() < aberta.width() || janela->height() < aberta.height())
+            Falha(QStringLiteral("encolheu: %1x%2, abriu com %3x%4")
+                      .arg(janela->width())
+                      .arg(janela->height())
+                      .arg(aberta.width())
+                      .arg(aberta.height()));
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QStringLiteral("\n"))));
+    }
+
+    QWidget* Principal() { return &janelas->Form1; }
+
+    // A point typed into the boxes (geodetic, or UTM north and east), then Calcular.
+    void DigitaPonto(const char* norte = "-27,3015", const char* este = "-50,3612") {
+        for (const auto& [nome, texto] :
+             {std::pair{"MaskEdit1", "08032010"}, {"Edit2", norte}, {"Edit3", este},
+              {"Edit4", "1234,5"}}) {
+            auto* caixa = Controle<QLineEdit>(Principal(), nome);
+            QTest::mouseClick(caixa, Qt::LeftButton);
+            QTest::keyClicks(caixa, QString::fromLatin1(texto));
+            QTest::keyClick(caixa, Qt::Key_Return);
+        }
+        QTest::mouseClick(Controle<QPushButton>(Principal(), "Button1"), Qt::LeftButton);
+        QVERIFY(!Controle<QLineEdit>(Principal(), "Edit5")->text().isEmpty());
+    }
+
+private slots:
+    void initTestCase() { pexal::DefineFormato({",", ".", "/"}); }
+
+    void init() {
+        janelas = std::make_unique<JanelasPexal>();
+        janelas->Form1.RelataErro = [](const QString& mensagem) { QFAIL(qPrintable(mensagem)); };
+        janelas->Form1.ConfirmaAviso = [](const std::string&) { return true; };
+        Mostra(Principal());
+    }
+
+    void cleanup() { janelas.reset(); }
+
+    void PrincipalPontoGeodesico() {
+        DigitaPonto();
+        Confere(Principal(), QStringLiteral("principal-ponto"));
+    }
+
+    // Plane coordinates: other captions, and the central meridian and
+    // hemisphere boxes come into view.
+    void PrincipalPontoUtm() {
+        Controle<QComboBox>(Principal(), "ComboBox2")->setCurrentIndex(1);
+        DigitaPonto("6957123,456", "740123,456");
+        QVERIFY(Controle<QLineEdit>(Principal(), "Edit1")->isVisible());
+        Confere(Principal(), QStringLiteral("principal-ponto-utm"));
+    }
+
+    void PrincipalCalendario() {
+        QTest::mouseClick(Controle<QPushButton>(Principal(), "BtCalendar"), Qt::LeftButton);
+        QVERIFY(janelas->Form1.Calendario()->isVisible());
+        Confere(Principal(), QStringLiteral("principal-calendario"));
+    }
+
+    void PrincipalArquivo() {
+        Controle<QTabWidget>(Principal(), "PageControl1")->setCurrentIndex(1);
+        Confere(Principal(), QStringLiteral("principal-arquivo"));
+    }
+
+    void MeridianoCentral() {
+        DigitaPonto();
+        QTest::mouseClick(Controle<QPushButton>(Principal(), "Button2"), Qt::LeftButton);
+        QWidget* janela = &janelas->Form3();
+        QVERIFY(QTest::qWaitForWindowExposed(janela));
+        QTest::mouseClick(Controle<QPushButton>(janela, "Button1"), Qt::LeftButton);
+        QVERIFY(!Controle<QLineEdit>(janela, "Edit5")->text().isEmpty());
+        Confere(janela, QStringLiteral("meridiano"));
+    }
+
+    void Carta() {
+        DigitaPonto();
+        QTest::mouseClick(Controle<QPushButton>(Principal(), "Button3"), Qt::LeftButton);
+        TForm4* janela = &janelas->Form4();
+        QVERIFY(QTest::qWaitForWindowExposed(janela));
+        QTest::mouseClick(Controle<QPushButton>(janela, "Button1"), Qt::LeftButton);
+        QVERIFY(!Controle<QLineEdit>(janela, "Edit9")->text().isEmpty());
+        janela->EditNomeFolha->setText(Controle<QLineEdit>(janela, "Edit9")->text());
+        QTest::mouseClick(janela->ButtonCantos, Qt::LeftButton);
+        QVERIFY(!janela->LabelCantos->text().isEmpty());
+        Confere(janela, QStringLiteral("carta"));
+    }
+
+    void Sobre() {
+        QTest::mouseClick(Controle<QPushButton>(Principal(), "Button6"), Qt::LeftButton);
+        QWidget* janela = &janelas->Form5();
+        QVERIFY(QTest::qWaitForWindowExposed(janela));
+        Confere(janela, QStringLiteral("sobre"));
+    }
+
+    // Where a window opens: at its designed place when its frame fits the
+    // screen's available area there, else centred on each side that fits and
+    // against the area's top or left on a side that does not.
+    void PosicaoNaTela_data() {
+        QTest::addColumn<QPoint>("projetada");
+        QTest::addColumn<QSize>("tamanho");
+        QTest::addColumn<QRect>("disponivel");
+        QTest::addColumn<QPoint>("esperada");
+        const QRect tela(0, 0, 1280, 720);
+        QTest::newRow("cabe no lugar") << QPoint(247, 112) << QSize(640, 600) << tela
+                                       << QPoint(247, 112);
+        QTest::newRow("cabe junto à borda") << QPoint(640, 120) << QSize(640, 600) << tela
+                                            << QPoint(640, 120);
+        QTest::newRow("passa da direita") << QPoint(247, 112) << QSize(640, 600)
+                                          << QRect(0, 0, 800, 720) << QPoint(80, 60);
+        QTest::newRow("passa de baixo") << QPoint(247, 112) << QSize(640, 600)
+                                        << QRect(0, 0, 1280, 650) << QPoint(320, 25);
+        QTest::newRow("barra à esquerda e em cima")
+            << QPoint(10, 10) << QSize(640, 600) << QRect(60, 30, 1220, 690) << QPoint(350, 75);
+        QTest::newRow("segunda tela") << QPoint(247, 112) << QSize(640, 600)
+                                      << QRect(1920, 0, 1280, 1000) << QPoint(2240, 200);
+        QTest::newRow("mais alta que a tela") << QPoint(247, 112) << QSize(640, 600)
+                                              << QRect(0, 0, 1000, 500) << QPoint(180, 0);
+        QTest::newRow("maior que a tela") << QPoint(247, 112) << QSize(640, 600)
+                                          << QRect(100, 50, 600, 500) << QPoint(100, 50);
+    }
+
+    void PosicaoNaTela() {
+        QFETCH(QPoint, projetada);
+        QFETCH(QSize, tamanho);
+        QFETCH(QRect, disponivel);
+        QFETCH(QPoint, esperada);
+        QCOMPARE(pexal::PosicaoNaTela(projetada, tamanho, disponivel), esperada);
+    }
+};
+
+QTEST_MAIN(TesteDisposicao)
+#include "test_disposicao.moc"
