@@ -9,8 +9,8 @@
 #include "calc/Lote.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace pexal {
 
@@ -19,6 +19,8 @@ inline constexpr std::size_t LimiteCampo = 4096;
 
 class LeitorLinhas {
 public:
+    // Reads blocks of `tamanhoBloco` bytes, or fewer for a source of known
+    // smaller size (at least 4 KiB).
     explicit LeitorLinhas(FonteEntrada& fonte, std::size_t tamanhoBloco = 1 << 20);
 
     // Reads the next line; false at the end of the input. `linha` receives the
@@ -37,7 +39,8 @@ private:
     void Guarda(std::string& linha, const char* inicio, const char* fim);
 
     FonteDecodificada Fonte;
-    std::vector<char> Bloco;
+    std::size_t TamanhoBloco;
+    std::unique_ptr<char[]> Bloco; // not cleared: only the bytes read are looked at
     std::size_t Inicio = 0;
     std::size_t Fim = 0;
     bool Terminou = false; // end of the source or Ctrl+Z

@@ -117,13 +117,14 @@ int PassoDaLinha(double parcela, std::uint64_t bytes) {
 // The result bytes on their way to the destination, in large blocks.
 class BufferSaida {
 public:
-    BufferSaida(DestinoSaida& destino, CodificacaoSaida codificacao)
-        : Destino(destino), Codificacao(codificacao) {
-        Bytes.reserve(LimiteBufferSaida + 4096);
-    }
+    explicit BufferSaida(DestinoSaida& destino) : Destino(destino) {}
 
     // Bytes already encoded, line breaks included.
     void EscreveBytes(std::string_view bytes) {
+        // Grows as a short run needs, up to the limit and a line more.
+        if (Bytes.size() + bytes.size() > Bytes.capacity())
+            Bytes.reserve(std::min(std::max(2 * Bytes.capacity(), Bytes.size() + bytes.size()),
+                                   LimiteBufferSaida + 4096));
         Bytes.append(bytes);
         if (Bytes.size() >= LimiteBufferSaida)
             Esvazia();
@@ -158,7 +159,6 @@ private:
     }
 
     DestinoSaida& Destino;
-    CodificacaoSaida Codificacao;
     std::string Bytes;
     bool Falhou = false;
 };
@@ -494,7 +494,7 @@ void ProcessaFluxos(FonteEntrada& entrada, DestinoSaida& saida, const ModeloDoLo
                     ObservadorLote& observador, ResultadoLote& resultado) {
     resultado = {};
     LeitorLinhas leitor(entrada);
-    BufferSaida buffer(saida, config.Codificacao);
+    BufferSaida buffer(saida);
     try {
         ProcessaLinhas(leitor, buffer, entrada.Tamanho(), preparo, config, modelo, confirma,
                        observador, resultado);
