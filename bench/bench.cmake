@@ -5,6 +5,7 @@ find_package(benchmark REQUIRED)
 add_executable(pexal_bench
     bench/bench_geodesy.cpp
     bench/bench_geomag.cpp
+    bench/bench_grade.cpp
     bench/bench_lote.cpp
     bench/bench_texto.cpp)
 target_link_libraries(pexal_bench PRIVATE pexal_core benchmark::benchmark benchmark::benchmark_main)

@@ -5,8 +5,13 @@
 #include "calc/NomeSaida.h"
 #include "cli/AvisoValidade.h"
 #include "cli/ObservadorTerminal.h"
+#include "cli/FormatoSaida.h"
 #include "cli/ModelosCli.h"
+#ifdef PEXAL_COM_GDAL
+#include "cli/SaidaOgr.h"
+#endif
 #include "cli/SistemaOperacional.h"
+#include "calc/SaidaCsv.h"
 #include "geomag/DataParaAno.h"
 #include "text/Datas.h"
 
@@ -203,6 +208,7 @@ ConfiguracaoLote Configuracao(const OpcoesLote& opcoes, const PedidoPonto& pedid
     config.DataCalculo = pedido.Data;
     config.ComCabecalho = !opcoes.SemCabecalho;
     config.Formato = opcoes.Formato == "compacto" ? FormatoAngulo::Compacto : FormatoAngulo::Gms;
+    config.EntradaCsv = opcoes.Formato == "csv";
     config.Datum = pedido.Datum;
     config.Tipo = pedido.Tipo;
     config.Hemisferio = pedido.Hemisferio;
@@ -211,6 +217,26 @@ ConfiguracaoLote Configuracao(const OpcoesLote& opcoes, const PedidoPonto& pedid
     config.ContinuarAposErro = opcoes.Continuar;
     config.Nucleos = opcoes.Nucleos;
     return config;
+}
+
+// The text result of a run whose output is another format.
+class DestinoDescartado : public DestinoSaida {
+public:
+    void Escreve(const char*, std::size_t) override {}
+    void Descarrega() override {}
+};
+
+FormatoSaidaLote FormatoPedido(const OpcoesLote& opcoes, const std::string& saida) {
+    static const std::pair<const char*, FormatoSaidaLote> nomes[] = {
+        {"texto", FormatoSaidaLote::Texto}, {"csv", FormatoSaidaLote::Csv},
+        {"gpkg", FormatoSaidaLote::Gpkg},   {"geojson", FormatoSaidaLote::GeoJson},
+        {"kml", FormatoSaidaLote::Kml},     {"shp", FormatoSaidaLote::Shp}};
+    for (const auto& [nome, formato] : nomes)
+        if (opcoes.SaidaFormato == nome)
+            return formato;
+    if (saida == Padrao)
+        return FormatoSaidaLote::Texto;
+    return FormatoDaExtensao(saida).value_or(FormatoSaidaLote::Texto);
 }
 
 } // namespace
@@ -226,11 +252,13 @@ CLI::App* RegistraLote(CLI::App& app, OpcoesLote& opcoes) {
                         "ENTRADA com -Saida antes da extensão; a saída padrão quando ENTRADA é -)");
     comando
         ->add_option("--formato", opcoes.Formato,
-                     "Formato dos ângulos no arquivo: gms (-29°35'44,28) ou compacto "
-                     "(-29,354428)")
+                     "Formato do arquivo: gms (-29°35'44,28) ou compacto (-29,354428), ou csv "
+                     "(planilha ou SIG: primeira linha com os nomes das colunas latitude/lat/y, "
+                     "longitude/lon/long/x, altitude/alt/h, ou norte/n e este/e; \";\", \",\" "
+                     "ou tabulação; vírgula ou ponto decimal; graus decimais ou -29°35'44,28)")
         ->type_name("FORMATO")
         ->capture_default_str()
-        ->transform(CLI::IsMember({"gms", "compacto"}, CLI::ignore_case));
+        ->transform(CLI::IsMember({"gms", "compacto", "csv"}, CLI::ignore_case));
     comando->add_flag("--sem-cabecalho", opcoes.SemCabecalho,
                       "A primeira linha também é um ponto (por padrão é um cabeçalho e é pulada)");
     comando->add_flag("--utf8", opcoes.Utf8,
@@ -250,6 +278,14 @@ CLI::App* RegistraLote(CLI::App& app, OpcoesLote& opcoes) {
                      "o mesmo com qualquer número")
         ->type_name("N")
         ->check(CLI::Range(1u, 1024u));
+    comando
+        ->add_option("--saida-formato", opcoes.SaidaFormato,
+                     "Formato de SAIDA: texto (o arquivo de resultado), csv (planilha: UTF-8, "
+                     "\";\", vírgula decimal), gpkg, geojson, kml ou shp (pontos para SIG); "
+                     "padrão: pela extensão de SAIDA (.csv .gpkg .geojson .kml .shp), senão texto")
+        ->type_name("FORMATO")
+        ->transform(CLI::IsMember({"texto", "csv", "gpkg", "geojson", "kml", "shp"},
+                                  CLI::ignore_case));
     AdicionaOpcoesComuns(*comando, opcoes.Comuns);
     return comando;
 }
@@ -265,10 +301,17 @@ CodigoSaida ExecutaLote(const OpcoesLote& opcoes) {
         ResolveModelo(catalogo, opcoes.Comuns.Modelo, DataParaAno(config.TextoData));
     const ModeloDoLote preparo = PreparaModeloLote(config, campo, modelo);
     ConfereEntradaESaida(config.ArquivoEntrada, config.ArquivoSaida);
-    const auto entrada = AbreEntrada(config.ArquivoEntrada);
     const bool paraSaidaPadrao = config.ArquivoSaida == Padrao;
+    const FormatoSaidaLote formato = FormatoPedido(opcoes, config.ArquivoSaida);
+    const bool sig = formato != FormatoSaidaLote::Texto && formato != FormatoSaidaLote::Csv;
+    if (sig && paraSaidaPadrao)
+        throw ErroEntradaSaida("Os formatos gpkg, geojson, kml e shp precisam de um arquivo de "
+                               "saída, não da saída padrão.");
+    if (sig && MesmoArquivo(config.ArquivoEntrada, config.ArquivoSaida))
+        throw ErroEntradaSaida(MensagemSaidaIgualEntrada);
+    const auto entrada = AbreEntrada(config.ArquivoEntrada);
     std::unique_ptr<SaidaProvisoria> arquivo;
-    if (!paraSaidaPadrao)
+    if (!paraSaidaPadrao && !sig)
         arquivo = std::make_unique<SaidaProvisoria>(
             config.ArquivoSaida, config.ArquivoEntrada == Padrao ? nullptr : &config.ArquivoEntrada);
 
@@ -280,13 +323,43 @@ CodigoSaida ExecutaLote(const OpcoesLote& opcoes) {
         ObservadorTerminal observador(barra, ecoa);
         EntradaComProgresso comProgresso(*entrada, observador);
         const CapturaSinais sinais;
-        if (arquivo) {
+        // The run into `destino` with `observa` (the observer or an output that
+        // passes its events on).
+        const auto processa = [&](DestinoSaida& destino, ObservadorLote& observa) {
+            ProcessaLote(comProgresso, destino, preparo, config, modelo, aviso.Confirmacao(),
+                         observa, resultado);
+        };
+        DestinoDescartado descarte;
+        SaidaArquivo saidaPadrao(stdout);
+        DestinoSaida& destino = arquivo ? static_cast<DestinoSaida&>(*arquivo) : saidaPadrao;
+        if (formato == FormatoSaidaLote::Texto && arquivo) {
             ProcessaParaArquivo(comProgresso, *arquivo, preparo, config, modelo,
                                 aviso.Confirmacao(), observador, resultado);
+        } else if (formato == FormatoSaidaLote::Texto) {
+            processa(saidaPadrao, observador);
+        } else if (formato == FormatoSaidaLote::Csv) {
+            const auto csv = [&] {
+                SaidaCsv saidaCsv(destino, observador);
+                try {
+                    processa(descarte, saidaCsv);
+                } catch (...) {
+                    saidaCsv.SalvaAposErro();
+                    throw;
+                }
+                saidaCsv.Conclui();
+            };
+            if (arquivo)
+                GravaAoConcluir(*arquivo, arquivo->Nome(), resultado, csv);
+            else
+                csv();
         } else {
-            SaidaArquivo saida(stdout);
-            ProcessaLote(comProgresso, saida, preparo, config, modelo, aviso.Confirmacao(),
-                         observador, resultado);
+#ifdef PEXAL_COM_GDAL
+            SaidaOgr ogr(config.ArquivoSaida, formato, config.Datum, observador);
+            GravaAoConcluir(ogr, config.ArquivoSaida, resultado,
+                            [&] { processa(descarte, ogr); });
+#else
+            throw ErroEntradaSaida("Esta versão não grava arquivos de SIG (sem GDAL).");
+#endif
         }
     }
     entrada->Fecha();

@@ -18,12 +18,14 @@ struct OpcoesLote {
     OpcoesComuns Comuns;
     std::string Entrada;              // "-" is stdin
     std::optional<std::string> Saida; // "-" is stdout; none: the "-Saida" name
-    std::string Formato = "gms";      // "gms" or "compacto"
+    std::string Formato = "gms";      // "gms", "compacto" or "csv"
     bool SemCabecalho = false;
     bool Utf8 = false;
     bool Eco = false;
     bool Continuar = false; // a refused line is reported and skipped
     unsigned Nucleos = 0;   // threads of the batch; 0: one per core
+    // texto, csv, gpkg, geojson, kml or shp; empty: by SAIDA's extension, else texto
+    std::string SaidaFormato;
 };
 
 CLI::App* RegistraLote(CLI::App& app, OpcoesLote& opcoes);

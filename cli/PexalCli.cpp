@@ -6,6 +6,9 @@
 #include "cli/ComandoAzimute.h"
 #include "cli/ComandoCarta.h"
 #include "cli/ComandoLote.h"
+#ifdef PEXAL_COM_GDAL
+#include "cli/ComandoGrade.h"
+#endif
 #include "cli/ComandoMeridiano.h"
 #include "cli/ComandoPonto.h"
 #include "cli/ModelosCli.h"
@@ -95,6 +98,11 @@ int ExecutaPexalCli(int argc, char** argv) {
     for (CLI::App* comando : {comandoPonto, comandoLote, comandoMeridiano, comandoCarta,
                               comandoAzimute, comandoModelos})
         ConfiguraComando(*comando);
+#ifdef PEXAL_COM_GDAL
+    OpcoesGrade grade;
+    CLI::App* comandoGrade = RegistraGrade(app, grade);
+    ConfiguraComando(*comandoGrade);
+#endif
 #ifdef PEXAL_COM_DIAGRAMA
     OpcoesDiagrama diagrama;
     CLI::App* comandoDiagrama = RegistraDiagrama(app, diagrama);
@@ -119,6 +127,10 @@ int ExecutaPexalCli(int argc, char** argv) {
             return Termina(ExecutaModelos());
         if (comandoAzimute->parsed())
             return Termina(ExecutaAzimute(azimute));
+#ifdef PEXAL_COM_GDAL
+        if (comandoGrade->parsed())
+            return Termina(ExecutaGrade(grade));
+#endif
 #ifdef PEXAL_COM_DIAGRAMA
         if (comandoDiagrama->parsed())
             return Termina(ExecutaDiagrama(diagrama));

@@ -10,6 +10,11 @@ if(CMAKE_CROSSCOMPILING)
 else()
     find_package(CLI11 CONFIG REQUIRED)
 endif()
+# GIS files (GeoPackage, GeoJSON, KML, Shapefile, GeoTIFF) go through GDAL;
+# the Windows cross-build goes without them.
+if(NOT CMAKE_CROSSCOMPILING)
+    find_package(GDAL CONFIG REQUIRED)
+endif()
 
 add_library(pexal_cli STATIC
     cli/AvisoValidade.cpp
@@ -20,6 +25,7 @@ add_library(pexal_cli STATIC
     cli/ComandoMeridiano.cpp
     cli/ComandoPonto.cpp
     cli/FormatoAmbiente.cpp
+    cli/FormatoSaida.cpp
     cli/ModelosCli.cpp
     cli/NomesOpcoes.cpp
     cli/ObservadorTerminal.cpp
@@ -28,6 +34,11 @@ add_library(pexal_cli STATIC
     cli/SistemaOperacional.cpp)
 target_include_directories(pexal_cli PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(pexal_cli PUBLIC pexal_core CLI11::CLI11)
+if(TARGET GDAL::GDAL)
+    target_sources(pexal_cli PRIVATE cli/ComandoGrade.cpp cli/Gdal.cpp cli/SaidaOgr.cpp)
+    target_link_libraries(pexal_cli PUBLIC GDAL::GDAL)
+    target_compile_definitions(pexal_cli PUBLIC PEXAL_COM_GDAL)
+endif()
 
 add_executable(pexal-cli cli/PexalCli.cpp)
 target_link_libraries(pexal-cli PRIVATE pexal_cli)

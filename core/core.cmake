@@ -36,7 +36,11 @@ add_library(pexal_core STATIC
     core/calc/FonteDecodificada.cpp
     core/calc/LeitorLinhas.cpp
     core/calc/LinhaResultado.cpp
+    core/calc/GradeDeclinacao.cpp
+    core/calc/EntradaCsv.cpp
     core/calc/Lote.cpp
+    core/calc/RegistrosLote.cpp
+    core/calc/SaidaCsv.cpp
     core/calc/NomeSaida.cpp
     core/calc/RotulosModelos.cpp
     core/calc/TextosJanelas.cpp)
@@ -44,7 +48,7 @@ add_library(pexal_core STATIC
 # The version header is generated into the build tree beside the core's headers.
 configure_file(core/Versao.h.in ${CMAKE_CURRENT_BINARY_DIR}/core/Versao.h @ONLY)
 target_include_directories(pexal_core PUBLIC ${PEXAL_CORE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/core)
-# The batch works out blocks of lines on std::thread.
+# The batch and the declination grid work on std::thread.
 find_package(Threads REQUIRED)
 target_link_libraries(pexal_core PUBLIC Threads::Threads)
 

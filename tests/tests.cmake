@@ -17,6 +17,7 @@ add_executable(pexal_tests
     tests/core/test_geodesy_convergencia.cpp
     tests/core/test_geodesy_estado.cpp
     tests/core/test_geodesy_utransf.cpp
+    tests/core/test_grade.cpp
     tests/core/test_geomag_data.cpp
     tests/core/test_geomag_declinacao.cpp
     tests/core/test_geomag_tabela.cpp
@@ -26,6 +27,7 @@ add_executable(pexal_tests
     tests/core/test_modelos.cpp
     tests/core/test_nome_saida.cpp
     tests/core/test_numeros.cpp
+    tests/core/test_saidas_lote.cpp
     tests/core/test_sexagesimal.cpp
     tests/core/test_tres_nortes.cpp)
 target_include_directories(pexal_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests/core)

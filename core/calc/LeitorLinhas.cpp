@@ -20,9 +20,9 @@ std::size_t TamanhoDoBloco(const FonteEntrada& fonte, std::size_t tamanhoBloco) 
 }
 } // namespace
 
-LeitorLinhas::LeitorLinhas(FonteEntrada& fonte, std::size_t tamanhoBloco)
+LeitorLinhas::LeitorLinhas(FonteEntrada& fonte, std::size_t tamanhoBloco, Modo modo)
     : Fonte(fonte), TamanhoBloco(TamanhoDoBloco(fonte, tamanhoBloco)),
-      Bloco(std::make_unique_for_overwrite<char[]>(TamanhoBloco)) {}
+      Bloco(std::make_unique_for_overwrite<char[]>(TamanhoBloco)), ModoLinha(modo) {}
 
 bool LeitorLinhas::TemByte() {
     if (Inicio < Fim)
@@ -37,6 +37,10 @@ bool LeitorLinhas::TemByte() {
 }
 
 void LeitorLinhas::Guarda(std::string& linha, const char* inicio, const char* fim) {
+    if (ModoLinha == Modo::Inteira) {
+        GuardaResto(linha, inicio, fim);
+        return;
+    }
     while (inicio < fim && Separadores < CamposLidos && Longo == 0) {
         const auto* separador = static_cast<const char*>(std::memchr(inicio, ';', fim - inicio));
         const char* fimCampo = separador ? separador : fim;
@@ -51,13 +55,28 @@ void LeitorLinhas::Guarda(std::string& linha, const char* inicio, const char* fi
             return;
         }
         if (++Separadores == CamposLidos) {
-            linha.append(inicio, separador);
+            const bool comExtras = ModoLinha == Modo::ComExtras;
+            linha.append(inicio, comExtras ? separador + 1 : separador);
+            if (comExtras)
+                GuardaResto(linha, separador + 1, fim);
             return;
         }
         linha.append(inicio, separador + 1);
         TamanhoCampo = 0;
         inicio = separador + 1;
     }
+    if (ModoLinha == Modo::ComExtras && Separadores >= CamposLidos && Longo == 0)
+        GuardaResto(linha, inicio, fim);
+}
+
+void LeitorLinhas::GuardaResto(std::string& linha, const char* inicio, const char* fim) {
+    if (Longa)
+        return;
+    if (linha.size() + static_cast<std::size_t>(fim - inicio) > LimiteLinhaInteira) {
+        Longa = true;
+        return;
+    }
+    linha.append(inicio, fim);
 }
 
 bool LeitorLinhas::Proxima(std::string& linha, std::uint64_t& bytes) {
@@ -66,6 +85,7 @@ bool LeitorLinhas::Proxima(std::string& linha, std::uint64_t& bytes) {
     Separadores = 0;
     TamanhoCampo = 0;
     Longo = 0;
+    Longa = false;
 
     if (!TemByte())
         return false;

@@ -3,6 +3,9 @@
 
 #include "calc/Arquivos.h"
 #include "calc/CalculaPonto.h"
+#include "calc/EntradaCsv.h"
+#include "calc/EscolhaModelo.h"
+#include "geodesy/Convergencia.h"
 #include "text/Codificacao.h"
 #include "calc/LeitorLinhas.h"
 #include "calc/LinhaResultado.h"
@@ -17,8 +20,10 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace pexal {
@@ -85,6 +90,21 @@ Coordenadas CoordenadasDaLinha(std::string_view linha, const Leitura& leitura,
                      ? 0.0
                      : LeNumeroDoCampo(campo3, "altitude");
     return c;
+}
+
+// The fields after the third of a decoded line, without surrounding blanks.
+void CamposExtras(std::string_view linha, std::vector<std::string_view>& extras) {
+    extras.clear();
+    for (int i = 0; i < 3; ++i)
+        ExtraiCampo(linha, ';');
+    while (!linha.empty()) {
+        std::string_view campo = ExtraiCampo(linha, ';');
+        const auto inicio = campo.find_first_not_of(" \t");
+        campo = inicio == std::string_view::npos
+                    ? std::string_view{}
+                    : campo.substr(inicio, campo.find_last_not_of(" \t") - inicio + 1);
+        extras.push_back(campo);
+    }
 }
 
 // The name of a field (1-based) in messages.
@@ -173,16 +193,23 @@ struct BlocoLinhas {
         std::uint32_t Inicio, Tamanho; // of its kept bytes in Brutas
         std::uint64_t Bytes;           // every byte of the line as read
         int CampoLongo;                // LeitorLinhas::CampoLongo
+        bool Longa;                    // LeitorLinhas::LinhaLonga
         Desfecho Fim;
         std::uint32_t FimTexto, FimArquivo; // ends of its result in Texto and Arquivo
         double Convergencia;
         std::string Campo, Detalhe; // of a refused line
+        // Kept for ObservadorLote::PontoRegistrado only:
+        PontoCalculado Ponto;
+        double DeclinacaoQuadricula;
+        std::uint32_t FimExtras; // end of its fields in Extras
     };
     std::uint64_t PrimeiraLinha = 0; // 1-based number of its first line
     std::string Brutas;
     std::vector<Linha> Linhas;
     std::string Texto;   // the result lines, UTF-8, back to back
     std::string Arquivo; // the same as the result file holds them, each with CR LF
+    std::string TextoExtras; // the extra fields of the points (records only), back to back
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> Extras; // start and size in TextoExtras
     std::size_t Calculadas = 0; // lines worked on; fewer than Linhas when Falha
     std::exception_ptr Falha;   // an error other than a refused field, at line Calculadas
 
@@ -191,6 +218,8 @@ struct BlocoLinhas {
         Linhas.clear();
         Texto.clear();
         Arquivo.clear();
+        TextoExtras.clear();
+        Extras.clear();
         Calculadas = 0;
         Falha = nullptr;
     }
@@ -206,6 +235,8 @@ struct ContextoLote {
     const Datum& DatumDoLote;
     double Ano;
     std::string TextoData;
+    bool Registra;              // the observer wants PontoRegistrado
+    const LeitorCsv* Csv;       // the columns of a CSV input, else null
 };
 
 // Fills a block with the next lines; false when there were none. An error of
@@ -230,15 +261,61 @@ bool LeBloco(LeitorLinhas& leitor, BlocoLinhas& bloco, std::uint64_t primeiraLin
         linha.Tamanho = static_cast<std::uint32_t>(bruta.size());
         linha.Bytes = bytes;
         linha.CampoLongo = leitor.CampoLongo();
+        linha.Longa = leitor.LinhaLonga();
         bloco.Brutas += bruta;
         bloco.Linhas.push_back(std::move(linha));
     }
     return !bloco.Linhas.empty();
 }
 
+// The point of a CSV line (LeitorCsv::Le), plane coordinates converted as in
+// CoordenadasDaLinha; `extras` receives the other columns.
+Coordenadas CoordenadasCsvDaLinha(std::string_view linha, LeitorCsv& csv,
+                                  const ConfiguracaoLote& config,
+                                  std::vector<std::string_view>& extras,
+                                  std::vector<std::string>& guarda) {
+    const CoordenadasCsv lida = csv.Le(linha, extras, guarda);
+    Coordenadas c{lida.Primeira, lida.Segunda, lida.Altitude};
+    if (config.Tipo != TipoCoordenada::Geodesica) {
+        const Geodesicas g = PlanoParaGeodesicas(config.Datum, config.Tipo, config.Hemisferio,
+                                                 config.MeridianoCentral, lida.Primeira,
+                                                 lida.Segunda);
+        c.Latitude = g.Latitude;
+        c.Longitude = g.Longitude;
+    }
+    return c;
+}
+
+// Keeps what PontoRegistrado needs of a calculated line: the point, its grid
+// declination and its extra fields.
+void GuardaRegistro(BlocoLinhas& bloco, BlocoLinhas::Linha& linha, const PontoCalculado& ponto,
+                    const Coordenadas& c, const ContextoLote& contexto,
+                    const std::vector<std::string_view>& extras) {
+    const ConfiguracaoLote& config = contexto.Config;
+    linha.Ponto = ponto;
+    linha.DeclinacaoQuadricula =
+        ponto.Declinacao - (config.Tipo != TipoCoordenada::Geodesica
+                                ? ConvergenciaNoMeridiano(c.Latitude, c.Longitude,
+                                                          config.MeridianoCentral,
+                                                          contexto.DatumDoLote.SemiEixoA,
+                                                          contexto.DatumDoLote.SemiEixoB)
+                                : ponto.Convergencia);
+    for (const std::string_view campo : extras) {
+        bloco.Extras.emplace_back(static_cast<std::uint32_t>(bloco.TextoExtras.size()),
+                                  static_cast<std::uint32_t>(campo.size()));
+        bloco.TextoExtras += campo;
+    }
+    linha.FimExtras = static_cast<std::uint32_t>(bloco.Extras.size());
+}
+
 // Works out every line of a block with `modelo`, a copy of its own.
 void CalculaBloco(BlocoLinhas& bloco, const ContextoLote& contexto, ModeloGeomagnetico& modelo) {
     std::string conversao, linhaResultado;
+    std::optional<LeitorCsv> csv;
+    if (contexto.Csv)
+        csv = *contexto.Csv; // Le keeps the fields of its line
+    std::vector<std::string_view> extras;
+    std::vector<std::string> guardaCsv;
     for (; bloco.Calculadas < bloco.Linhas.size(); ++bloco.Calculadas) {
         BlocoLinhas::Linha& linha = bloco.Linhas[bloco.Calculadas];
         try {
@@ -249,12 +326,21 @@ void CalculaBloco(BlocoLinhas& bloco, const ContextoLote& contexto, ModeloGeomag
                     throw ErroCampo(NomeDoCampo(linha.CampoLongo, contexto.Forma),
                                     "campo com mais de " + std::to_string(LimiteCampo) +
                                         " bytes.");
+                if (linha.Longa)
+                    throw ErroCampo("tamanho", "a linha tem mais de " +
+                                                   std::to_string(LimiteLinhaInteira) +
+                                                   " bytes.");
                 const std::string_view texto = DecodificaLinha(
                     std::string_view(bloco.Brutas).substr(linha.Inicio, linha.Tamanho), conversao);
                 if (SoBrancos(texto)) {
                     linha.Fim = Desfecho::Branca;
+                } else if (csv) {
+                    c = CoordenadasCsvDaLinha(texto, *csv, contexto.Config, extras, guardaCsv);
+                    linha.Fim = Desfecho::Ponto;
                 } else {
                     c = CoordenadasDaLinha(texto, contexto.Forma, contexto.Config);
+                    if (contexto.Registra)
+                        CamposExtras(texto, extras);
                     linha.Fim = Desfecho::Ponto;
                 }
             } catch (const ErroCampo& erro) {
@@ -265,6 +351,8 @@ void CalculaBloco(BlocoLinhas& bloco, const ContextoLote& contexto, ModeloGeomag
                 const PontoCalculado ponto = CalculaPonto(modelo, contexto.DatumDoLote, contexto.Ano,
                                                           c.Altitude, c.Latitude, c.Longitude);
                 linha.Convergencia = ponto.Convergencia;
+                if (contexto.Registra)
+                    GuardaRegistro(bloco, linha, ponto, c, contexto, extras);
                 MontaLinhaResultado(linhaResultado, contexto.TextoData, ponto);
                 bloco.Texto += linhaResultado;
                 if (contexto.Config.Codificacao == CodificacaoSaida::Windows1252)
@@ -360,15 +448,52 @@ private:
     std::vector<std::thread> Threads;
 };
 
+// What PontoRegistrado receives besides the point: the same for every point
+// of a run but the extra fields.
+class Registros {
+public:
+    Registros(const ConfiguracaoLote& config, const ModeloDoLote& preparo,
+              const std::optional<LeitorCsv>& csv) {
+        Registro.Data = config.DataCalculo;
+        if (preparo.Campo) {
+            Registro.Modelo = preparo.Campo->Nome;
+            Campo = preparo.Campo;
+        }
+        if (csv)
+            Registro.NomesExtras = csv->NomesExtras();
+    }
+
+    // PontoRegistrado of a worked line, whose extra fields start at `inicioExtras`.
+    void Entrega(const BlocoLinhas& bloco, const BlocoLinhas::Linha& linha,
+                 std::uint32_t inicioExtras, ObservadorLote& observador) {
+        Registro.Ponto = &linha.Ponto;
+        Registro.DeclinacaoQuadricula = linha.DeclinacaoQuadricula;
+        if (Campo)
+            Registro.Incerteza = IncertezaDeclinacao(*Campo, linha.Ponto.IntensidadeHorizontal);
+        Extras.clear();
+        for (std::uint32_t i = inicioExtras; i < linha.FimExtras; ++i)
+            Extras.push_back(
+                std::string_view(bloco.TextoExtras).substr(bloco.Extras[i].first,
+                                                           bloco.Extras[i].second));
+        Registro.Extras = Extras;
+        observador.PontoRegistrado(Registro);
+    }
+
+private:
+    RegistroPonto Registro;
+    const ModeloCampo* Campo = nullptr;
+    std::vector<std::string_view> Extras;
+};
+
 // Hands the lines of a worked block to the result, the observer and the
 // counters, in order; false when the run stops there (cancelled warning).
 // Throws the refusal of a line (without ContinuarAposErro) or the block's error
 // after the lines before it were handed on.
 bool EntregaBloco(const BlocoLinhas& bloco, BufferSaida& saida, double parcela, bool& avisoPendente,
-                  std::string& linhaTexto, const ModeloDoLote& preparo,
+                  std::string& linhaTexto, Registros* registros, const ModeloDoLote& preparo,
                   const ConfiguracaoLote& config, const ConfirmaAviso& confirma,
                   ObservadorLote& observador, ResultadoLote& resultado) {
-    std::uint32_t inicioTexto = 0, inicioArquivo = 0;
+    std::uint32_t inicioTexto = 0, inicioArquivo = 0, inicioExtras = 0;
     for (std::size_t i = 0; i < bloco.Linhas.size(); ++i) {
         const BlocoLinhas::Linha& linha = bloco.Linhas[i];
         resultado.Linha = bloco.PrimeiraLinha + i;
@@ -396,6 +521,10 @@ bool EntregaBloco(const BlocoLinhas& bloco, BufferSaida& saida, double parcela, 
             avisoPendente = false;
         }
         resultado.Convergencia = linha.Convergencia;
+        if (registros) {
+            registros->Entrega(bloco, linha, inicioExtras, observador);
+            inicioExtras = linha.FimExtras;
+        }
         saida.EscreveBytes(std::string_view(bloco.Arquivo)
                                .substr(inicioArquivo, linha.FimArquivo - inicioArquivo));
         ++resultado.Pontos;
@@ -422,23 +551,42 @@ void ProcessaLinhas(LeitorLinhas& leitor, BufferSaida& saida, std::optional<std:
                     ObservadorLote& observador, ResultadoLote& resultado) {
     // Progress share per byte; none when the size is unknown or 0.
     const double parcela = tamanho && *tamanho > 0 ? 100.0 / static_cast<double>(*tamanho) : 0.0;
+    bool avisoPendente = preparo.Aviso.has_value(); // asked at the first point
+
+    std::string bruta, linhaTexto;
+    std::uint64_t bytes = 0;
+    std::optional<LeitorCsv> csv;
+    if (config.EntradaCsv) {
+        if (!leitor.Proxima(bruta, bytes))
+            return;
+        ++resultado.Linha;
+        try {
+            std::string conversao;
+            csv.emplace(DecodificaLinha(bruta, conversao),
+                        config.Tipo != TipoCoordenada::Geodesica);
+        } catch (const ErroCampo& erro) {
+            throw ErroLinha(NomeDaEntrada(config), resultado.Linha, erro.Campo, erro.Detalhe);
+        }
+    } else if (config.ComCabecalho && leitor.Proxima(bruta, bytes)) {
+        ++resultado.Linha;
+    }
     const ContextoLote contexto{{config.Tipo != TipoCoordenada::Geodesica,
                                  config.Formato == FormatoAngulo::Compacto},
                                 config,
                                 DadosDoDatum(config.Datum),
                                 preparo.Ano,
-                                DataParaTexto(config.DataCalculo)};
-    bool avisoPendente = preparo.Aviso.has_value(); // asked at the first point
-
-    std::string bruta, linhaTexto;
-    std::uint64_t bytes = 0;
-    if (config.ComCabecalho && leitor.Proxima(bruta, bytes))
-        ++resultado.Linha;
+                                DataParaTexto(config.DataCalculo),
+                                observador.QuerRegistros(),
+                                csv ? &*csv : nullptr};
+    std::optional<Registros> registros;
+    if (contexto.Registra)
+        registros.emplace(config, preparo, csv);
     std::uint64_t proximaLinha = resultado.Linha + 1;
     std::exception_ptr falha; // of the input, thrown after the lines read before it
     const auto entrega = [&](const BlocoLinhas& bloco) {
-        return EntregaBloco(bloco, saida, parcela, avisoPendente, linhaTexto, preparo, config,
-                            confirma, observador, resultado);
+        return EntregaBloco(bloco, saida, parcela, avisoPendente, linhaTexto,
+                            registros ? &*registros : nullptr, preparo, config, confirma,
+                            observador, resultado);
     };
 
     const unsigned threads = ThreadsDoLote(config);
@@ -480,6 +628,7 @@ ModeloDoLote PreparaModeloLote(const ConfiguracaoLote& config, const ModeloCampo
     ModeloDoLote preparo;
     preparo.Ano = DataParaAno(config.TextoData);
     preparo.Aviso = AvisoDeValidade(campo, preparo.Ano);
+    preparo.Campo = &campo;
     const Datum& datum = DadosDoDatum(config.Datum);
     modelo.Carrega(campo, preparo.Ano, datum.SemiEixoA, datum.SemiEixoB);
     return preparo;
@@ -493,7 +642,10 @@ void ProcessaFluxos(FonteEntrada& entrada, DestinoSaida& saida, const ModeloDoLo
                     const ConfirmaAviso& confirma,
                     ObservadorLote& observador, ResultadoLote& resultado) {
     resultado = {};
-    LeitorLinhas leitor(entrada);
+    LeitorLinhas leitor(entrada, std::size_t{1} << 20,
+                        config.EntradaCsv            ? LeitorLinhas::Modo::Inteira
+                        : observador.QuerRegistros() ? LeitorLinhas::Modo::ComExtras
+                                                     : LeitorLinhas::Modo::TresCampos);
     BufferSaida buffer(saida);
     try {
         ProcessaLinhas(leitor, buffer, entrada.Tamanho(), preparo, config, modelo, confirma,
@@ -516,9 +668,6 @@ void ProcessaLote(FonteEntrada& entrada, DestinoSaida& saida, const ModeloDoLote
         observador.ZeraProgresso();
 }
 
-namespace {
-
-// The sentence added to the message of a run that stopped after writing lines.
 std::string NotaParcial(const std::string& parcial, const std::string& nome) {
     if (parcial.empty())
         return {};
@@ -526,27 +675,15 @@ std::string NotaParcial(const std::string& parcial, const std::string& nome) {
            " não foi alterado.";
 }
 
-} // namespace
-
 void ProcessaParaArquivo(FonteEntrada& entrada, SaidaProvisoria& saida,
                          const ModeloDoLote& preparo, const ConfiguracaoLote& config,
                          ModeloGeomagnetico& modelo, const ConfirmaAviso& confirma,
                          ObservadorLote& observador, ResultadoLote& resultado) {
-    try {
+    GravaAoConcluir(saida, saida.Nome(), resultado, [&] {
         ProcessaFluxos(entrada, saida, preparo, config, modelo, confirma, observador, resultado);
-        if (resultado.Fim == FimLote::Cancelado) {
-            saida.Interrompe();
-            return;
-        }
-        saida.Conclui();
-    } catch (ErroPexal& erro) {
-        erro.Acrescenta(NotaParcial(saida.Interrompe(), saida.Nome()));
-        throw;
-    } catch (...) {
-        saida.Interrompe();
-        throw;
-    }
-    observador.ZeraProgresso();
+    });
+    if (resultado.Fim == FimLote::Concluido)
+        observador.ZeraProgresso();
 }
 
 void Calculo1(const ConfiguracaoLote& config, const ModeloCampo& campo, ModeloGeomagnetico& modelo,

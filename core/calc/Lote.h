@@ -8,7 +8,8 @@
 // a byte 26 (Ctrl+Z) ends the input; the last line needs no break. Each line
 // is decoded on its own: UTF-8 when it is valid UTF-8, else Windows-1252.
 // Fields are separated by ";": latitude or northing; longitude or easting;
-// altitude in metres (empty: 0); further fields are ignored. A line of blanks
+// altitude in metres (empty: 0); further fields (a name, a note) stay out
+// of the result file and reach ObservadorLote::PontoRegistrado. A line of blanks
 // gives no result line. A field that is not a number, a latitude outside
 // -90..90, a longitude outside -180..180, 60 or more minutes or seconds refuse
 // the line: ErroLinha names the file, the line and the field; the run stops
@@ -27,15 +28,19 @@
 // keeps the lines already written in NOME.parcial, and the error's message ends
 // with a sentence that says so.
 
+#include "calc/LinhaResultado.h"
 #include "calc/PedidoPonto.h"
 #include "geomag/ModeloCampo.h"
 #include "geomag/ModeloGeomagnetico.h"
+#include "text/Erros.h"
 
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace pexal {
 
@@ -64,13 +69,31 @@ struct ConfiguracaoLote {
     double MeridianoCentral = -51;           // of the plane zone, decimal degrees
     CodificacaoSaida Codificacao = CodificacaoSaida::Windows1252;
     bool ContinuarAposErro = false; // a refused line is reported and skipped
+    // The input is a spreadsheet/GIS CSV file (calc/EntradaCsv.h): its header
+    // names the columns; Formato and ComCabecalho do not apply.
+    bool EntradaCsv = false;
     unsigned Nucleos = 0; // threads that work out the points; 0: one per core
+};
+
+// One calculated point of a run, for the outputs other than the result file.
+struct RegistroPonto {
+    std::chrono::year_month_day Data{};
+    const PontoCalculado* Ponto = nullptr;
+    double DeclinacaoQuadricula = 0;  // D minus the convergence about the run's grid, degrees
+    std::string_view Modelo;          // name of the model
+    std::optional<double> Incerteza;  // of D, degrees, where the model publishes one
+    std::span<const std::string_view> Extras; // fields after the altitude (UTF-8, trimmed)
+    std::span<const std::string> NomesExtras; // their names when the input has a header of names
 };
 
 // Receives what the window (or the command line) shows during a run.
 class ObservadorLote {
 public:
     virtual ~ObservadorLote() = default;
+    // True when PontoRegistrado is wanted (the extra fields are then split).
+    virtual bool QuerRegistros() const { return false; }
+    // A point was calculated, before its result line is reported.
+    virtual void PontoRegistrado(const RegistroPonto& /*registro*/) {}
     // A result line was written (UTF-8, without line break).
     virtual void LinhaCalculada(const std::string& /*linha*/) {}
     // The progress bar (0 to 100) advances by `passo`, which is above 0.
@@ -120,6 +143,7 @@ public:
 // The model of a run, loaded once for the whole run.
 struct ModeloDoLote {
     double Ano = 0;                   // decimal year of the run's date
+    const ModeloCampo* Campo = nullptr; // the model loaded (name and uncertainty of the records)
     std::optional<std::string> Aviso; // the validity warning, asked at the first point
 };
 
@@ -137,6 +161,33 @@ void ProcessaLote(FonteEntrada& entrada, DestinoSaida& saida, const ModeloDoLote
                   ResultadoLote& resultado);
 
 class SaidaProvisoria;
+
+// The sentence added to the message of a run that stopped after writing
+// lines to `parcial` (empty: nothing) instead of the result `nome`.
+std::string NotaParcial(const std::string& parcial, const std::string& nome);
+
+// Runs `processa`, which writes a run into `saida` (a file put in place only
+// when the run completes: Conclui(), or Interrompe() returning where the lines
+// already written went). A run that stops leaves the file `nome` as it was;
+// a thrown ErroPexal's message then says where the lines are.
+template <class Saida, class Processa>
+void GravaAoConcluir(Saida& saida, const std::string& nome, const ResultadoLote& resultado,
+                     Processa&& processa) {
+    try {
+        processa();
+        if (resultado.Fim == FimLote::Cancelado) {
+            saida.Interrompe();
+            return;
+        }
+        saida.Conclui();
+    } catch (ErroPexal& erro) {
+        erro.Acrescenta(NotaParcial(saida.Interrompe(), nome));
+        throw;
+    } catch (...) {
+        saida.Interrompe();
+        throw;
+    }
+}
 
 // ProcessaLote into a result file that is put in place only when the run
 // completes (SaidaProvisoria::Conclui); when it stops, the lines go to the

@@ -332,9 +332,11 @@ TEST_F(CliTest, LoteWritesTheResultFileOfTheCoreBatch) {
     EXPECT_EQ(Le(pasta / "pontos-Saida.txt"), esperado);
     EXPECT_EQ(execucao.Saida, ComoEco(esperado));
 
-    // A named result file, UTF-8, nothing on stdout without --eco.
-    execucao =
-        Executa(Com({"lote", "pontos.txt", "res.csv", "--data", "08/03/2006", "--utf8"}, Brasil));
+    // A named result file, UTF-8, nothing on stdout without --eco; the text
+    // result even under a .csv name when asked for.
+    execucao = Executa(Com({"lote", "pontos.txt", "res.csv", "--data", "08/03/2006", "--utf8",
+                            "--saida-formato", "texto"},
+                           Brasil));
     EXPECT_EQ(execucao.Codigo, Ok);
     EXPECT_EQ(execucao.Saida, "");
     EXPECT_EQ(Le(pasta / "res.csv"),

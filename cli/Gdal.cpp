@@ -1,0 +1,45 @@
+#include "cli/Gdal.h"
+
+#include "text/Erros.h"
+
+#include <cpl_error.h>
+#include <gdal.h>
+#include <mutex>
+
+namespace pexal {
+
+void IniciaGdal() {
+    static std::once_flag feito;
+    std::call_once(feito, [] {
+        GDALAllRegister();
+        CPLSetErrorHandler(CPLQuietErrorHandler);
+    });
+}
+
+int EpsgDoDatum(DatumGeodesico datum) {
+    switch (datum) {
+    case DatumGeodesico::Sad69: return 4618;
+    case DatumGeodesico::CorregoAlegre: return 4225;
+    case DatumGeodesico::Wgs84: return 4326;
+    case DatumGeodesico::Sirgas2000: return 4674;
+    }
+    return 4326;
+}
+
+OGRSpatialReference CrsEpsg(int codigo) {
+    OGRSpatialReference crs;
+    if (crs.importFromEPSG(codigo) != OGRERR_NONE)
+        FalhaGdal("CRS", "EPSG:" + std::to_string(codigo));
+    crs.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    return crs;
+}
+
+OGRSpatialReference CrsDoDatum(DatumGeodesico datum) { return CrsEpsg(EpsgDoDatum(datum)); }
+
+void FalhaGdal(const std::string& acao, const std::string& nome) {
+    const char* mensagem = CPLGetLastErrorMsg();
+    throw ErroEntradaSaida(acao + " '" + nome + "'" +
+                           (mensagem && *mensagem ? std::string(": ") + mensagem : "") + ".");
+}
+
+} // namespace pexal

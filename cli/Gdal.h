@@ -1,0 +1,26 @@
+#pragma once
+// What the GIS outputs share on top of GDAL: registration, the datum's CRS
+// and GDAL's last error as the program's message.
+
+#include "geodesy/Datums.h"
+
+#include <ogr_spatialref.h>
+#include <string>
+
+namespace pexal {
+
+// Registers GDAL's drivers once and keeps its messages off stderr.
+void IniciaGdal();
+
+// EPSG code of the datum's geographic CRS (SAD-69 4618, Córrego Alegre 4225,
+// WGS-84 4326, SIRGAS-2000 4674).
+int EpsgDoDatum(DatumGeodesico datum);
+
+// The geographic CRS with longitude first, as GIS files store x, y.
+OGRSpatialReference CrsDoDatum(DatumGeodesico datum);
+OGRSpatialReference CrsEpsg(int codigo);
+
+// Throws ErroEntradaSaida "`acao` 'nome': GDAL's last message".
+[[noreturn]] void FalhaGdal(const std::string& acao, const std::string& nome);
+
+} // namespace pexal

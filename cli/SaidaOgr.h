@@ -1,0 +1,66 @@
+#pragma once
+// The batch's GIS outputs through GDAL/OGR: one point per calculated point,
+// with the columns of ColunasRegistro (numbers as reals, texts as strings)
+// and the extra fields of the input lines as strings. Coordinates in the
+// datum's geographic CRS; KML in WGS-84 (converted), with the datum in the
+// column "datum_original". Features go to the file as they come.
+// The file (or the files of a shapefile) is made in a temporary folder next
+// to it and put in place only by Conclui: a run that stops leaves an earlier
+// file of that name as it was (Interrompe keeps the points in NOME.parcial.EXT).
+
+#include "calc/RegistrosLote.h"
+#include "cli/FormatoSaida.h"
+#include "geodesy/Datums.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class GDALDataset;
+class OGRLayer;
+class OGRCoordinateTransformation;
+
+namespace pexal {
+
+class SaidaOgr : public ObservadorRepassa {
+public:
+    // Creates the file anew (gpkg, geojson, kml or shp). Throws ErroEntradaSaida.
+    SaidaOgr(const std::string& nome, FormatoSaidaLote formato, DatumGeodesico datum,
+             ObservadorLote& proximo, std::vector<std::string> nomesExtras = {});
+    ~SaidaOgr() override;
+    SaidaOgr(const SaidaOgr&) = delete;
+    SaidaOgr& operator=(const SaidaOgr&) = delete;
+
+    void PontoRegistrado(const RegistroPonto& registro) override;
+    // Commits and closes the file and puts it in place. Throws ErroEntradaSaida.
+    void Conclui();
+    // After a run stopped: the points written go to "NOME.parcial.EXT" (the
+    // name is returned; empty when there were none) and the temporary folder
+    // is removed.
+    std::string Interrompe() noexcept;
+
+private:
+    void CriaCampos(std::size_t extras);
+    void GaranteExtras(std::size_t extras);
+
+    std::string Nome;
+    std::filesystem::path Pasta; // the temporary folder, empty once removed
+    DatumGeodesico Datum;
+    bool Kml;
+    std::vector<std::string> NomesExtras;
+    GDALDataset* Arquivo = nullptr;
+    OGRLayer* Camada = nullptr;
+    OGRCoordinateTransformation* ParaWgs84 = nullptr;
+    int IndicesFixos[ColunasRegistro.size()] = {}; // field index of each fixed column
+    std::vector<int> IndicesExtras;                // field index of each extra column
+    int IndiceDatum = -1;
+    bool ComCampos = false;
+    bool Transacao = false;
+    bool SemNovasColunas = false; // the format refused a column after the first point
+    std::uint64_t Pontos = 0;
+    std::uint64_t NaTransacao = 0;
+};
+
+} // namespace pexal
