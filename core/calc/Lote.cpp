@@ -268,6 +268,12 @@ bool LeBloco(LeitorLinhas& leitor, BlocoLinhas& bloco, std::uint64_t primeiraLin
     return !bloco.Linhas.empty();
 }
 
+// The refusal of a line longer than a whole line is kept.
+ErroCampo LinhaLongaDemais() {
+    return ErroCampo("tamanho",
+                     "a linha tem mais de " + std::to_string(LimiteLinhaInteira) + " bytes.");
+}
+
 // The point of a CSV line (LeitorCsv::Le), plane coordinates converted as in
 // CoordenadasDaLinha; `extras` receives the other columns.
 Coordenadas CoordenadasCsvDaLinha(std::string_view linha, LeitorCsv& csv,
@@ -327,9 +333,7 @@ void CalculaBloco(BlocoLinhas& bloco, const ContextoLote& contexto, ModeloGeomag
                                     "campo com mais de " + std::to_string(LimiteCampo) +
                                         " bytes.");
                 if (linha.Longa)
-                    throw ErroCampo("tamanho", "a linha tem mais de " +
-                                                   std::to_string(LimiteLinhaInteira) +
-                                                   " bytes.");
+                    throw LinhaLongaDemais();
                 const std::string_view texto = DecodificaLinha(
                     std::string_view(bloco.Brutas).substr(linha.Inicio, linha.Tamanho), conversao);
                 if (SoBrancos(texto)) {
@@ -561,6 +565,9 @@ void ProcessaLinhas(LeitorLinhas& leitor, BufferSaida& saida, std::optional<std:
             return;
         ++resultado.Linha;
         try {
+            // A header cut where a read ended would lose columns.
+            if (leitor.LinhaLonga())
+                throw LinhaLongaDemais();
             std::string conversao;
             csv.emplace(DecodificaLinha(bruta, conversao),
                         config.Tipo != TipoCoordenada::Geodesica);

@@ -455,4 +455,23 @@ TEST_F(SaidasLote, LinhaLongaDemaisRecusada) {
     }
 }
 
+// A CSV header too long to keep whole is refused, not cut where a read ended
+// (which would lose the columns after the cut).
+TEST_F(SaidasLote, CabecalhoCsvLongoDemaisRecusado) {
+    std::ofstream(pasta / "pontos.txt", std::ios::binary | std::ios::trunc)
+        << "lat;lon;" << std::string(70000, 'x') << ";alt\r\n-15,5;-47,5;nota;300\r\n";
+    OpcoesLote opcoes;
+    opcoes.Entrada = (pasta / "pontos.txt").string();
+    opcoes.Saida = (pasta / "r.csv").string();
+    opcoes.Formato = "csv";
+    opcoes.Comuns.Data = "15/06/2025";
+    try {
+        ExecutaLote(opcoes);
+        ADD_FAILURE() << "aceito";
+    } catch (const ErroLinha& erro) {
+        EXPECT_NE(std::string(erro.what()).find("linha 1, tamanho"), std::string::npos)
+            << erro.what();
+    }
+}
+
 } // namespace
