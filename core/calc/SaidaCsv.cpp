@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace pexal {
 
@@ -29,7 +30,8 @@ void AcrescentaTexto(std::string& destino, std::string_view texto) {
 } // namespace
 
 void AcrescentaDecimalVirgula(std::string& destino, int casas, double valor) {
-    char texto[64];
+    // Room for every finite double in fixed notation: 309 digits, sign, comma, decimals.
+    char texto[std::numeric_limits<double>::max_exponent10 + 32];
     const auto [fim, erro] =
         std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed, casas);
     if (erro != std::errc{})
