@@ -46,9 +46,7 @@ void AcrescentaDecimalVirgula(std::string& destino, int casas, double valor) {
 
 SaidaCsv::SaidaCsv(DestinoSaida& destino, ObservadorLote& proximo,
                    std::vector<std::string> nomesExtras)
-    : ObservadorRepassa(proximo), Destino(destino), NomesExtras(std::move(nomesExtras)) {
-    Bytes.reserve(LimiteBuffer + 4096);
-}
+    : ObservadorRepassa(proximo), Destino(destino), NomesExtras(std::move(nomesExtras)) {}
 
 void SaidaCsv::EscreveCabecalho(std::size_t extras) {
     Bytes.append("\xEF\xBB\xBF");
@@ -66,6 +64,10 @@ void SaidaCsv::EscreveCabecalho(std::size_t extras) {
 }
 
 void SaidaCsv::PontoRegistrado(const RegistroPonto& registro) {
+    // Grows as a short run needs, up to the limit and a row more.
+    if (Bytes.capacity() - Bytes.size() < 4096)
+        Bytes.reserve(std::min(std::max(2 * Bytes.capacity(), Bytes.size() + 4096),
+                               LimiteBuffer + 4096));
     if (!ComCabecalho) {
         if (NomesExtras.empty())
             NomesExtras.assign(registro.NomesExtras.begin(), registro.NomesExtras.end());
