@@ -3,7 +3,8 @@
 // command line reads them (separators, date, datum, kind of coordinates,
 // hemisphere, central meridian, model), then ProcessaLote on an input handed
 // out in small reads of varying size, so that line breaks, byte-order marks,
-// UTF-8 and UTF-16 sequences fall across reads.
+// UTF-8 and UTF-16 sequences fall across reads; the input in the gms,
+// compacto or csv format, the result as text or as CSV (--saida-formato csv).
 //
 // The run is checked against the input split into lines at once and each
 // point calculated by the single-point path (CalculaPedido, `pexal-cli
@@ -11,8 +12,9 @@
 // refused lines named by their numbers, the stop at the first refused line
 // (without --continuar), at a cancelled validity warning or at a read error.
 // Every result line reads back to the point's values: latitude, longitude,
-// declination and convergence in range, the next year's declination too. With
-// several threads the run also gives what one thread gives.
+// declination and convergence in range, the next year's declination too; so
+// does every CSV row, with the point's texts and the input's extra fields.
+// With several threads the run also gives what one thread gives.
 //
 // Input: nine bytes of settings, then (when asked for) the central-meridian
 // text up to a 0 byte, then the bytes of the batch input.
@@ -24,20 +26,24 @@
 //   byte 2: bits 0-1 decimal separator, bits 2-4 thousands separator,
 //           bits 5-6 date separator, bit 7 a central-meridian text follows
 //   bytes 3-5: day, month and year of --data
-//   byte 6: bits 0-2 the largest read, bits 3-7 how many of the input's
-//           first lines stay in the first block of lines when bit 7 of byte 8
-//           puts blank lines before the input (the batch works in blocks of
-//           4096 lines)
+//   byte 6: bits 0-2 the largest read, bits 3-6 how many of the input's
+//           lines after its first stay in the first block of lines when bit 7
+//           of byte 8 puts blank lines after the first line (the batch works
+//           in blocks of 4096 lines), bit 7 --saida-formato csv
 //   byte 7: seed of the read sizes
-//   byte 8: bits 0-6 n, a read error at read n * n (0: none); bit 7 see byte 6
+//   byte 8: bits 0-5 n, a read error at read n * n (0: none); bit 6
+//           --formato csv (instead of bit 2 of byte 0); bit 7 see byte 6
 
 #include "calc/Arquivos.h"
 #include "calc/Calculo.h"
+#include "calc/EntradaCsv.h"
 #include "calc/EscolhaModelo.h"
 #include "calc/FluxosMemoria.h"
 #include "calc/FonteDecodificada.h"
 #include "calc/LeitorLinhas.h"
 #include "calc/Lote.h"
+#include "calc/RegistrosLote.h"
+#include "calc/SaidaCsv.h"
 #include "cli/CodigosSaida.h"
 #include "cli/NomesOpcoes.h"
 #include "cli/OpcoesComuns.h"
@@ -52,6 +58,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -168,7 +175,15 @@ struct Cenario {
     std::uint32_t Semente;
     std::uint64_t LeituraComErro;
     bool TamanhoConhecido;
-    bool Aceita; // the answer to the validity warning
+    bool Aceita;    // the answer to the validity warning
+    bool SaidaCsv;  // the result as CSV, the text result dropped
+};
+
+// The text result of a run whose output is CSV.
+class DestinoDescartado : public DestinoSaida {
+public:
+    void Escreve(const char*, std::size_t) override {}
+    void Descarrega() override {}
 };
 
 Execucao Executa(const Cenario& cenario, const ConfiguracaoLote& config,
@@ -182,7 +197,22 @@ Execucao Executa(const Cenario& cenario, const ConfiguracaoLote& config,
     const bool aceita = cenario.Aceita;
     const ConfirmaAviso confirma = [aceita](const std::string&) { return aceita; };
     try {
-        ProcessaLote(fonte, destino, preparo, config, modelo, confirma, observador, e.Resultado);
+        if (cenario.SaidaCsv) {
+            // As the command line writes a CSV result.
+            DestinoDescartado descarte;
+            SaidaCsv csv(destino, observador);
+            try {
+                ProcessaLote(fonte, descarte, preparo, config, modelo, confirma, csv,
+                             e.Resultado);
+            } catch (...) {
+                csv.SalvaAposErro();
+                throw;
+            }
+            csv.Conclui();
+        } else {
+            ProcessaLote(fonte, destino, preparo, config, modelo, confirma, observador,
+                         e.Resultado);
+        }
         e.Termino = e.Resultado.Fim == FimLote::Cancelado ? Fim::Cancelado : Fim::Concluido;
     } catch (const ErroLinha& erro) {
         e.Termino = Fim::Recusa;
@@ -243,20 +273,33 @@ std::string Decodifica(std::string_view bytes) {
     return texto;
 }
 
-// The fields that the batch reads: the line up to its third ";". False when
-// one of them is longer than LimiteCampo bytes.
-bool CamposLidos(std::string_view linha, std::string_view& lidos) {
+// The part of a line that the batch reads: the whole line for CSV input or
+// for records, else the line up to its third ";". False when one of the first
+// three fields is longer than LimiteCampo bytes (not for CSV input), or the
+// whole line is longer than LimiteLinhaInteira and is read whole.
+bool CamposLidos(std::string_view linha, bool csv, bool registros, std::string_view& lidos) {
+    lidos = linha;
+    if (csv)
+        return linha.size() <= LimiteLinhaInteira;
     std::size_t inicio = 0;
     for (int campo = 1;; ++campo) {
         const std::size_t fim = std::min(linha.find(';', inicio), linha.size());
         if (fim - inicio > LimiteCampo)
             return false;
         if (fim == linha.size() || campo == 3) {
-            lidos = linha.substr(0, fim);
-            return true;
+            if (!registros)
+                lidos = linha.substr(0, fim);
+            return !registros || linha.size() <= LimiteLinhaInteira;
         }
         inicio = fim + 1;
     }
+}
+
+std::string_view SemBrancosEmVolta(std::string_view texto) {
+    const std::size_t inicio = texto.find_first_not_of(" \t");
+    if (inicio == std::string_view::npos)
+        return {};
+    return texto.substr(inicio, texto.find_last_not_of(" \t") - inicio + 1);
 }
 
 bool SoBrancos(std::string_view texto) {
@@ -266,7 +309,8 @@ bool SoBrancos(std::string_view texto) {
 // A point of the input on the single-point path.
 struct PontoEsperado {
     ResultadoCalculo Resultado;
-    double Altitude; // metres
+    double Altitude;                // metres
+    std::vector<std::string> Extras; // the fields after the coordinates
 };
 
 // What a point line gives on the single-point path; no value when refused.
@@ -289,7 +333,35 @@ std::optional<PontoEsperado> CalculaLinha(std::string_view texto, PedidoPonto pe
         pedido.Altitude = SoBrancos(campo3) ? 0.0 : LeNumeroDoCampo(campo3, "altitude");
         auto resultado = CalculaPedido(pedido, campo, modelo, {});
         Confere(resultado.has_value(), "single point cancelled without a question");
-        return PontoEsperado{std::move(*resultado), pedido.Altitude};
+        PontoEsperado ponto{std::move(*resultado), pedido.Altitude, {}};
+        while (!texto.empty())
+            ponto.Extras.emplace_back(SemBrancosEmVolta(ExtraiCampo(texto, ';')));
+        return ponto;
+    } catch (const ErroCampo&) {
+        return std::nullopt;
+    }
+}
+
+// The same for a line of a CSV input.
+std::optional<PontoEsperado> CalculaLinhaCsv(std::string_view texto, PedidoPonto pedido,
+                                             LeitorCsv& csv, const ModeloCampo& campo,
+                                             ModeloGeomagnetico& modelo) {
+    try {
+        std::vector<std::string_view> extras;
+        std::vector<std::string> guarda;
+        const CoordenadasCsv lida = csv.Le(texto, extras, guarda);
+        if (pedido.Tipo == TipoCoordenada::Geodesica) {
+            pedido.Latitude = lida.Primeira;
+            pedido.Longitude = lida.Segunda;
+        } else {
+            pedido.Norte = lida.Primeira;
+            pedido.Este = lida.Segunda;
+        }
+        pedido.Altitude = lida.Altitude;
+        auto resultado = CalculaPedido(pedido, campo, modelo, {});
+        Confere(resultado.has_value(), "single point cancelled without a question");
+        return PontoEsperado{std::move(*resultado), pedido.Altitude,
+                             std::vector<std::string>(extras.begin(), extras.end())};
     } catch (const ErroCampo&) {
         return std::nullopt;
     }
@@ -304,15 +376,21 @@ double AnguloDaLinha(std::string_view texto) {
     }
 }
 
-// A result line reads back to the values of its point.
-void ConfereLinhaResultado(const std::string& linha, const std::string& textoData,
-                           const PontoEsperado& ponto) {
-    const ResultadoCalculo& r = ponto.Resultado;
+// The pieces of a result line between its ";".
+std::vector<std::string_view> PecasDaLinha(const std::string& linha) {
     std::vector<std::string_view> pecas;
     std::string_view resto = linha;
     while (!resto.empty())
         pecas.push_back(ExtraiCampo(resto, ';'));
     Confere(pecas.size() == 7, "result line without 7 pieces: " + linha);
+    return pecas;
+}
+
+// A result line reads back to the values of its point.
+void ConfereLinhaResultado(const std::string& linha, const std::string& textoData,
+                           const PontoEsperado& ponto) {
+    const ResultadoCalculo& r = ponto.Resultado;
+    const std::vector<std::string_view> pecas = PecasDaLinha(linha);
     Confere(pecas[0] == textoData, "result line with another date: " + linha);
     const double latitude = AnguloDaLinha(pecas[1]), longitude = AnguloDaLinha(pecas[2]);
     double altitude = 0;
@@ -359,6 +437,7 @@ struct Esperado {
     std::vector<std::pair<std::uint64_t, std::string>> Linhas;
     std::vector<std::uint64_t> Recusadas;
     std::vector<PontoEsperado> Pontos;
+    std::vector<std::string> NomesExtras; // the extra columns of a CSV input
     Fim Termino = Fim::Concluido;
     std::uint64_t UltimaLinha = 0; // read last; the refused one for Fim::Recusa
 };
@@ -388,20 +467,35 @@ Esperado Referencia(const Cenario& cenario, const Execucao& execucao,
     ModeloGeomagnetico modelo;
     std::string conversao;
     bool avisoPendente = preparo.Aviso.has_value();
+    std::optional<LeitorCsv> csv;
     std::uint64_t numero = 0;
     for (const LinhaEntrada& linha : linhas) {
         ++numero;
         esperado.UltimaLinha = numero;
-        if (numero == 1 && config.ComCabecalho)
+        if (numero == 1 && config.EntradaCsv) {
+            try {
+                if (linha.Bytes.size() > LimiteLinhaInteira)
+                    throw ErroCampo("tamanho", "");
+                csv.emplace(DecodificaLinha(linha.Bytes, conversao),
+                            config.Tipo != TipoCoordenada::Geodesica);
+                esperado.NomesExtras = csv->NomesExtras();
+            } catch (const ErroCampo&) {
+                esperado.Termino = Fim::Recusa; // whatever --continuar says
+                return esperado;
+            }
+            continue;
+        }
+        if (numero == 1 && config.ComCabecalho && !config.EntradaCsv)
             continue;
         std::string_view lidos;
         std::optional<PontoEsperado> ponto;
-        if (CamposLidos(linha.Bytes, lidos)) {
+        if (CamposLidos(linha.Bytes, config.EntradaCsv, cenario.SaidaCsv, lidos)) {
             const std::string_view decodificada = DecodificaLinha(lidos, conversao);
             if (SoBrancos(decodificada))
                 continue;
-            ponto = CalculaLinha(decodificada, pedido, config.Formato == FormatoAngulo::Compacto,
-                                 campo, modelo);
+            ponto = csv ? CalculaLinhaCsv(decodificada, pedido, *csv, campo, modelo)
+                        : CalculaLinha(decodificada, pedido,
+                                       config.Formato == FormatoAngulo::Compacto, campo, modelo);
         }
         if (!ponto) {
             if (!config.ContinuarAposErro) {
@@ -446,7 +540,127 @@ const char* NomeDoFim(Fim fim) {
     return "?";
 }
 
-void ConfereExecucao(const Execucao& e, const Esperado& esperado, const ConfiguracaoLote& config) {
+// The fields of a CSV row: ";" outside quotes, doubled quotes inside.
+std::vector<std::string> CamposCsv(std::string_view linha) {
+    std::vector<std::string> campos(1);
+    bool aspas = false;
+    for (std::size_t i = 0; i < linha.size(); ++i) {
+        const char c = linha[i];
+        if (c == '"' && aspas && i + 1 < linha.size() && linha[i + 1] == '"') {
+            campos.back() += '"';
+            ++i;
+        } else if (c == '"') {
+            aspas = !aspas;
+        } else if (c == ';' && !aspas) {
+            campos.emplace_back();
+        } else {
+            campos.back() += c;
+        }
+    }
+    return campos;
+}
+
+// A number of the CSV result (decimal comma).
+double NumeroCsv(std::string texto, const std::string& linha) {
+    std::replace(texto.begin(), texto.end(), ',', '.');
+    double valor = 0;
+    const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    Confere(!texto.empty() && erro == std::errc{} && fim == texto.data() + texto.size() &&
+                std::isfinite(valor),
+            "CSV number '" + texto + "' that does not read back: " + linha);
+    return valor;
+}
+
+// A CSV row reads back to its point: the values to their decimals, the model,
+// the uncertainty, the texts of the result line and the input's extra fields.
+void ConfereLinhaCsv(std::string_view linha, const std::string& textoData,
+                     const PontoEsperado& ponto) {
+    const ResultadoCalculo& r = ponto.Resultado;
+    const std::string texto(linha);
+    const std::vector<std::string> campos = CamposCsv(linha);
+    Confere(campos.size() == ColunasRegistro.size() + ponto.Extras.size(),
+            "CSV row with another number of fields: " + texto);
+    Confere(campos[0] == textoData, "CSV row with another date: " + texto);
+    const auto perto = [&](std::size_t campo, double valor, double tolerancia) {
+        const double lido = NumeroCsv(campos[campo], texto);
+        Confere(std::fabs(lido - valor) <= tolerancia,
+                "CSV " + std::string(ColunasRegistro[campo]) + " far from the point's: " + texto);
+        return lido;
+    };
+    const double latitude = perto(1, r.Latitude, 1e-8), longitude = perto(2, r.Longitude, 1e-8);
+    perto(3, ponto.Altitude, 1e-3 + std::fabs(ponto.Altitude) * 1e-15);
+    const double declinacao = perto(4, r.Declinacao, 1e-6), variacao = perto(5, r.Variacao, 1e-6),
+                 convergencia = perto(6, r.Convergencia, 1e-6),
+                 quadricula = perto(7, r.DeclinacaoQuadricula, 1e-6);
+    Confere(latitude >= -90 && latitude <= 90 && longitude >= -180 && longitude <= 180 &&
+                declinacao >= -180 && declinacao <= 180 && convergencia >= -180 &&
+                convergencia <= 180 && std::fabs(quadricula) <= 360 &&
+                declinacao + variacao >= -180.001 && declinacao + variacao <= 180.001,
+            "CSV values out of range: " + texto);
+    Confere(campos[8] == r.Modelo, "CSV model is not the point's: " + texto);
+    if (r.Incerteza)
+        perto(9, *r.Incerteza, 1e-4);
+    else
+        Confere(campos[9].empty(), "CSV uncertainty of a model without one: " + texto);
+    // The texts of the result line, without the blanks that align it.
+    const std::vector<std::string_view> pecas = PecasDaLinha(r.Linha);
+    const std::string_view d = pecas[4].substr(1, pecas[4].find(" ou ( ") - 1);
+    const bool oeste = pecas[4].find(" Oeste )") != std::string_view::npos;
+    const std::string textos[] = {
+        std::string(SemBrancosEmVolta(pecas[1])), std::string(SemBrancosEmVolta(pecas[2])),
+        std::string(SemBrancosEmVolta(d)) + (oeste ? "  (Oeste)" : "  (Este)"),
+        std::string(SemBrancosEmVolta(pecas[5])), std::string(SemBrancosEmVolta(pecas[6]))};
+    for (std::size_t i = 0; i < std::size(textos); ++i)
+        Confere(campos[10 + i] == textos[i], "CSV " + std::string(ColunasRegistro[10 + i]) +
+                                                 " is not the result line's '" + textos[i] +
+                                                 "': " + texto);
+    for (std::size_t i = 0; i < ponto.Extras.size(); ++i)
+        Confere(campos[ColunasRegistro.size() + i] == ponto.Extras[i],
+                "CSV extra field " + std::to_string(i + 1) + " is not the input's '" +
+                    ponto.Extras[i] + "': " + texto);
+}
+
+// The CSV result: its header, then one row per point in input order; only
+// the header when a completed or cancelled run had no point, nothing when a
+// stopped run had none.
+void ConfereCsv(const std::string& bytes, const Esperado& esperado, Fim termino,
+                const std::string& textoData) {
+    if (esperado.Pontos.empty() && (termino == Fim::Recusa || termino == Fim::ErroLeitura)) {
+        Confere(bytes.empty(), "CSV result of a run stopped before any point");
+        return;
+    }
+    std::vector<std::string_view> linhas;
+    std::string_view resto = bytes;
+    Confere(resto.starts_with("\xEF\xBB\xBF"), "CSV result without its byte-order mark");
+    resto.remove_prefix(3);
+    while (!resto.empty()) {
+        const std::size_t fim = resto.find("\r\n");
+        Confere(fim != std::string_view::npos, "CSV row without CR LF");
+        linhas.push_back(resto.substr(0, fim));
+        resto.remove_prefix(fim + 2);
+    }
+    Confere(linhas.size() == esperado.Pontos.size() + 1,
+            "CSV result with " + std::to_string(linhas.size()) + " lines for " +
+                std::to_string(esperado.Pontos.size()) + " points");
+    const std::vector<std::string> cabecalho = CamposCsv(linhas[0]);
+    const std::size_t extras =
+        esperado.Pontos.empty()
+            ? 0
+            : std::max(esperado.Pontos.front().Extras.size(), esperado.NomesExtras.size());
+    Confere(cabecalho.size() == ColunasRegistro.size() + extras,
+            "CSV header with another number of columns: " + std::string(linhas[0]));
+    for (std::size_t i = 0; i < cabecalho.size(); ++i)
+        Confere(cabecalho[i] == (i < ColunasRegistro.size()
+                                     ? std::string(ColunasRegistro[i])
+                                     : NomeCampoExtra(i - ColunasRegistro.size(),
+                                                      esperado.NomesExtras)),
+                "CSV header column " + std::to_string(i + 1) + ": " + std::string(linhas[0]));
+    for (std::size_t i = 0; i < esperado.Pontos.size(); ++i)
+        ConfereLinhaCsv(linhas[i + 1], textoData, esperado.Pontos[i]);
+}
+
+void ConfereExecucao(const Execucao& e, const Esperado& esperado, const ConfiguracaoLote& config,
+                     bool saidaCsv) {
     Confere(e.Termino == esperado.Termino, std::string("run ended as ") + NomeDoFim(e.Termino) +
                                                " (" + e.Mensagem + "), expected " +
                                                NomeDoFim(esperado.Termino));
@@ -459,8 +673,12 @@ void ConfereExecucao(const Execucao& e, const Esperado& esperado, const Configur
                             "', single point gives line " + std::to_string(b.first) + " '" +
                             b.second + "'");
     }
-    Confere(e.Bytes == ComoArquivo(esperado.Linhas, config.Codificacao),
-            "result bytes are not the result lines");
+    const std::string textoData = DataParaTexto(config.DataCalculo);
+    if (saidaCsv)
+        ConfereCsv(e.Bytes, esperado, e.Termino, textoData);
+    else
+        Confere(e.Bytes == ComoArquivo(esperado.Linhas, config.Codificacao),
+                "result bytes are not the result lines");
     Confere(e.Resultado.Pontos == esperado.Linhas.size(), "Pontos is not the lines written");
     Confere(e.Resultado.LinhasRecusadas == esperado.Recusadas.size(),
             "LinhasRecusadas is not the lines refused");
@@ -496,7 +714,6 @@ void ConfereExecucao(const Execucao& e, const Esperado& esperado, const Configur
         Confere(e.Zerados == 0, "progress reset on a stopped run");
         break;
     }
-    const std::string textoData = DataParaTexto(config.DataCalculo);
     for (const PontoEsperado& ponto : esperado.Pontos)
         ConfereLinhaResultado(ponto.Resultado.Linha, textoData, ponto);
 }
@@ -509,20 +726,40 @@ void ConfereUmaThread(const Execucao& a, const Execucao& b) {
             "one thread and several differ");
 }
 
-// Input with blank lines after its byte-order mark, enough for the batch's
-// second block of lines to start within the input's first `primeira` lines.
+// Input with blank lines after its first line (a header, or a point without
+// one), so many that the batch's second block of lines starts about
+// `primeira` lines after them.
 std::string ComLinhasEmBranco(std::string_view entrada, std::size_t primeira) {
-    std::string_view marca, quebra = "\n";
-    if (entrada.starts_with("\xEF\xBB\xBF"))
-        marca = entrada.substr(0, 3);
-    else if (entrada.starts_with("\xFF\xFE"))
-        marca = entrada.substr(0, 2), quebra = std::string_view("\n\0", 2);
-    else if (entrada.starts_with("\xFE\xFF"))
-        marca = entrada.substr(0, 2), quebra = std::string_view("\0\n", 2);
-    std::string bytes(marca);
-    for (std::size_t i = 0; i + primeira < LinhasPorBloco + 1; ++i)
-        bytes += quebra;
-    bytes += entrada.substr(marca.size());
+    // The code units of the text: bytes, or UTF-16 after its mark.
+    std::size_t inicio = entrada.starts_with("\xEF\xBB\xBF") ? 3 : 0, unidade = 1;
+    bool bigEndian = false;
+    if (entrada.starts_with("\xFF\xFE") || entrada.starts_with("\xFE\xFF")) {
+        inicio = 2;
+        unidade = 2;
+        bigEndian = entrada[0] == '\xFE';
+    }
+    const auto caractere = [&](std::size_t pos) {
+        if (unidade == 1)
+            return entrada[pos];
+        return entrada[pos + (bigEndian ? 0 : 1)] == '\0' ? entrada[pos + (bigEndian ? 1 : 0)]
+                                                          : '\x7F';
+    };
+    std::size_t pos = inicio;
+    bool quebra = false; // the first line's break was found
+    while (!quebra && pos + unidade <= entrada.size()) {
+        const char c = caractere(pos);
+        pos += unidade;
+        quebra = c == '\r' || c == '\n';
+        if (c == '\r' && pos + unidade <= entrada.size() && caractere(pos) == '\n')
+            pos += unidade;
+    }
+    const std::string_view linhaEmBranco =
+        unidade == 1 ? "\n" : std::string_view(bigEndian ? "\0\n" : "\n\0", 2);
+    std::string bytes(entrada.substr(0, pos));
+    const std::size_t brancas = LinhasPorBloco + 1 - primeira + (quebra ? 0 : 1);
+    for (std::size_t i = 0; i < brancas; ++i)
+        bytes += linhaEmBranco;
+    bytes += entrada.substr(pos);
     return bytes;
 }
 
@@ -561,9 +798,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     const bool entradaPadrao = (b[1] & 0x40) != 0;
     const bool tamanhoConhecido = (b[1] & 0x80) == 0;
     const std::size_t leituraMaxima = LeiturasMaximas[b[6] & 7];
-    const std::size_t primeiraNoBloco2 = 1 + (b[6] >> 3);
+    const std::size_t primeiraNoBloco2 = 1 + ((b[6] >> 3) & 15);
+    const bool saidaCsv = (b[6] & 0x80) != 0;
     const std::uint32_t semente = b[7];
-    const std::uint64_t leituraComErro = std::uint64_t(b[8] & 0x7F) * (b[8] & 0x7F);
+    const std::uint64_t leituraComErro = std::uint64_t(b[8] & 0x3F) * (b[8] & 0x3F);
+    const bool entradaCsv = (b[8] & 0x40) != 0;
     const bool emBranco = (b[8] & 0x80) != 0;
 
     // What ExecutaLote makes of them.
@@ -581,7 +820,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         config.TextoData = DataParaTexto(pedido.Data);
         config.DataCalculo = pedido.Data;
         config.ComCabecalho = !semCabecalho;
-        config.Formato = compacto ? FormatoAngulo::Compacto : FormatoAngulo::Gms;
+        config.Formato =
+            compacto && !entradaCsv ? FormatoAngulo::Compacto : FormatoAngulo::Gms;
+        config.EntradaCsv = entradaCsv;
         config.Datum = pedido.Datum;
         config.Tipo = pedido.Tipo;
         config.Hemisferio = pedido.Hemisferio;
@@ -603,10 +844,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
                           semente,
                           leituraComErro,
                           tamanhoConhecido,
-                          !estrito};
+                          !estrito,
+                          saidaCsv};
     const Execucao execucao = Executa(cenario, config, preparo, modelo);
     ConfereExecucao(execucao, Referencia(cenario, execucao, config, preparo, pedido, *campo),
-                    config);
+                    config, saidaCsv);
     if (nucleos > 1 && !emBranco) {
         ConfiguracaoLote umaThread = config;
         umaThread.Nucleos = 1;
