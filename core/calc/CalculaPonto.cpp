@@ -36,6 +36,8 @@ Geodesicas PlanoParaGeodesicas(DatumGeodesico datum, TipoCoordenada tipo, Hemisf
                        este, norte, sistema.FalsoEste, sistema.FalsoNorte, sistema.FatorEscala);
     if (!(std::fabs(g.Latitude) <= 90) || !std::isfinite(g.Longitude))
         throw ErroCampo("norte e este", "o ponto fica fora do elipsoide (latitude além de 90°).");
+    // East of 180° in a zone by the antimeridian, or far out of any zone.
+    g.Longitude = std::remainder(g.Longitude, 360.0);
     return g;
 }
 

@@ -17,7 +17,8 @@ PontoCalculado CalculaPonto(ModeloGeomagnetico& modelo, const Datum& datum, doub
                             double altitude, double latitude, double longitude);
 
 // Plane coordinates (metres) of a kind other than geodetic to latitude and
-// longitude (decimal degrees) on the datum's ellipsoid. Throws ErroCampo for
+// longitude (decimal degrees, the longitude in -180..180) on the datum's
+// ellipsoid. Throws ErroCampo for
 // a value that is not finite, a central meridian outside -180..180 or a point
 // beyond the pole.
 struct Geodesicas {

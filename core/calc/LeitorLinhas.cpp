@@ -9,10 +9,20 @@ namespace pexal {
 namespace {
 constexpr char CtrlZ = 26;
 constexpr int CamposLidos = 3;
+constexpr std::size_t BlocoMinimo = 4096; // bytes, for a source of known size
+
+// The block for a source: a small file needs no large one.
+std::size_t TamanhoDoBloco(const FonteEntrada& fonte, std::size_t tamanhoBloco) {
+    std::size_t tamanho = std::max<std::size_t>(tamanhoBloco, 1);
+    if (const auto total = fonte.Tamanho(); total && *total < tamanho)
+        tamanho = std::max(static_cast<std::size_t>(*total), std::min(BlocoMinimo, tamanho));
+    return tamanho;
+}
 } // namespace
 
 LeitorLinhas::LeitorLinhas(FonteEntrada& fonte, std::size_t tamanhoBloco, Modo modo)
-    : Fonte(fonte), Bloco(std::max<std::size_t>(tamanhoBloco, 1)), ModoLinha(modo) {}
+    : Fonte(fonte), TamanhoBloco(TamanhoDoBloco(fonte, tamanhoBloco)),
+      Bloco(std::make_unique_for_overwrite<char[]>(TamanhoBloco)), ModoLinha(modo) {}
 
 bool LeitorLinhas::TemByte() {
     if (Inicio < Fim)
@@ -20,7 +30,7 @@ bool LeitorLinhas::TemByte() {
     if (Terminou)
         return false;
     Inicio = 0;
-    Fim = Fonte.Le(Bloco.data(), Bloco.size());
+    Fim = Fonte.Le(Bloco.get(), TamanhoBloco);
     if (Fim == 0)
         Terminou = true;
     return Fim > 0;
@@ -94,8 +104,8 @@ bool LeitorLinhas::Proxima(std::string& linha, std::uint64_t& bytes) {
     }
 
     while (TemByte()) {
-        const char* inicio = Bloco.data() + Inicio;
-        const char* fim = Bloco.data() + Fim;
+        const char* inicio = Bloco.get() + Inicio;
+        const char* fim = Bloco.get() + Fim;
         const char* quebra = std::find_if(inicio, fim, [](char c) { return c == '\r' || c == '\n'; });
         const bool temQuebra = quebra != fim;
         const auto* ctrlZ = static_cast<const char*>(std::memchr(inicio, CtrlZ, quebra - inicio));
@@ -104,7 +114,7 @@ bool LeitorLinhas::Proxima(std::string& linha, std::uint64_t& bytes) {
 
         Guarda(linha, inicio, quebra);
         bytes += static_cast<std::uint64_t>(quebra - inicio);
-        Inicio = static_cast<std::size_t>(quebra - Bloco.data());
+        Inicio = static_cast<std::size_t>(quebra - Bloco.get());
         if (ctrlZ) {
             Terminou = true;
             Inicio = Fim;

@@ -9,8 +9,8 @@
 #include "calc/Lote.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace pexal {
 
@@ -28,6 +28,8 @@ public:
         Inteira,    // every byte (CSV input, whose separator may not be ";")
     };
 
+    // Reads blocks of `tamanhoBloco` bytes, or fewer for a source of known
+    // smaller size (at least 4 KiB).
     explicit LeitorLinhas(FonteEntrada& fonte, std::size_t tamanhoBloco = 1 << 20,
                           Modo modo = Modo::TresCampos);
 
@@ -53,7 +55,8 @@ private:
     void GuardaResto(std::string& linha, const char* inicio, const char* fim);
 
     FonteDecodificada Fonte;
-    std::vector<char> Bloco;
+    std::size_t TamanhoBloco;
+    std::unique_ptr<char[]> Bloco; // not cleared: only the bytes read are looked at
     std::size_t Inicio = 0;
     std::size_t Fim = 0;
     bool Terminou = false; // end of the source or Ctrl+Z

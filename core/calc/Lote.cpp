@@ -137,13 +137,14 @@ int PassoDaLinha(double parcela, std::uint64_t bytes) {
 // The result bytes on their way to the destination, in large blocks.
 class BufferSaida {
 public:
-    BufferSaida(DestinoSaida& destino, CodificacaoSaida codificacao)
-        : Destino(destino), Codificacao(codificacao) {
-        Bytes.reserve(LimiteBufferSaida + 4096);
-    }
+    explicit BufferSaida(DestinoSaida& destino) : Destino(destino) {}
 
     // Bytes already encoded, line breaks included.
     void EscreveBytes(std::string_view bytes) {
+        // Grows as a short run needs, up to the limit and a line more.
+        if (Bytes.size() + bytes.size() > Bytes.capacity())
+            Bytes.reserve(std::min(std::max(2 * Bytes.capacity(), Bytes.size() + bytes.size()),
+                                   LimiteBufferSaida + 4096));
         Bytes.append(bytes);
         if (Bytes.size() >= LimiteBufferSaida)
             Esvazia();
@@ -178,7 +179,6 @@ private:
     }
 
     DestinoSaida& Destino;
-    CodificacaoSaida Codificacao;
     std::string Bytes;
     bool Falhou = false;
 };
@@ -268,6 +268,12 @@ bool LeBloco(LeitorLinhas& leitor, BlocoLinhas& bloco, std::uint64_t primeiraLin
     return !bloco.Linhas.empty();
 }
 
+// The refusal of a line longer than a whole line is kept.
+ErroCampo LinhaLongaDemais() {
+    return ErroCampo("tamanho",
+                     "a linha tem mais de " + std::to_string(LimiteLinhaInteira) + " bytes.");
+}
+
 // The point of a CSV line (LeitorCsv::Le), plane coordinates converted as in
 // CoordenadasDaLinha; `extras` receives the other columns.
 Coordenadas CoordenadasCsvDaLinha(std::string_view linha, LeitorCsv& csv,
@@ -327,9 +333,7 @@ void CalculaBloco(BlocoLinhas& bloco, const ContextoLote& contexto, ModeloGeomag
                                     "campo com mais de " + std::to_string(LimiteCampo) +
                                         " bytes.");
                 if (linha.Longa)
-                    throw ErroCampo("tamanho", "a linha tem mais de " +
-                                                   std::to_string(LimiteLinhaInteira) +
-                                                   " bytes.");
+                    throw LinhaLongaDemais();
                 const std::string_view texto = DecodificaLinha(
                     std::string_view(bloco.Brutas).substr(linha.Inicio, linha.Tamanho), conversao);
                 if (SoBrancos(texto)) {
@@ -561,6 +565,9 @@ void ProcessaLinhas(LeitorLinhas& leitor, BufferSaida& saida, std::optional<std:
             return;
         ++resultado.Linha;
         try {
+            // A header cut where a read ended would lose columns.
+            if (leitor.LinhaLonga())
+                throw LinhaLongaDemais();
             std::string conversao;
             csv.emplace(DecodificaLinha(bruta, conversao),
                         config.Tipo != TipoCoordenada::Geodesica);
@@ -646,7 +653,7 @@ void ProcessaFluxos(FonteEntrada& entrada, DestinoSaida& saida, const ModeloDoLo
                         config.EntradaCsv            ? LeitorLinhas::Modo::Inteira
                         : observador.QuerRegistros() ? LeitorLinhas::Modo::ComExtras
                                                      : LeitorLinhas::Modo::TresCampos);
-    BufferSaida buffer(saida, config.Codificacao);
+    BufferSaida buffer(saida);
     try {
         ProcessaLinhas(leitor, buffer, entrada.Tamanho(), preparo, config, modelo, confirma,
                        observador, resultado);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace pexal {
 
@@ -29,7 +30,8 @@ void AcrescentaTexto(std::string& destino, std::string_view texto) {
 } // namespace
 
 void AcrescentaDecimalVirgula(std::string& destino, int casas, double valor) {
-    char texto[64];
+    // Room for every finite double in fixed notation: 309 digits, sign, comma, decimals.
+    char texto[std::numeric_limits<double>::max_exponent10 + 32];
     const auto [fim, erro] =
         std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed, casas);
     if (erro != std::errc{})
@@ -44,9 +46,7 @@ void AcrescentaDecimalVirgula(std::string& destino, int casas, double valor) {
 
 SaidaCsv::SaidaCsv(DestinoSaida& destino, ObservadorLote& proximo,
                    std::vector<std::string> nomesExtras)
-    : ObservadorRepassa(proximo), Destino(destino), NomesExtras(std::move(nomesExtras)) {
-    Bytes.reserve(LimiteBuffer + 4096);
-}
+    : ObservadorRepassa(proximo), Destino(destino), NomesExtras(std::move(nomesExtras)) {}
 
 void SaidaCsv::EscreveCabecalho(std::size_t extras) {
     Bytes.append("\xEF\xBB\xBF");
@@ -64,6 +64,10 @@ void SaidaCsv::EscreveCabecalho(std::size_t extras) {
 }
 
 void SaidaCsv::PontoRegistrado(const RegistroPonto& registro) {
+    // Grows as a short run needs, up to the limit and a row more.
+    if (Bytes.capacity() - Bytes.size() < 4096)
+        Bytes.reserve(std::min(std::max(2 * Bytes.capacity(), Bytes.size() + 4096),
+                               LimiteBuffer + 4096));
     if (!ComCabecalho) {
         if (NomesExtras.empty())
             NomesExtras.assign(registro.NomesExtras.begin(), registro.NomesExtras.end());

@@ -16,7 +16,7 @@ void PulaBrancos(std::string_view texto, size_t& pos) {
         ++pos;
 }
 
-// One run of at most maxDigitos digits between optional blanks.
+// One run of at most maxDigitos digits after optional blanks.
 std::optional<int> LeParte(std::string_view texto, size_t& pos, size_t maxDigitos,
                            size_t& digitos) {
     PulaBrancos(texto, pos);
@@ -28,17 +28,25 @@ std::optional<int> LeParte(std::string_view texto, size_t& pos, size_t maxDigito
         valor = valor * 10 + (texto[pos] - '0');
         ++pos;
     }
-    PulaBrancos(texto, pos);
     if (digitos == 0)
         return std::nullopt;
     return valor;
 }
 
+// The separator right after a number, or after blanks: a blank separator is
+// not taken for blanks around the number.
 bool LeSeparador(std::string_view texto, size_t& pos, std::string_view separador) {
-    if (separador.empty() || texto.substr(pos, separador.size()) != separador)
+    if (separador.empty())
         return false;
-    pos += separador.size();
-    return true;
+    for (const bool aposBrancos : {false, true}) {
+        if (aposBrancos)
+            PulaBrancos(texto, pos);
+        if (texto.substr(pos, separador.size()) == separador) {
+            pos += separador.size();
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string DoisAlgarismos(unsigned valor) {
@@ -58,6 +66,7 @@ std::chrono::year_month_day TextoParaData(std::string_view texto) {
     if (!mes || !LeSeparador(texto, pos, separador))
         throw ErroData(std::string(texto));
     auto ano = LeParte(texto, pos, 4, digitos);
+    PulaBrancos(texto, pos);
     if (!ano || pos != texto.size())
         throw ErroData(std::string(texto));
     if (digitos <= 2)

@@ -137,6 +137,46 @@ TEST_F(CalculoTest, PlanePointIsConvertedInTheChosenHemisphere) {
     }
 }
 
+TEST_F(CalculoTest, PlanePointLongitudeIsWithin180Degrees) {
+    // East of the antimeridian in UTM zone 60 (MC 177°), and an easting far
+    // out of an LTM zone: the longitude comes back within -180..180.
+    const struct {
+        TipoCoordenada tipo;
+        Hemisferio hemisferio;
+        double meridiano, norte, este;
+    } casos[] = {
+        {Utm, Sul, 177.0, 8000000.0, 860000.0},
+        {TipoCoordenada::Ltm, Norte, -45.5, 0.4216, 18307010.0},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.este);
+        const SistemaPlano& sistema = *SistemaDoTipo(caso.tipo);
+        double latitude = 0, longitude = 0;
+        PlanoParaGeodesica(ConstantesSad69, latitude, longitude, caso.hemisferio == Sul,
+                           caso.meridiano, caso.este, caso.norte, sistema.FalsoEste,
+                           sistema.FalsoNorte, sistema.FatorEscala);
+        ASSERT_GT(longitude, 180.0); // what the plane formulas give
+        EstadoCalculo plano = estado;
+        plano.MeridianoCentral = caso.meridiano;
+        plano.Norte = caso.norte;
+        plano.Este = caso.este;
+        const auto r =
+            Calculo(plano, caso.tipo, caso.hemisferio, ModeloIgrf10Wmm2010(), modelo, confirma);
+        ASSERT_TRUE(r);
+        EXPECT_NEAR(r->Longitude, longitude - 360.0, 1e-9);
+        EXPECT_EQ(r->Latitude, latitude);
+
+        // The same line as the point typed with that longitude.
+        EstadoCalculo geodesico = estado;
+        geodesico.Latitude = r->Latitude;
+        geodesico.Longitude = r->Longitude;
+        const auto g =
+            Calculo(geodesico, Geodesicas, caso.hemisferio, ModeloIgrf10Wmm2010(), modelo, confirma);
+        ASSERT_TRUE(g);
+        EXPECT_EQ(r->Linha, g->Linha);
+    }
+}
+
 TEST_F(CalculoTest, CancelledWarningLeavesEverythingAsItWas) {
     estado.DataCalculo = 2017y / June / 1d; // more than 6 years after the 2010 model
     estado.Norte = 6958000.0;

@@ -59,6 +59,18 @@ TEST_F(TextoParaDataTest, FollowsTheLocaleDateSeparator) {
     EXPECT_EQ(DataParaTexto(2006y / March / 8), "08-03-2006");
 }
 
+TEST_F(TextoParaDataTest, ReadsDatesWhoseSeparatorIsABlank) {
+    // The separator is not taken for the blanks allowed around the numbers.
+    DefineFormato({",", ".", " "});
+    EXPECT_EQ(TextoParaData("08 03 2006"), 2006y / March / 8);
+    EXPECT_EQ(TextoParaData(" 8  3 2006 "), 2006y / March / 8);
+    EXPECT_EQ(TextoParaData(DataParaTexto(1987y / January / 9)), 1987y / January / 9);
+    EXPECT_THROW(TextoParaData("08032006"), ErroData);
+    DefineFormato({",", ".", ". "});
+    EXPECT_EQ(TextoParaData("08. 03. 2006"), 2006y / March / 8);
+    EXPECT_EQ(TextoParaData("8 . 3 . 06"), 2006y / March / 8);
+}
+
 TEST_F(TextoParaDataTest, WritesDayMonthYearWithLeadingZeros) {
     EXPECT_EQ(DataParaTexto(2006y / March / 8), "08/03/2006");
     EXPECT_EQ(DataParaTexto(2010y / December / 31), "31/12/2010");

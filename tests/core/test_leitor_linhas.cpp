@@ -84,6 +84,36 @@ TEST(LeitorLinhasTest, SplitsAtCrLfLoneCrAndLoneLfAndStopsAtCtrlZ) {
     }
 }
 
+// Reports a size other than that of its bytes, as a file that grew after
+// its size was taken, or a file of the system that tells 0.
+class FonteDeOutroTamanho : public FonteMemoria {
+public:
+    FonteDeOutroTamanho(std::string_view bytes, std::uint64_t tamanho)
+        : FonteMemoria(bytes), Informado(tamanho) {}
+    std::optional<std::uint64_t> Tamanho() const override { return Informado; }
+
+private:
+    std::uint64_t Informado;
+};
+
+TEST(LeitorLinhasTest, ReadsEveryLineWhateverTheSizeTheSourceTells) {
+    std::string entrada;
+    for (int i = 0; i < 3000; ++i)
+        entrada += std::to_string(i) + ";2;3\r\n";
+    for (const std::uint64_t informado : {std::uint64_t{0}, std::uint64_t{10},
+                                          std::uint64_t{entrada.size()}, std::uint64_t{1} << 40}) {
+        SCOPED_TRACE(informado);
+        FonteDeOutroTamanho fonte(entrada, informado);
+        LeitorLinhas leitor(fonte);
+        std::string linha;
+        std::uint64_t bytes = 0;
+        int lidas = 0;
+        while (leitor.Proxima(linha, bytes))
+            ASSERT_EQ(linha, std::to_string(lidas++) + ";2;3");
+        EXPECT_EQ(lidas, 3000);
+    }
+}
+
 TEST(LeitorLinhasTest, KeepsOnlyTheFieldsOfAHugeLine) {
     std::string enorme = "-29,354428;-50,3612;100;";
     enorme.append(5'000'000, 'x');

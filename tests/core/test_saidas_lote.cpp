@@ -4,6 +4,7 @@
 #include "calc/Calculo.h"
 #include "calc/EntradaCsv.h"
 #include "calc/EscolhaModelo.h"
+#include "calc/SaidaCsv.h"
 #include "cli/ComandoLote.h"
 #include "cli/ModelosCli.h"
 #include "geomag/DataParaAno.h"
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gdal_priv.h>
+#include <limits>
 #include <gtest/gtest.h>
 #include <ogrsf_frmts.h>
 #include <sstream>
@@ -451,6 +453,54 @@ TEST_F(SaidasLote, LinhaLongaDemaisRecusada) {
         ADD_FAILURE() << "aceita";
     } catch (const ErroLinha& erro) {
         EXPECT_NE(std::string(erro.what()).find("linha 2, tamanho"), std::string::npos)
+            << erro.what();
+    }
+}
+
+// Every finite value is written, however large: an altitude of 1e70 m is a
+// number of the batch like any other.
+TEST(DecimalVirgula, QualquerValorFinitoComSuasCasas) {
+    const struct {
+        double Valor;
+        int Casas;
+        const char* Texto; // nullptr: only read back
+    } casos[] = {
+        {2.5, 6, "2,500000"},
+        {-0.0001, 3, "0,000"},
+        {-15.79888889, 8, "-15,79888889"},
+        {1e70, 3, nullptr},
+        {-std::numeric_limits<double>::max(), 8, nullptr},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Valor);
+        std::string texto = "x";
+        AcrescentaDecimalVirgula(texto, caso.Casas, caso.Valor);
+        ASSERT_EQ(texto[0], 'x');
+        texto.erase(0, 1);
+        if (caso.Texto)
+            EXPECT_EQ(texto, caso.Texto);
+        const std::size_t virgula = texto.find(',');
+        ASSERT_NE(virgula, std::string::npos) << texto;
+        EXPECT_EQ(texto.size() - virgula - 1, static_cast<std::size_t>(caso.Casas));
+        EXPECT_LE(std::fabs(Real(texto) - caso.Valor), 0.5 * std::pow(10.0, -caso.Casas));
+    }
+}
+
+// A CSV header too long to keep whole is refused, not cut where a read ended
+// (which would lose the columns after the cut).
+TEST_F(SaidasLote, CabecalhoCsvLongoDemaisRecusado) {
+    std::ofstream(pasta / "pontos.txt", std::ios::binary | std::ios::trunc)
+        << "lat;lon;" << std::string(70000, 'x') << ";alt\r\n-15,5;-47,5;nota;300\r\n";
+    OpcoesLote opcoes;
+    opcoes.Entrada = (pasta / "pontos.txt").string();
+    opcoes.Saida = (pasta / "r.csv").string();
+    opcoes.Formato = "csv";
+    opcoes.Comuns.Data = "15/06/2025";
+    try {
+        ExecutaLote(opcoes);
+        ADD_FAILURE() << "aceito";
+    } catch (const ErroLinha& erro) {
+        EXPECT_NE(std::string(erro.what()).find("linha 1, tamanho"), std::string::npos)
             << erro.what();
     }
 }

@@ -16,10 +16,12 @@ target_link_options(pexal_core INTERFACE ${PEXAL_FUZZ_SANITIZERS})
 
 set(PEXAL_FUZZ_FONTES
     tests/fuzz/fuzz_data_para_ano.cpp
+    tests/fuzz/fuzz_entrada_csv.cpp
     tests/fuzz/fuzz_gms_texto_para_real.cpp
     tests/fuzz/fuzz_le_numero.cpp
     tests/fuzz/fuzz_leitor_modelos.cpp
     tests/fuzz/fuzz_linha_lote.cpp
+    tests/fuzz/fuzz_lote_completo.cpp
     tests/fuzz/fuzz_texto_para_real.cpp)
 set(PEXAL_FUZZ_ALVOS "")
 foreach(fonte ${PEXAL_FUZZ_FONTES})
@@ -32,4 +34,6 @@ foreach(fonte ${PEXAL_FUZZ_FONTES})
     target_link_options(${nome} PRIVATE -fsanitize=fuzzer)
     list(APPEND PEXAL_FUZZ_ALVOS ${nome})
 endforeach()
+# The whole batch reads its options as the command line does.
+target_link_libraries(fuzz_lote_completo PRIVATE pexal_cli)
 add_custom_target(pexal_fuzz DEPENDS ${PEXAL_FUZZ_ALVOS})

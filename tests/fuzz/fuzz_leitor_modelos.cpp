@@ -3,8 +3,11 @@
 // rules) and the COF file: a model or ErroModelo, nothing else. A model that
 // is read has ascending epochs that are years, degrees up to 13, finite
 // coefficients and rates, a span from its first epoch to its last plus 5
-// years, and loads into the synthesis, which gives a declination in
-// -180..180 degrees at the span's start.
+// years, with the validity warning outside it only, and each epoch serving
+// its own year. It loads into the synthesis, which gives declinations in
+// -180..180 degrees and a finite horizontal intensity from the span's start
+// to its end, at every epoch and between them, near the poles and high up,
+// as the batch asks for them (a year and the next).
 
 #include "geomag/LeitorModelos.h"
 #include "geomag/ModeloGeomagnetico.h"
@@ -12,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -36,11 +40,37 @@ void Confere(const pexal::ModeloCampo& modelo) {
     }
     if (modelo.Inicio != modelo.Epocas.front().Ano || modelo.Fim != modelo.Epocas.back().Ano + 5)
         __builtin_trap();
-    pexal::ModeloGeomagnetico sintese;
-    sintese.Carrega(modelo, modelo.Inicio, 6378137.0, 6356752.314245); // WGS-84, metres
-    const double d = sintese.CalculaDeclinacao(0, -15, -47, modelo.Inicio);
-    if (!(d >= -180 && d <= 180))
+    if (pexal::AvisoDeValidade(modelo, modelo.Inicio) || pexal::AvisoDeValidade(modelo, modelo.Fim) ||
+        !pexal::AvisoDeValidade(modelo, modelo.Fim + 1) ||
+        !pexal::AvisoDeValidade(modelo, modelo.Inicio - 1))
         __builtin_trap();
+
+    // The years of the epochs, halfway to the next one and the span's end.
+    std::vector<double> anos;
+    for (std::size_t i = 0; i < modelo.Epocas.size(); ++i) {
+        const double ano = modelo.Epocas[i].Ano;
+        if (pexal::EpocaDoAno(modelo, ano).Ano != ano)
+            __builtin_trap();
+        anos.push_back(ano);
+        if (i + 1 < modelo.Epocas.size())
+            anos.push_back((ano + modelo.Epocas[i + 1].Ano) / 2);
+    }
+    anos.push_back(modelo.Fim);
+    // Height (metres), latitude and longitude (degrees).
+    constexpr double Pontos[][3] = {
+        {0, -15, -47}, {0, 89.999, 10}, {0, -90, 0}, {0, 0, 180}, {400000, -33.5, -179.999}};
+    pexal::ModeloGeomagnetico sintese;
+    for (const double ano : anos) {
+        sintese.Carrega(modelo, ano, 6378137.0, 6356752.314245); // WGS-84, metres
+        for (const auto& p : Pontos) {
+            const pexal::DeclinacoesDoPonto d =
+                sintese.CalculaDeclinacoes(p[0], p[1], p[2], ano, ano + 1);
+            if (!(d.Declinacao >= -180 && d.Declinacao <= 180) ||
+                !(d.DeclinacaoSeguinte >= -180 && d.DeclinacaoSeguinte <= 180) ||
+                !(std::isfinite(d.IntensidadeHorizontal) && d.IntensidadeHorizontal >= 0))
+                __builtin_trap();
+        }
+    }
 }
 
 } // namespace

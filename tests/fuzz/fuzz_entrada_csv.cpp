@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// CSV point files (`lote --formato csv`): the reader on its own and through
+// the batch. The header gives a reader or the header error; a line gives a
+// point with finite coordinates in range (latitude -90..90 and longitude
+// -180..180 for geodetic input), a finite altitude and one extra field per
+// extra column, or ErroCampo naming the column by its header name and 1-based
+// number. A copy of the reader, as each thread of the batch takes, reads a
+// line as the original does. Through the batch (--continuar) every refused
+// line is reported with its number and the column (or the plane conversion),
+// and every point written is one the reader gave.
+//
+// Input: one byte of settings, then the file.
+//   byte 0: bit 0 plane coordinates (norte/este), bits 1-2 the separators
+//           in force (FormatosFuzz: they matter to "-29°35'44,28" angles)
+
+#include "FormatoFuzz.h"
+#include "calc/EntradaCsv.h"
+#include "calc/FluxosMemoria.h"
+#include "calc/LeitorLinhas.h"
+#include "calc/Lote.h"
+#include "geomag/ModelosEmbutidos.h"
+#include "text/Codificacao.h"
+#include "text/Erros.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace pexal;
+
+[[noreturn]] void Falha(const std::string& motivo) {
+    std::fprintf(stderr, "fuzz_entrada_csv: %s\n", motivo.c_str());
+    std::abort();
+}
+
+void Confere(bool condicao, const std::string& motivo) {
+    if (!condicao)
+        Falha(motivo);
+}
+
+// The column an ErroCampo names: "NOME (coluna K)" gives K, else 0.
+std::size_t ColunaNomeada(const std::string& campo) {
+    const std::size_t inicio = campo.rfind(" (coluna ");
+    if (inicio == std::string::npos || !campo.ends_with(")"))
+        return 0;
+    const std::string numero = campo.substr(inicio + 9, campo.size() - inicio - 10);
+    if (numero.empty() || numero.size() > 9 ||
+        numero.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    return std::stoul(numero);
+}
+
+// What the reader made of a line: a point, or the column it refused.
+struct Leitura {
+    std::optional<CoordenadasCsv> Ponto;
+    std::vector<std::string> Extras;
+    std::string Campo; // of a refusal
+};
+
+Leitura Le(LeitorCsv& leitor, std::string_view linha) {
+    Leitura l;
+    std::vector<std::string_view> extras;
+    std::vector<std::string> guarda;
+    try {
+        l.Ponto = leitor.Le(linha, extras, guarda);
+        l.Extras.assign(extras.begin(), extras.end());
+    } catch (const ErroCampo& erro) {
+        l.Campo = erro.Campo;
+    }
+    return l;
+}
+
+bool Iguais(const Leitura& a, const Leitura& b) {
+    if (a.Ponto.has_value() != b.Ponto.has_value() || a.Campo != b.Campo || a.Extras != b.Extras)
+        return false;
+    return !a.Ponto || (a.Ponto->Primeira == b.Ponto->Primeira &&
+                        a.Ponto->Segunda == b.Ponto->Segunda &&
+                        a.Ponto->Altitude == b.Ponto->Altitude);
+}
+
+// The points and refusals of the batch run.
+struct Registro : ObservadorLote {
+    explicit Registro(const ResultadoLote& resultado) : Resultado(resultado) {}
+    bool QuerRegistros() const override { return true; }
+    void PontoRegistrado(const RegistroPonto& registro) override {
+        Pontos.push_back({Resultado.Linha, *registro.Ponto});
+        Extras.push_back(registro.Extras.size());
+    }
+    void LinhaRecusada(std::uint64_t linha, const std::string& mensagem) override {
+        Recusadas.push_back({linha, mensagem});
+    }
+    const ResultadoLote& Resultado;
+    std::vector<std::pair<std::uint64_t, PontoCalculado>> Pontos;
+    std::vector<std::size_t> Extras;
+    std::vector<std::pair<std::uint64_t, std::string>> Recusadas;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
+    if (tamanho < 1)
+        return 0;
+    const bool plano = (dados[0] & 1) != 0;
+    DefineFormato(FormatosFuzz[(dados[0] >> 1) & 3]);
+    const std::string_view arquivo(reinterpret_cast<const char*>(dados) + 1, tamanho - 1);
+
+    // The lines as the batch reads them: whole, decoded one by one.
+    std::vector<std::string> linhas;
+    {
+        FonteMemoria fonte(arquivo);
+        LeitorLinhas leitor(fonte, 4096, LeitorLinhas::Modo::Inteira);
+        std::string bruta, conversao;
+        std::uint64_t bytes = 0;
+        while (leitor.Proxima(bruta, bytes)) {
+            if (leitor.LinhaLonga())
+                return 0; // refused by its size before the reader sees it
+            linhas.emplace_back(DecodificaLinha(bruta, conversao));
+        }
+    }
+    if (linhas.empty())
+        return 0;
+
+    // The reader on its own.
+    std::optional<LeitorCsv> leitor;
+    try {
+        leitor.emplace(linhas[0], plano);
+    } catch (const ErroCampo& erro) {
+        Confere(erro.Campo == "cabeçalho", "header refused naming '" + erro.Campo + "'");
+    }
+    std::vector<Leitura> lidas;
+    if (leitor) {
+        const char sep = leitor->Separador();
+        Confere(sep == ';' || sep == ',' || sep == '\t', "separator that is none of ; , tab");
+        const std::size_t colunas = leitor->NomesExtras().size() + 3; // at most
+        for (std::size_t i = 1; i < linhas.size(); ++i) {
+            if (linhas[i].find_first_not_of(" \t") == std::string::npos) {
+                lidas.emplace_back();
+                continue;
+            }
+            LeitorCsv copia = *leitor;
+            lidas.push_back(Le(*leitor, linhas[i]));
+            const Leitura& l = lidas.back();
+            Confere(Iguais(l, Le(copia, linhas[i])), "a copy of the reader reads otherwise");
+            if (!l.Ponto) {
+                const std::size_t coluna = ColunaNomeada(l.Campo);
+                Confere(coluna >= 1 && coluna <= colunas,
+                        "refusal naming '" + l.Campo + "', not a column of the header");
+                continue;
+            }
+            const CoordenadasCsv& c = *l.Ponto;
+            Confere(std::isfinite(c.Primeira) && std::isfinite(c.Segunda) &&
+                        std::isfinite(c.Altitude),
+                    "point that is not finite: " + linhas[i]);
+            Confere(plano || (std::fabs(c.Primeira) <= 90 && std::fabs(c.Segunda) <= 180),
+                    "latitude or longitude out of range: " + linhas[i]);
+            Confere(l.Extras.size() == leitor->NomesExtras().size(),
+                    "extra fields other than the extra columns: " + linhas[i]);
+        }
+    }
+
+    // Through the batch, which names the line.
+    ConfiguracaoLote config;
+    config.ArquivoEntrada = "pontos.csv";
+    config.TextoData = "15/06/2025";
+    config.DataCalculo = std::chrono::year{2025} / 6 / 15;
+    config.EntradaCsv = true;
+    config.Tipo = plano ? TipoCoordenada::Utm : TipoCoordenada::Geodesica;
+    config.ContinuarAposErro = true;
+    config.Nucleos = 1;
+    DefineFormato(FormatosFuzz[0]); // the date of the run
+    ModeloGeomagnetico modelo;
+    ResultadoLote resultado;
+    Registro observador(resultado);
+    FonteMemoria fonte(arquivo);
+    DestinoMemoria destino;
+    try {
+        const ModeloDoLote preparo = PreparaModeloLote(config, ModeloWmm2025(), modelo);
+        DefineFormato(FormatosFuzz[(dados[0] >> 1) & 3]);
+        ProcessaLote(fonte, destino, preparo, config, modelo, {}, observador, resultado);
+    } catch (const ErroLinha& erro) {
+        Confere(!leitor && erro.Linha == 1 &&
+                    std::string(erro.what()).starts_with("pontos.csv, linha 1, cabeçalho: "),
+                std::string("batch stopped by: ") + erro.what());
+        return 0;
+    }
+    Confere(leitor.has_value(), "header the reader refused taken by the batch");
+    std::size_t naoBrancas = 0;
+    for (const Leitura& l : lidas)
+        naoBrancas += l.Ponto || !l.Campo.empty();
+    Confere(observador.Recusadas.size() + observador.Pontos.size() == naoBrancas,
+            "batch lines other than the reader's");
+    for (const auto& [linha, mensagem] : observador.Recusadas) {
+        Confere(linha >= 2 && linha - 2 < lidas.size(), "refused line out of the file");
+        const std::string inicio = "pontos.csv, linha " + std::to_string(linha) + ", ";
+        const Leitura& l = lidas[linha - 2];
+        Confere(mensagem.starts_with(inicio + (l.Ponto ? "norte e este: " : l.Campo + ": ")),
+                "refusal of line " + std::to_string(linha) + " given as: " + mensagem);
+        Confere(plano || !l.Ponto, "batch refused a geodetic point the reader took");
+    }
+    for (std::size_t i = 0; i < observador.Pontos.size(); ++i) {
+        const auto& [linha, ponto] = observador.Pontos[i];
+        Confere(linha >= 2 && linha - 2 < lidas.size() && lidas[linha - 2].Ponto,
+                "batch point on a line the reader refused");
+        const CoordenadasCsv& c = *lidas[linha - 2].Ponto;
+        Confere(ponto.Altitude == c.Altitude && observador.Extras[i] == lidas[linha - 2].Extras.size(),
+                "batch point other than the reader's: line " + std::to_string(linha));
+        Confere(plano || (ponto.Latitude == c.Primeira && ponto.Longitude == c.Segunda),
+                "batch point other than the reader's: line " + std::to_string(linha));
+        Confere(std::fabs(ponto.Latitude) <= 90 && std::fabs(ponto.Longitude) <= 180,
+                "batch point out of range: line " + std::to_string(linha));
+    }
+    return 0;
+}
