@@ -3,7 +3,7 @@
 #include "calc/EscolhaModelo.h"
 #include "calc/GradeDeclinacao.h"
 #include "cli/AvisoValidade.h"
-#include "cli/Gdal.h"
+#include "gis/Gdal.h"
 #include "cli/ModelosCli.h"
 #include "cli/ObservadorTerminal.h"
 #include "cli/SistemaOperacional.h"

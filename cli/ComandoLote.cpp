@@ -5,13 +5,9 @@
 #include "calc/NomeSaida.h"
 #include "cli/AvisoValidade.h"
 #include "cli/ObservadorTerminal.h"
-#include "cli/FormatoSaida.h"
 #include "cli/ModelosCli.h"
-#ifdef PEXAL_COM_GDAL
-#include "cli/SaidaOgr.h"
-#endif
+#include "gis/SaidasLote.h"
 #include "cli/SistemaOperacional.h"
-#include "calc/SaidaCsv.h"
 #include "geomag/DataParaAno.h"
 #include "text/Datas.h"
 
@@ -219,13 +215,6 @@ ConfiguracaoLote Configuracao(const OpcoesLote& opcoes, const PedidoPonto& pedid
     return config;
 }
 
-// The text result of a run whose output is another format.
-class DestinoDescartado : public DestinoSaida {
-public:
-    void Escreve(const char*, std::size_t) override {}
-    void Descarrega() override {}
-};
-
 FormatoSaidaLote FormatoPedido(const OpcoesLote& opcoes, const std::string& saida) {
     static const std::pair<const char*, FormatoSaidaLote> nomes[] = {
         {"texto", FormatoSaidaLote::Texto}, {"csv", FormatoSaidaLote::Csv},
@@ -303,17 +292,7 @@ CodigoSaida ExecutaLote(const OpcoesLote& opcoes) {
     ConfereEntradaESaida(config.ArquivoEntrada, config.ArquivoSaida);
     const bool paraSaidaPadrao = config.ArquivoSaida == Padrao;
     const FormatoSaidaLote formato = FormatoPedido(opcoes, config.ArquivoSaida);
-    const bool sig = formato != FormatoSaidaLote::Texto && formato != FormatoSaidaLote::Csv;
-    if (sig && paraSaidaPadrao)
-        throw ErroEntradaSaida("Os formatos gpkg, geojson, kml e shp precisam de um arquivo de "
-                               "saída, não da saída padrão.");
-    if (sig && MesmoArquivo(config.ArquivoEntrada, config.ArquivoSaida))
-        throw ErroEntradaSaida(MensagemSaidaIgualEntrada);
     const auto entrada = AbreEntrada(config.ArquivoEntrada);
-    std::unique_ptr<SaidaProvisoria> arquivo;
-    if (!paraSaidaPadrao && !sig)
-        arquivo = std::make_unique<SaidaProvisoria>(
-            config.ArquivoSaida, config.ArquivoEntrada == Padrao ? nullptr : &config.ArquivoEntrada);
 
     ResultadoLote resultado;
     {
@@ -323,44 +302,10 @@ CodigoSaida ExecutaLote(const OpcoesLote& opcoes) {
         ObservadorTerminal observador(barra, ecoa);
         EntradaComProgresso comProgresso(*entrada, observador);
         const CapturaSinais sinais;
-        // The run into `destino` with `observa` (the observer or an output that
-        // passes its events on).
-        const auto processa = [&](DestinoSaida& destino, ObservadorLote& observa) {
-            ProcessaLote(comProgresso, destino, preparo, config, modelo, aviso.Confirmacao(),
-                         observa, resultado);
-        };
-        DestinoDescartado descarte;
         SaidaArquivo saidaPadrao(stdout);
-        DestinoSaida& destino = arquivo ? static_cast<DestinoSaida&>(*arquivo) : saidaPadrao;
-        if (formato == FormatoSaidaLote::Texto && arquivo) {
-            ProcessaParaArquivo(comProgresso, *arquivo, preparo, config, modelo,
-                                aviso.Confirmacao(), observador, resultado);
-        } else if (formato == FormatoSaidaLote::Texto) {
-            processa(saidaPadrao, observador);
-        } else if (formato == FormatoSaidaLote::Csv) {
-            const auto csv = [&] {
-                SaidaCsv saidaCsv(destino, observador);
-                try {
-                    processa(descarte, saidaCsv);
-                } catch (...) {
-                    saidaCsv.SalvaAposErro();
-                    throw;
-                }
-                saidaCsv.Conclui();
-            };
-            if (arquivo)
-                GravaAoConcluir(*arquivo, arquivo->Nome(), resultado, csv);
-            else
-                csv();
-        } else {
-#ifdef PEXAL_COM_GDAL
-            SaidaOgr ogr(config.ArquivoSaida, formato, config.Datum, observador);
-            GravaAoConcluir(ogr, config.ArquivoSaida, resultado,
-                            [&] { processa(descarte, ogr); });
-#else
-            throw ErroEntradaSaida("Esta versão não grava arquivos de SIG (sem GDAL).");
-#endif
-        }
+        ProcessaNoFormato(formato, comProgresso, saidaPadrao,
+                          config.ArquivoEntrada == Padrao ? nullptr : &config.ArquivoEntrada,
+                          preparo, config, modelo, aviso.Confirmacao(), observador, resultado);
     }
     entrada->Fecha();
     if (resultado.Fim == FimLote::Cancelado)

@@ -10,12 +10,6 @@ if(CMAKE_CROSSCOMPILING)
 else()
     find_package(CLI11 CONFIG REQUIRED)
 endif()
-# GIS files (GeoPackage, GeoJSON, KML, Shapefile, GeoTIFF) go through GDAL;
-# the Windows cross-build goes without them.
-if(NOT CMAKE_CROSSCOMPILING)
-    find_package(GDAL CONFIG REQUIRED)
-endif()
-
 add_library(pexal_cli STATIC
     cli/AvisoValidade.cpp
     cli/CodigosSaida.cpp
@@ -25,7 +19,6 @@ add_library(pexal_cli STATIC
     cli/ComandoMeridiano.cpp
     cli/ComandoPonto.cpp
     cli/FormatoAmbiente.cpp
-    cli/FormatoSaida.cpp
     cli/ModelosCli.cpp
     cli/NomesOpcoes.cpp
     cli/ObservadorTerminal.cpp
@@ -33,11 +26,9 @@ add_library(pexal_cli STATIC
     cli/PontoDasOpcoes.cpp
     cli/SistemaOperacional.cpp)
 target_include_directories(pexal_cli PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(pexal_cli PUBLIC pexal_core CLI11::CLI11)
+target_link_libraries(pexal_cli PUBLIC pexal_core pexal_gis CLI11::CLI11)
 if(TARGET GDAL::GDAL)
-    target_sources(pexal_cli PRIVATE cli/ComandoGrade.cpp cli/Gdal.cpp cli/SaidaOgr.cpp)
-    target_link_libraries(pexal_cli PUBLIC GDAL::GDAL)
-    target_compile_definitions(pexal_cli PUBLIC PEXAL_COM_GDAL)
+    target_sources(pexal_cli PRIVATE cli/ComandoGrade.cpp)
 endif()
 
 add_executable(pexal-cli cli/PexalCli.cpp)

@@ -1,4 +1,4 @@
-#include "cli/FormatoSaida.h"
+#include "gis/FormatoSaida.h"
 
 #include <algorithm>
 #include <cctype>

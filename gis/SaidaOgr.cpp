@@ -1,6 +1,6 @@
-#include "cli/SaidaOgr.h"
+#include "gis/SaidaOgr.h"
 
-#include "cli/Gdal.h"
+#include "gis/Gdal.h"
 #include "text/Codificacao.h"
 #include "text/Datas.h"
 #include "text/Erros.h"

@@ -9,7 +9,7 @@
 // file of that name as it was (Interrompe keeps the points in NOME.parcial.EXT).
 
 #include "calc/RegistrosLote.h"
-#include "cli/FormatoSaida.h"
+#include "gis/FormatoSaida.h"
 #include "geodesy/Datums.h"
 
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "cli/Gdal.h"
+#include "gis/Gdal.h"
 
 #include "text/Erros.h"
 

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A batch run into the output of the chosen format: the result file (text),
+// the spreadsheet CSV or a GIS file. Shared by the command line and the window.
+
+#include "calc/Lote.h"
+#include "gis/FormatoSaida.h"
+
+#include <string>
+
+namespace pexal {
+
+// True for the formats written through GDAL (gpkg, geojson, kml, shp).
+bool FormatoSig(FormatoSaidaLote formato);
+
+// Runs the lines of `entrada` into config.ArquivoSaida ("-": `saidaPadrao`,
+// text and CSV only) in `formato`. A named file replaces an earlier one only
+// when the run completes; a run that stops keeps its lines in the .parcial
+// file and a thrown ErroPexal's message says so. `nomeEntrada` (null for a
+// stream) is compared with the result so that a run never writes over its input.
+// Throws ErroEntradaSaida for a GIS format without a file or without GDAL.
+void ProcessaNoFormato(FormatoSaidaLote formato, FonteEntrada& entrada, DestinoSaida& saidaPadrao,
+                       const std::string* nomeEntrada, const ModeloDoLote& preparo,
+                       const ConfiguracaoLote& config, ModeloGeomagnetico& modelo,
+                       const ConfirmaAviso& confirma, ObservadorLote& observador,
+                       ResultadoLote& resultado);
+
+} // namespace pexal
