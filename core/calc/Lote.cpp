@@ -440,11 +440,19 @@ void ProcessaLinhas(LeitorLinhas& leitor, BufferSaida& saida, std::optional<std:
         return EntregaBloco(bloco, saida, parcela, avisoPendente, linhaTexto, preparo, config,
                             confirma, observador, resultado);
     };
+    const auto interrompe = [&] {
+        if (!observador.InterrupcaoPedida())
+            return false;
+        resultado.Fim = FimLote::Interrompido;
+        return true;
+    };
 
     const unsigned threads = ThreadsDoLote(config);
     if (threads == 1) {
         BlocoLinhas bloco;
         while (!falha && LeBloco(leitor, bloco, proximaLinha, bruta, falha)) {
+            if (interrompe())
+                return;
             proximaLinha += bloco.Linhas.size();
             CalculaBloco(bloco, contexto, modelo);
             if (!entrega(bloco))
@@ -465,7 +473,7 @@ void ProcessaLinhas(LeitorLinhas& leitor, BufferSaida& saida, std::optional<std:
             }
             if (entregues == lidos)
                 break;
-            if (!entrega(oficina.Espera(entregues++)))
+            if (interrompe() || !entrega(oficina.Espera(entregues++)))
                 return;
         }
     }
@@ -534,13 +542,14 @@ void ProcessaParaArquivo(FonteEntrada& entrada, SaidaProvisoria& saida,
                          ObservadorLote& observador, ResultadoLote& resultado) {
     try {
         ProcessaFluxos(entrada, saida, preparo, config, modelo, confirma, observador, resultado);
-        if (resultado.Fim == FimLote::Cancelado) {
-            saida.Interrompe();
+        if (resultado.Fim != FimLote::Concluido) {
+            resultado.Parcial = saida.Interrompe();
             return;
         }
         saida.Conclui();
     } catch (ErroPexal& erro) {
-        erro.Acrescenta(NotaParcial(saida.Interrompe(), saida.Nome()));
+        resultado.Parcial = saida.Interrompe();
+        erro.Acrescenta(NotaParcial(resultado.Parcial, saida.Nome()));
         throw;
     } catch (...) {
         saida.Interrompe();

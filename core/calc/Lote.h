@@ -25,7 +25,8 @@
 // replaces the file of that name only when the run completes: a run that stops
 // (refused line, cancelled warning, write error) leaves that file as it was and
 // keeps the lines already written in NOME.parcial, and the error's message ends
-// with a sentence that says so.
+// with a sentence that says so. A stop asked for by the observer
+// (InterrupcaoPedida) ends the run the same way, without an error.
 
 #include "calc/PedidoPonto.h"
 #include "geomag/ModeloCampo.h"
@@ -80,11 +81,15 @@ public:
     virtual void LinhaRecusada(std::uint64_t /*linha*/, const std::string& /*mensagem*/) {}
     // The run completed: the bar goes back to 0. Not called when a run stops.
     virtual void ZeraProgresso() {}
+    // Asked on the calling thread before each block of lines (a few thousand)
+    // is handed on: true stops the run there (FimLote::Interrompido).
+    virtual bool InterrupcaoPedida() { return false; }
 };
 
 enum class FimLote {
     Concluido, // every line read
-    Cancelado, // the validity warning was cancelled: the run stopped there
+    Cancelado,    // the validity warning was cancelled: the run stopped there
+    Interrompido, // ObservadorLote::InterrupcaoPedida: the run stopped before a block
 };
 
 // Filled while a run goes on, so that it also tells where an error happened.
@@ -95,6 +100,7 @@ struct ResultadoLote {
     std::uint64_t Pontos = 0; // result lines written
     std::uint64_t LinhasRecusadas = 0; // lines refused and skipped (ContinuarAposErro)
     double Convergencia = 0;  // of the last point written, decimal degrees
+    std::string Parcial; // where a stopped run kept its lines (ProcessaParaArquivo); empty when none
 };
 
 // Where the input bytes come from.
