@@ -10,6 +10,7 @@ add_library(pexal_gui STATIC
     gui/GuiArquivoChm.cpp
     gui/GuiComportamentoJanelas.cpp
     gui/GuiErros.cpp
+    gui/GuiExecucaoLote.cpp
     gui/GuiFontes.cpp
     gui/GuiFormato.cpp
     gui/GuiJanelaAjuda.cpp

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's share of a batch run: the memo receiving every result
-// line and the progress bar, against the run itself. Run on purpose:
+// line, gathered by the run's observer and handed over in one piece, and the
+// progress bar, against the run itself. Run on purpose:
 //
 //   QT_QPA_PLATFORM=offscreen build/release/pexal_bench_gui
 
@@ -77,6 +78,8 @@ void Executa(benchmark::State& state, bool comMemo) {
         if (comMemo) {
             MemoLote memo(&janela->Memo, &janela->Barra);
             ProcessaLote(fonte, destino, preparo, config, modelo, nullptr, memo, resultado);
+            memo.Descarrega();
+            janela->Memo.Atualiza();
         } else {
             ObservadorLote nenhum;
             ProcessaLote(fonte, destino, preparo, config, modelo, nullptr, nenhum, resultado);
@@ -111,7 +114,7 @@ std::vector<std::string> LinhasDeResultado(int pontos) {
 }
 
 // The memo's share alone: the lines of a run handed to the batch's observer one
-// by one, then the memo painted.
+// by one, handed over to the memo, then the memo painted.
 void SoMemo(benchmark::State& state) {
     const std::vector<std::string> linhas = LinhasDeResultado(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -122,6 +125,8 @@ void SoMemo(benchmark::State& state) {
             MemoLote memo(&janela->Memo, &janela->Barra);
             for (const std::string& linha : linhas)
                 memo.LinhaCalculada(linha);
+            memo.Descarrega();
+            janela->Memo.Atualiza();
         }
         state.PauseTiming();
         if (janela->Memo.NumeroLinhas() != static_cast<qsizetype>(linhas.size()))
