@@ -696,6 +696,10 @@ void TForm1::LoteTerminado() {
             ui->StatusBar1->showMessage(QStringLiteral("Cálculo interrompido antes do primeiro "
                                                        "ponto; ") +
                                         nome + QStringLiteral(" não foi alterado."));
+        else
+            ui->StatusBar1->showMessage(QStringLiteral("Cálculo cancelado no aviso de validade "
+                                                       "do modelo; ") +
+                                        nome + QStringLiteral(" não foi alterado."));
     }
     if (fecharAoTerminar) {
         fecharAoTerminar = false;

@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     calcular->click();
     bool meio = false;
     while (!calcular->isEnabled()) {
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents); // sleeps until an event
         if (!fotos.isEmpty() && !meio && barra->value() >= 50) {
             meio = true;
             janela.grab().save(fotos + QStringLiteral("/lote-meio.png"));

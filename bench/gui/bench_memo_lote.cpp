@@ -29,13 +29,16 @@ using namespace pexal;
 // Packed-format point lines over Brazil, as a file of the program holds them.
 std::string ArquivoDePontos(int pontos) {
     std::mt19937_64 sorteio(20060308);
-    std::uniform_int_distribution<int> grausLat(0, 32), grausLon(35, 72), mmss(0, 5959),
+    std::uniform_int_distribution<int> grausLat(0, 32), grausLon(35, 72), minSeg(0, 59),
         alt(0, 2000);
     std::string arquivo = "LATITUDE;LONGITUDE;ALTITUDE\r\n";
     for (int i = 0; i < pontos; ++i) {
         char linha[64];
-        std::snprintf(linha, sizeof linha, "-%d,%04d;-%d,%04d;%d,5\r\n", grausLat(sorteio),
-                      mmss(sorteio), grausLon(sorteio), mmss(sorteio), alt(sorteio));
+        // Minutes and seconds below 60 each: the batch refuses 60 and more.
+        const int lat = grausLat(sorteio), latMin = minSeg(sorteio), latSeg = minSeg(sorteio);
+        const int lon = grausLon(sorteio), lonMin = minSeg(sorteio), lonSeg = minSeg(sorteio);
+        std::snprintf(linha, sizeof linha, "-%d,%02d%02d;-%d,%02d%02d;%d,5\r\n", lat, latMin,
+                      latSeg, lon, lonMin, lonSeg, alt(sorteio));
         arquivo += linha;
     }
     return arquivo;

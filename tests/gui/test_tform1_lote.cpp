@@ -187,6 +187,20 @@ private slots:
         QCOMPARE(completo.mid(0, parcial.size()), parcial);
     }
 
+    void AvisoCanceladoDeixaOResultado() {
+        Prepara(50000, QStringLiteral("01/01/2031"));
+        const int antes = Memo()->NumeroLinhas();
+        form->ConfirmaAviso = [](const std::string&) { return false; };
+        Calcula();
+        QTRY_VERIFY_WITH_TIMEOUT(!form->CalculandoArquivo(), 30000);
+        QCOMPARE(Status(), QStringLiteral("Cálculo cancelado no aviso de validade do modelo; "
+                                          "pontos-Saida.txt não foi alterado."));
+        QCOMPARE(Le(saida), QByteArray("antigo\r\n"));
+        QVERIFY(!QFile::exists(saida + QStringLiteral(".parcial")));
+        QCOMPARE(Memo()->NumeroLinhas(), antes);
+        QVERIFY(erros.isEmpty());
+    }
+
     void FimDoLoteNaBarraDeStatus_data() {
         QTest::addColumn<int>("pontos");
         QTest::addColumn<QString>("inicio");
