@@ -65,8 +65,8 @@ public:
     QFileDialog* SaveDialog1 = nullptr;
 
     // The single-point calculation and the start of the batch run; they throw,
-    // Button1Click reports. The batch goes on on a thread of its own: the
-    // inputs of the run are disabled and Cancelar stops it until it ends.
+    // Button1Click reports. The batch runs on a thread of its own; until it
+    // ends (CalculandoArquivo) its inputs are disabled and Cancelar stops it.
     void Calculo();
     void Calculo1();
     bool CalculandoArquivo() const;
