@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Benchmarks (Google Benchmark), run on purpose, never as tests:
-# build/release/pexal_bench and build/release/pexal_bench_gui.
+# build/release/pexal_bench and build/release/pexal_bench_gui; the window's
+# whole batch run: build/release/pexal_bench_janela.
 find_package(benchmark REQUIRED)
 add_executable(pexal_bench
     bench/bench_geodesy.cpp
@@ -13,4 +14,7 @@ target_link_libraries(pexal_bench PRIVATE pexal_core benchmark::benchmark benchm
 if(TARGET pexal_gui)
     add_executable(pexal_bench_gui bench/gui/bench_memo_lote.cpp)
     target_link_libraries(pexal_bench_gui PRIVATE pexal_gui benchmark::benchmark)
+    # A whole batch run from the window, for /usr/bin/time -v.
+    add_executable(pexal_bench_janela bench/gui/bench_janela_lote.cpp)
+    target_link_libraries(pexal_bench_janela PRIVATE pexal_gui)
 endif()

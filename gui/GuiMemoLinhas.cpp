@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/GuiMemoLinhas.h"
 
+#include "text/Numeros.h"
+
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -70,9 +72,13 @@ void MemoLinhas::DefineTexto(const QString& texto) {
     BytesLivres = 0;
     Linhas.clear();
     Linhas.shrink_to_fit();
+    LinhasOmitidas = 0;
+    Acrescentadas = 0;
+    Nota.clear();
     Selecionado = false;
     if (!texto.isEmpty())
         Acrescenta(Visao(texto.toUtf8()));
+    Poda();
     AtualizaRolagem();
     verticalScrollBar()->setValue(0);
     viewport()->update();
@@ -88,8 +94,8 @@ QString MemoLinhas::Linha(qsizetype indice) const {
 char* MemoLinhas::Reserva(std::size_t bytes) {
     if (bytes > BytesLivres) {
         const std::size_t tamanho = std::max(bytes, TamanhoBloco);
-        Blocos.push_back(std::make_unique_for_overwrite<char[]>(tamanho));
-        Livre = Blocos.back().get();
+        Blocos.push_back({std::make_unique_for_overwrite<char[]>(tamanho), Acrescentadas});
+        Livre = Blocos.back().Bytes.get();
         BytesLivres = tamanho;
     }
     char* destino = Livre;
@@ -110,23 +116,57 @@ void MemoLinhas::Acrescenta(std::string_view utf8) {
          quebra = resto.find('\n')) {
         Linhas.push_back(resto.substr(0, quebra));
         resto.remove_prefix(quebra + 1);
+        ++Acrescentadas;
     }
     Linhas.push_back(resto);
+    ++Acrescentadas;
+    if (copia)
+        Blocos.back().Ultima = Acrescentadas - 1;
+}
+
+// Drops the oldest lines beyond the limit, frees the blocks that only they
+// used and puts the note in front.
+void MemoLinhas::Poda() {
+    const std::size_t nota = LinhasOmitidas > 0 ? 1 : 0;
+    if (Linhas.size() - nota <= LimiteLinhas)
+        return;
+    const std::size_t excesso = Linhas.size() - nota - LimiteLinhas;
+    Linhas.erase(Linhas.begin(), Linhas.begin() + static_cast<std::ptrdiff_t>(nota + excesso));
+    LinhasOmitidas += excesso;
+    // Lines are numbered in the order of the blocks; the last block takes the next lines.
+    while (Blocos.size() > 1 && Blocos.front().Ultima < LinhasOmitidas)
+        Blocos.pop_front();
+    Nota = "… " + NumeroParaTexto(0, true, static_cast<double>(LinhasOmitidas)) +
+           " linhas anteriores omitidas …";
+    Linhas.push_front(Nota);
+    // A view away from the end keeps showing the same lines.
+    QScrollBar* barra = verticalScrollBar();
+    if (barra->value() < barra->maximum())
+        barra->setValue(std::max(0, barra->value() - static_cast<int>(nota + excesso - 1)));
+}
+
+void MemoLinhas::DefineLimite(std::size_t linhas) {
+    LimiteLinhas = std::max<std::size_t>(1, linhas);
+    Poda();
+    PedeAtualizacao();
 }
 
 void MemoLinhas::AdicionaLinha(std::string_view utf8) {
     Acrescenta(utf8);
+    Poda();
     PedeAtualizacao();
 }
 
 void MemoLinhas::AdicionaLinha(const QString& linha) {
     Acrescenta(Visao(linha.toUtf8()));
+    Poda();
     PedeAtualizacao();
 }
 
 void MemoLinhas::AdicionaLinhas(const QStringList& linhas) {
     for (const QString& linha : linhas)
         Acrescenta(Visao(linha.toUtf8()));
+    Poda();
     PedeAtualizacao();
 }
 
@@ -216,6 +256,9 @@ QMenu* MemoLinhas::CriaMenuPadrao(QWidget* pai) {
         menu->addAction(QStringLiteral("Selecionar tudo"), this, [this] { SelecionaTudo(); });
     tudo->setShortcut(QKeySequence::SelectAll);
     tudo->setEnabled(!Linhas.empty());
+    menu->addSeparator();
+    QAction* limpar = menu->addAction(QStringLiteral("Limpar"), this, [this] { Limpa(); });
+    limpar->setEnabled(!Linhas.empty());
     return menu;
 }
 

@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What a batch run shows in the main window: each result line in the memo and
-// the progress bar advancing, painted at once (the run keeps the event loop
-// waiting). Every line goes into the memo as it comes; the memo is brought up
-// to date and painted every few tens of milliseconds.
+// What a batch run on a thread of its own shows in the main window. The run's
+// thread hands each result line, refused line and byte read to this observer,
+// which only gathers them; on the window's thread Descarrega, called every few
+// tens of milliseconds, appends the gathered lines to the memo in one piece and
+// moves the progress bar to the share of the input read. Interrompe asks for
+// the stop that the run polls between blocks of lines.
 
 #include "calc/Lote.h"
 
-#include <QElapsedTimer>
+#include <QString>
 #include <QStringList>
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
 
 class QProgressBar;
 
@@ -19,30 +26,55 @@ class MemoLinhas;
 class MemoLote : public ObservadorLote {
 public:
     MemoLote(MemoLinhas* memo, QProgressBar* barra);
-    ~MemoLote() override; // the memo is shown up to date, also when a run stops
     MemoLote(const MemoLote&) = delete;
     MemoLote& operator=(const MemoLote&) = delete;
 
+    // The run's thread.
     void LinhaCalculada(const std::string& linha) override;
-    void AvancaProgresso(int passo) override;
-    void ZeraProgresso() override;
     void LinhaRecusada(std::uint64_t linha, const std::string& mensagem) override;
+    void ZeraProgresso() override;
+    bool InterrupcaoPedida() override;
+    // The input's size when known, before the run reads it; then the bytes read.
+    void DefineTamanho(std::optional<std::uint64_t> bytes);
+    void ContaBytes(std::uint64_t bytes);
 
+    // Any thread.
+    void Interrompe();
+
+    // The window's thread: the memo and the bar brought up to date.
+    void Descarrega();
     // The summary of the refused lines: their count and the first messages;
     // empty when no line was refused.
     QString ResumoRecusadas() const;
 
 private:
     static constexpr int MensagensNoResumo = 5;
-    static constexpr int IntervaloMs = 50;
-    static constexpr unsigned LinhasPorLeitura = 64; // lines between two readings of the clock
 
     MemoLinhas* Memo;
     QProgressBar* Barra;
-    QElapsedTimer Relogio;
-    unsigned Linhas = 0;
+
+    mutable std::mutex Trava; // over Pendentes, Recusadas and Mensagens
+    std::string Pendentes;    // result lines not yet in the memo, "\n" between them
+    std::string Entregues;    // the window's side of Pendentes, kept for its capacity
     std::uint64_t Recusadas = 0;
     QStringList Mensagens; // the first MensagensNoResumo
+
+    std::atomic<std::uint64_t> Tamanho{0}; // 0: unknown
+    std::atomic<std::uint64_t> Lidos{0};
+    std::atomic<bool> Zerado{false};
+    std::atomic<bool> Parar{false};
+};
+
+// The input of a run, counting the bytes read for the bar.
+class EntradaContada : public FonteEntrada {
+public:
+    EntradaContada(FonteEntrada& fonte, MemoLote& observador);
+    std::size_t Le(char* destino, std::size_t tamanho) override;
+    std::optional<std::uint64_t> Tamanho() const override { return Fonte.Tamanho(); }
+
+private:
+    FonteEntrada& Fonte;
+    MemoLote& Observador;
 };
 
 } // namespace pexal

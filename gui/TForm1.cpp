@@ -3,8 +3,8 @@
 
 #include "calc/Calculo.h"
 #include "calc/DiagramaDeclinacao.h"
+#include "gui/GuiExecucaoLote.h"
 #include "gui/GuiMemoLinhas.h"
-#include "gui/GuiMemoLote.h"
 #include "calc/Lote.h"
 #include "calc/NomeSaida.h"
 #include "calc/TextosJanelas.h"
@@ -13,6 +13,7 @@
 #include "gui/TForm4.h"
 #include "text/Datas.h"
 #include "text/FormatoRegional.h"
+#include "text/Numeros.h"
 #include "text/Sexagesimal.h"
 #include "ui_TForm1.h"
 #include "gui/GuiAjuda.h"
@@ -26,6 +27,7 @@
 #include "gui/TForm5.h"
 
 #include <QCalendarWidget>
+#include <QCloseEvent>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -126,6 +128,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
                                         QDir::toNativeSeparators(arquivo) +
                                         QStringLiteral("\n\nSubstituir o arquivo?"));
     };
+    ConfirmaInterrupcao = [this] {
+        return MostraPergunta(this, QStringLiteral("Um arquivo está sendo calculado.\n\n"
+                                                   "Interromper o cálculo e fechar? As linhas já "
+                                                   "calculadas ficam no arquivo .parcial."));
+    };
+    lote = std::make_unique<ExecucaoLote>(ui->Memo1, ui->ProgressBar1);
     AplicaFontes();
     AlargaRotulos(this);
     AplicaParadas();
@@ -285,6 +293,11 @@ void TForm1::LigaEventos() {
     connect(ui->Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
     connect(ui->Button9, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(ui->Button10, &QPushButton::clicked, this, &TForm1::Button8Click);
+    connect(ui->BtCancelar, &QPushButton::clicked, this, [this] {
+        lote->Interrompe();
+        ui->StatusBar1->showMessage(QStringLiteral("Interrompendo o cálculo…"));
+    });
+    connect(lote.get(), &ExecucaoLote::Terminado, this, &TForm1::LoteTerminado);
 }
 
 void TForm1::Vigia(QObject* controle, Tratadores tratadores) {
@@ -598,9 +611,9 @@ void TForm1::Calculo() {
     ui->Memo1->AdicionaLinha(resultado->Linha);
 }
 
-// The whole run inside the click: the window takes no input until it ends,
-// while the memo and the progress bar are painted as lines come.
 void TForm1::Calculo1() {
+    if (lote->EmAndamento())
+        return;
     estado.DataCalculo = TextoParaData(Utf8(TextoData()));
     ConfiguracaoLote config;
     config.ArquivoEntrada = Utf8(ui->Edit18->text());
@@ -620,18 +633,108 @@ void TForm1::Calculo1() {
                                     QStringLiteral(" foi mantido."));
         return;
     }
-    ui->ProgressBar1->setRange(0, 100);
-    MemoLote memo(ui->Memo1, ui->ProgressBar1);
-    ResultadoLote resultado;
     const ModeloCampo& campo = ModeloDoAno(DataParaAno(config.TextoData));
-    pexal::Calculo1(config, campo, modelo, ConfirmaAviso, memo, resultado);
-    if (resultado.Pontos > 0)
-        estado.Convergencia = resultado.Convergencia;
-    if (const QString resumo = memo.ResumoRecusadas(); !resumo.isEmpty())
-        RelataErro(resumo);
-    if (resultado.Fim == FimLote::Concluido)
-        ui->StatusBar1->showMessage(QStringLiteral("Arquivo calculado com o modelo ") +
-                                    Texto(campo.Nome));
+    ui->ProgressBar1->setRange(0, 100);
+    saidaDoLote = saida;
+    modeloDoLote = Texto(campo.Nome);
+    lote->Inicia(config, campo, ConfirmaAviso);
+    MarcaLote(true);
+    ui->StatusBar1->showMessage(QStringLiteral("Calculando ") +
+                                QFileInfo(ui->Edit18->text()).fileName() + QStringLiteral("…"));
+}
+
+bool TForm1::CalculandoArquivo() const {
+    return lote->EmAndamento();
+}
+
+// While a run goes on, the controls that set it are disabled and Cancelar is
+// enabled; the focus goes from Calcular to Cancelar and back.
+void TForm1::MarcaLote(bool emAndamento) {
+    if (emAndamento) {
+        ui->BtCancelar->setEnabled(true);
+        if (ui->Button1->hasFocus())
+            ui->BtCancelar->setFocus(Qt::OtherFocusReason);
+    }
+    for (QWidget* controle : std::initializer_list<QWidget*>{
+             ui->ComboBox1, ui->MaskEdit1, ui->BtCalendar, ui->ComboBox2, ui->Edit1,
+             ui->ComboBox4, ui->ComboBox5, ui->Edit18, ui->Button9, ui->Edit19, ui->Button10,
+             ui->CheckBox1, ui->CheckBox2, ui->ComboBox3, ui->Button1})
+        controle->setEnabled(!emAndamento);
+    if (calendario) // made on first use
+        calendario->setEnabled(!emAndamento);
+    if (!emAndamento) {
+        if (ui->BtCancelar->hasFocus())
+            ui->Button1->setFocus(Qt::OtherFocusReason);
+        ui->BtCancelar->setEnabled(false);
+    }
+}
+
+namespace {
+
+QString Numero(std::uint64_t valor) {
+    return Texto(NumeroParaTexto(0, true, static_cast<double>(valor)));
+}
+
+QString Pontos(std::uint64_t pontos) {
+    return Numero(pontos) + (pontos == 1 ? QStringLiteral(" ponto gravado")
+                                         : QStringLiteral(" pontos gravados"));
+}
+
+} // namespace
+
+// The end of a run: the error that stopped it, or the summary of the refused
+// lines; in the status bar how many points went to which file, in how long, or
+// where the run was stopped.
+void TForm1::LoteTerminado() {
+    MarcaLote(false);
+    ui->StatusBar1->clearMessage();
+    const ResultadoLote& resultado = lote->Resultado();
+    const QString nome = QFileInfo(saidaDoLote).fileName();
+    if (lote->Falha()) {
+        Executa([this] { std::rethrow_exception(lote->Falha()); });
+    } else {
+        if (resultado.Pontos > 0)
+            estado.Convergencia = resultado.Convergencia;
+        if (const QString resumo = lote->ResumoRecusadas(); !resumo.isEmpty())
+            RelataErro(resumo);
+        if (resultado.Fim == FimLote::Concluido)
+            ui->StatusBar1->showMessage(
+                Pontos(resultado.Pontos) + QStringLiteral(" em ") +
+                Texto(NumeroParaTexto(1, true, lote->Duracao().count())) + QStringLiteral(" s em ") +
+                nome + QStringLiteral(", com o modelo ") + modeloDoLote);
+        else if (resultado.Fim == FimLote::Interrompido && !resultado.Parcial.empty())
+            ui->StatusBar1->showMessage(
+                QStringLiteral("Cálculo interrompido após a linha ") + Numero(resultado.Linha) +
+                QStringLiteral(": ") + Pontos(resultado.Pontos) + QStringLiteral(" em ") +
+                QFileInfo(Texto(resultado.Parcial)).fileName() + QStringLiteral("; ") + nome +
+                QStringLiteral(" não foi alterado."));
+        else if (resultado.Fim == FimLote::Interrompido)
+            ui->StatusBar1->showMessage(QStringLiteral("Cálculo interrompido antes do primeiro "
+                                                       "ponto; ") +
+                                        nome + QStringLiteral(" não foi alterado."));
+        else
+            ui->StatusBar1->showMessage(QStringLiteral("Cálculo cancelado no aviso de validade "
+                                                       "do modelo; ") +
+                                        nome + QStringLiteral(" não foi alterado."));
+    }
+    if (fecharAoTerminar) {
+        fecharAoTerminar = false;
+        close();
+    }
+}
+
+// During a run the window closes only after the question, once the run stopped.
+void TForm1::closeEvent(QCloseEvent* evento) {
+    if (!lote->EmAndamento())
+        return QMainWindow::closeEvent(evento);
+    evento->ignore();
+    if (fecharAoTerminar || !ConfirmaInterrupcao())
+        return;
+    if (!lote->EmAndamento()) // it ended during the question
+        return evento->accept();
+    fecharAoTerminar = true;
+    lote->Interrompe();
+    ui->StatusBar1->showMessage(QStringLiteral("Interrompendo o cálculo…"));
 }
 
 void TForm1::Button2Click() {

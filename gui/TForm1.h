@@ -26,6 +26,7 @@ namespace Ui {
 class TForm1;
 }
 class QCalendarWidget;
+class QCloseEvent;
 class QComboBox;
 class QFileDialog;
 class QLineEdit;
@@ -34,6 +35,9 @@ class GuiJanelaDiagrama;
 class TForm3;
 class TForm4;
 class TForm5;
+namespace pexal {
+class ExecucaoLote;
+}
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -56,14 +60,20 @@ public:
     pexal::ConfirmaAviso ConfirmaAviso;
     // Asked before a batch run replaces an existing result file; true replaces it.
     std::function<bool(const QString& arquivo)> ConfirmaSubstituicao;
+    // Asked when the window is closed during a batch run; true stops the run
+    // and closes the window once it stopped.
+    std::function<bool()> ConfirmaInterrupcao;
 
     // Made by the first click on Button9 or Button10.
     QFileDialog* OpenDialog1 = nullptr;
     QFileDialog* SaveDialog1 = nullptr;
 
-    // The single-point calculation and the batch run; they throw, Button1Click reports.
+    // The single-point calculation and the start of the batch run; they throw,
+    // Button1Click reports. The batch runs on a thread of its own; until it
+    // ends (CalculandoArquivo) its inputs are disabled and Cancelar stops it.
     void Calculo();
     void Calculo1();
+    bool CalculandoArquivo() const;
 
     // The window's point calculated on its date and datum without touching
     // the boxes or the memo; no value when the validity warning was cancelled.
@@ -118,6 +128,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
     // What a watched control does on entering, leaving and clicking.
@@ -139,6 +150,8 @@ private:
     bool TrataMascara(QEvent* evento);
     void MarcaData();
     void LimpaResultados();
+    void MarcaLote(bool emAndamento);
+    void LoteTerminado();
 
     void Executa(const std::function<void()>& corpo);
 
@@ -171,4 +184,9 @@ private:
     QObject* caixaAtiva = nullptr; // the control whose Enter ran last
     QString textoAoEntrar;         // the date box's text when it was entered
     bool saidaEditada = false;     // the result name no longer follows the input name
+
+    std::unique_ptr<pexal::ExecucaoLote> lote; // the batch run of the "Arquivo" page
+    QString saidaDoLote;                       // the result file of the run, as typed
+    QString modeloDoLote;                      // the name of the model of the run
+    bool fecharAoTerminar = false;             // the window was closed during the run
 };

@@ -11,6 +11,7 @@ add_library(pexal_gui STATIC
     gui/GuiComportamentoJanelas.cpp
     gui/GuiDisposicao.cpp
     gui/GuiErros.cpp
+    gui/GuiExecucaoLote.cpp
     gui/GuiFontes.cpp
     gui/GuiFormato.cpp
     gui/GuiJanelaAjuda.cpp

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's share of a batch run: the memo receiving every result
-// line and the progress bar, against the run itself. Run on purpose:
+// line, gathered by the run's observer and handed over in one piece, and the
+// progress bar, against the run itself. Run on purpose:
 //
 //   QT_QPA_PLATFORM=offscreen build/release/pexal_bench_gui
 
@@ -28,13 +29,16 @@ using namespace pexal;
 // Packed-format point lines over Brazil, as a file of the program holds them.
 std::string ArquivoDePontos(int pontos) {
     std::mt19937_64 sorteio(20060308);
-    std::uniform_int_distribution<int> grausLat(0, 32), grausLon(35, 72), mmss(0, 5959),
+    std::uniform_int_distribution<int> grausLat(0, 32), grausLon(35, 72), minSeg(0, 59),
         alt(0, 2000);
     std::string arquivo = "LATITUDE;LONGITUDE;ALTITUDE\r\n";
     for (int i = 0; i < pontos; ++i) {
         char linha[64];
-        std::snprintf(linha, sizeof linha, "-%d,%04d;-%d,%04d;%d,5\r\n", grausLat(sorteio),
-                      mmss(sorteio), grausLon(sorteio), mmss(sorteio), alt(sorteio));
+        // Minutes and seconds below 60 each: the batch refuses 60 and more.
+        const int lat = grausLat(sorteio), latMin = minSeg(sorteio), latSeg = minSeg(sorteio);
+        const int lon = grausLon(sorteio), lonMin = minSeg(sorteio), lonSeg = minSeg(sorteio);
+        std::snprintf(linha, sizeof linha, "-%d,%02d%02d;-%d,%02d%02d;%d,5\r\n", lat, latMin,
+                      latSeg, lon, lonMin, lonSeg, alt(sorteio));
         arquivo += linha;
     }
     return arquivo;
@@ -77,6 +81,8 @@ void Executa(benchmark::State& state, bool comMemo) {
         if (comMemo) {
             MemoLote memo(&janela->Memo, &janela->Barra);
             ProcessaLote(fonte, destino, preparo, config, modelo, nullptr, memo, resultado);
+            memo.Descarrega();
+            janela->Memo.Atualiza();
         } else {
             ObservadorLote nenhum;
             ProcessaLote(fonte, destino, preparo, config, modelo, nullptr, nenhum, resultado);
@@ -111,7 +117,7 @@ std::vector<std::string> LinhasDeResultado(int pontos) {
 }
 
 // The memo's share alone: the lines of a run handed to the batch's observer one
-// by one, then the memo painted.
+// by one, handed over to the memo, then the memo painted.
 void SoMemo(benchmark::State& state) {
     const std::vector<std::string> linhas = LinhasDeResultado(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -122,6 +128,8 @@ void SoMemo(benchmark::State& state) {
             MemoLote memo(&janela->Memo, &janela->Barra);
             for (const std::string& linha : linhas)
                 memo.LinhaCalculada(linha);
+            memo.Descarrega();
+            janela->Memo.Atualiza();
         }
         state.PauseTiming();
         if (janela->Memo.NumeroLinhas() != static_cast<qsizetype>(linhas.size()))

@@ -595,11 +595,19 @@ void ProcessaLinhas(LeitorLinhas& leitor, BufferSaida& saida, std::optional<std:
                             registros ? &*registros : nullptr, preparo, config, confirma,
                             observador, resultado);
     };
+    const auto interrompe = [&] {
+        if (!observador.InterrupcaoPedida())
+            return false;
+        resultado.Fim = FimLote::Interrompido;
+        return true;
+    };
 
     const unsigned threads = ThreadsDoLote(config);
     if (threads == 1) {
         BlocoLinhas bloco;
         while (!falha && LeBloco(leitor, bloco, proximaLinha, bruta, falha)) {
+            if (interrompe())
+                return;
             proximaLinha += bloco.Linhas.size();
             CalculaBloco(bloco, contexto, modelo);
             if (!entrega(bloco))
@@ -620,7 +628,7 @@ void ProcessaLinhas(LeitorLinhas& leitor, BufferSaida& saida, std::optional<std:
             }
             if (entregues == lidos)
                 break;
-            if (!entrega(oficina.Espera(entregues++)))
+            if (interrompe() || !entrega(oficina.Espera(entregues++)))
                 return;
         }
     }

@@ -26,7 +26,8 @@
 // replaces the file of that name only when the run completes: a run that stops
 // (refused line, cancelled warning, write error) leaves that file as it was and
 // keeps the lines already written in NOME.parcial, and the error's message ends
-// with a sentence that says so.
+// with a sentence that says so. A stop asked for by the observer
+// (InterrupcaoPedida) ends the run the same way, without an error.
 
 #include "calc/LinhaResultado.h"
 #include "calc/PedidoPonto.h"
@@ -103,11 +104,15 @@ public:
     virtual void LinhaRecusada(std::uint64_t /*linha*/, const std::string& /*mensagem*/) {}
     // The run completed: the bar goes back to 0. Not called when a run stops.
     virtual void ZeraProgresso() {}
+    // Asked on the calling thread before each block of lines (a few thousand)
+    // is handed on: true stops the run there (FimLote::Interrompido).
+    virtual bool InterrupcaoPedida() { return false; }
 };
 
 enum class FimLote {
     Concluido, // every line read
-    Cancelado, // the validity warning was cancelled: the run stopped there
+    Cancelado,    // the validity warning was cancelled: the run stopped there
+    Interrompido, // ObservadorLote::InterrupcaoPedida: the run stopped before a block
 };
 
 // Filled while a run goes on, so that it also tells where an error happened.
@@ -118,6 +123,7 @@ struct ResultadoLote {
     std::uint64_t Pontos = 0; // result lines written
     std::uint64_t LinhasRecusadas = 0; // lines refused and skipped (ContinuarAposErro)
     double Convergencia = 0;  // of the last point written, decimal degrees
+    std::string Parcial; // where a stopped run kept its lines (ProcessaParaArquivo); empty when none
 };
 
 // Where the input bytes come from.
@@ -168,20 +174,22 @@ std::string NotaParcial(const std::string& parcial, const std::string& nome);
 
 // Runs `processa`, which writes a run into `saida` (a file put in place only
 // when the run completes: Conclui(), or Interrompe() returning where the lines
-// already written went). A run that stops leaves the file `nome` as it was;
-// a thrown ErroPexal's message then says where the lines are.
+// already written went, kept in resultado.Parcial). A run that stops leaves
+// the file `nome` as it was; a thrown ErroPexal's message then says where the
+// lines are.
 template <class Saida, class Processa>
-void GravaAoConcluir(Saida& saida, const std::string& nome, const ResultadoLote& resultado,
+void GravaAoConcluir(Saida& saida, const std::string& nome, ResultadoLote& resultado,
                      Processa&& processa) {
     try {
         processa();
-        if (resultado.Fim == FimLote::Cancelado) {
-            saida.Interrompe();
+        if (resultado.Fim != FimLote::Concluido) {
+            resultado.Parcial = saida.Interrompe();
             return;
         }
         saida.Conclui();
     } catch (ErroPexal& erro) {
-        erro.Acrescenta(NotaParcial(saida.Interrompe(), nome));
+        resultado.Parcial = saida.Interrompe();
+        erro.Acrescenta(NotaParcial(resultado.Parcial, nome));
         throw;
     } catch (...) {
         saida.Interrompe();

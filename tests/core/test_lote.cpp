@@ -10,8 +10,11 @@
 #include "text/Sexagesimal.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <unistd.h>
@@ -44,12 +47,14 @@ struct Registro : ObservadorLote {
     std::vector<int> passos;
     std::vector<std::string> recusadas;
     int zerados = 0;
+    std::size_t pararApos = SIZE_MAX; // lines handed on before a stop is asked
     void LinhaRecusada(std::uint64_t, const std::string& mensagem) override {
         recusadas.push_back(mensagem);
     }
     void LinhaCalculada(const std::string& linha) override { linhas.push_back(linha); }
     void AvancaProgresso(int passo) override { passos.push_back(passo); }
     void ZeraProgresso() override { ++zerados; }
+    bool InterrupcaoPedida() override { return linhas.size() >= pararApos; }
 };
 
 struct LoteTest : ::testing::Test {
@@ -486,6 +491,64 @@ TEST_F(LoteTest, CancelledWarningStopsTheRun) {
     EXPECT_EQ(resultado.Fim, FimLote::Concluido);
     EXPECT_EQ(avisos, 2); // once per run while the answer is OK
     EXPECT_EQ(resultado.Pontos, 2u);
+}
+
+TEST_F(LoteTest, StopRequestKeepsTheLinesWrittenAndTheResultAsItWas) {
+    std::string entrada = "LAT;LON;ALT\r\n";
+    for (int i = 0; i < 30000; ++i) {
+        char linha[48];
+        std::snprintf(linha, sizeof linha, "-%d,30;-%d,15;%d\r\n", i % 33, 35 + i % 37, i % 900);
+        entrada += linha;
+    }
+    Grava(config.ArquivoEntrada, entrada);
+    config.Formato = Compacto;
+    Executa();
+    ASSERT_EQ(resultado.Pontos, 30000u);
+    const std::string completo = Le(config.ArquivoSaida);
+    const std::string anterior = "resultado anterior\r\n";
+    const std::string parcial = config.ArquivoSaida + ".parcial";
+
+    // Asked once 5000 lines were handed on: the run stops at the next block,
+    // the same one whatever the number of threads.
+    std::optional<std::uint64_t> pontosReferencia;
+    for (const unsigned nucleos : {1u, 3u}) {
+        SCOPED_TRACE(nucleos);
+        config.Nucleos = nucleos;
+        Grava(config.ArquivoSaida, anterior);
+        fs::remove(parcial);
+        observador = {};
+        observador.pararApos = 5000;
+        Executa();
+        EXPECT_EQ(resultado.Fim, FimLote::Interrompido);
+        EXPECT_GE(resultado.Pontos, 5000u);
+        EXPECT_LT(resultado.Pontos, 30000u);
+        EXPECT_EQ(resultado.Linha, resultado.Pontos + 1); // the header, then a point a line
+        EXPECT_EQ(observador.linhas.size(), resultado.Pontos);
+        EXPECT_EQ(resultado.Parcial, parcial);
+        EXPECT_EQ(Le(config.ArquivoSaida), anterior);
+        std::size_t fim = 0;
+        for (std::uint64_t i = 0; i < resultado.Pontos; ++i)
+            fim = completo.find("\r\n", fim) + 2;
+        EXPECT_EQ(Le(parcial), completo.substr(0, fim));
+        EXPECT_EQ(observador.zerados, 0);
+        // The input, the result as it was and the kept lines: no temporary file left.
+        EXPECT_EQ(std::distance(fs::directory_iterator(pasta), fs::directory_iterator()), 3);
+        if (!pontosReferencia)
+            pontosReferencia = resultado.Pontos;
+        EXPECT_EQ(resultado.Pontos, *pontosReferencia);
+    }
+
+    // Asked before the first block: nothing written, nothing kept.
+    fs::remove(parcial);
+    observador = {};
+    observador.pararApos = 0;
+    Executa();
+    EXPECT_EQ(resultado.Fim, FimLote::Interrompido);
+    EXPECT_EQ(resultado.Pontos, 0u);
+    EXPECT_EQ(resultado.Parcial, "");
+    EXPECT_FALSE(fs::exists(parcial));
+    EXPECT_EQ(Le(config.ArquivoSaida), anterior);
+    EXPECT_EQ(std::distance(fs::directory_iterator(pasta), fs::directory_iterator()), 2);
 }
 
 TEST_F(LoteTest, InputThatCannotBeOpenedStopsBeforeTheResultExists) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The line memo: lines in and the whole text out, the view following the end,
-// selecting, copying and clearing from the keyboard and the context menu, and
-// long lines wrapped when painted.
+// selecting, copying and clearing from the keyboard and the context menu, the
+// last lines kept with a note of the dropped ones, and long lines wrapped when
+// painted.
 
 #include "gui/GuiMemoLinhas.h"
 
@@ -12,6 +13,7 @@
 #include <QtTest>
 #include <memory>
 #include <string>
+#include <string_view>
 
 using pexal::MemoLinhas;
 
@@ -179,10 +181,16 @@ private slots:
         }
     }
 
-    void MenuDeContextoCopiaESelecionaTudo() {
+    void MenuDeContextoCopiaSelecionaTudoELimpa() {
         std::unique_ptr<QMenu> vazio(memo->CriaMenuPadrao(nullptr));
-        QCOMPARE(vazio->actions().size(), 2);
+        QStringList entradas;
+        for (const QAction* acao : vazio->actions())
+            if (!acao->isSeparator())
+                entradas << acao->text();
+        QCOMPARE(entradas, (QStringList{QStringLiteral("Copiar"), QStringLiteral("Selecionar tudo"),
+                                        QStringLiteral("Limpar")}));
         QVERIFY(!vazio->actions().at(1)->isEnabled()); // nothing to select
+        QVERIFY(!vazio->actions().last()->isEnabled()); // nor to clear
 
         memo->DefineTexto(Cabecalho + QStringLiteral("\nlinha 1"));
         std::unique_ptr<QMenu> menu(memo->CriaMenuPadrao(nullptr));
@@ -199,6 +207,70 @@ private slots:
         QGuiApplication::clipboard()->clear();
         menu->actions().at(0)->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), memo->Texto());
+
+        // "Limpar" empties the memo, the note of dropped lines included.
+        memo->DefineLimite(1);
+        QCOMPARE(memo->Omitidas(), 1u);
+        menu.reset(memo->CriaMenuPadrao(nullptr));
+        QAction* limpar = menu->actions().last();
+        QCOMPARE(limpar->text(), QStringLiteral("Limpar"));
+        QVERIFY(limpar->isEnabled());
+        limpar->trigger();
+        QCOMPARE(memo->NumeroLinhas(), 0);
+        QCOMPARE(memo->Omitidas(), 0u);
+        memo->AdicionaLinha(QStringLiteral("nova"));
+        QCOMPARE(memo->Texto(), QStringLiteral("nova"));
+    }
+
+    // Beyond the limit the oldest lines go and a first line counts them, whether
+    // the lines come one by one or many in one piece (as a batch hands them).
+    void GuardaAsUltimasLinhasComANota() {
+        memo->DefineLimite(1000);
+        for (int i = 0; i < 2500; ++i)
+            memo->AdicionaLinha(QStringLiteral("linha %1").arg(i));
+        QCOMPARE(memo->NumeroLinhas(), 1001);
+        QCOMPARE(memo->Omitidas(), 1500u);
+        QCOMPARE(memo->Linha(0), QStringLiteral("… 1.500 linhas anteriores omitidas …"));
+        QCOMPARE(memo->Linha(1), QStringLiteral("linha 1500"));
+        QCOMPARE(memo->Linha(1000), QStringLiteral("linha 2499"));
+        QVERIFY(memo->Texto().startsWith(memo->Linha(0) + QStringLiteral("\nlinha 1500\n")));
+
+        std::string pedaco;
+        for (int i = 2500; i < 6000; ++i)
+            pedaco += "linha " + std::to_string(i) + (i + 1 < 6000 ? "\n" : "");
+        memo->AdicionaLinha(std::string_view(pedaco));
+        QCOMPARE(memo->NumeroLinhas(), 1001);
+        QCOMPARE(memo->Linha(0), QStringLiteral("… 5.000 linhas anteriores omitidas …"));
+        QCOMPARE(memo->Linha(1), QStringLiteral("linha 5000"));
+        QCOMPARE(memo->Linha(1000), QStringLiteral("linha 5999"));
+
+        // A lower limit drops at once.
+        memo->DefineLimite(10);
+        QCOMPARE(memo->NumeroLinhas(), 11);
+        QCOMPARE(memo->Linha(0), QStringLiteral("… 5.990 linhas anteriores omitidas …"));
+        QCOMPARE(memo->Linha(1), QStringLiteral("linha 5990"));
+    }
+
+    // The view away from the end keeps showing the same line while older ones
+    // go; at the end it follows the new lines.
+    void LinhasQueSaemNaoMovemAVista() {
+        memo->DefineLimite(100);
+        for (int i = 0; i < 100; ++i)
+            memo->AdicionaLinha(QStringLiteral("linha %1").arg(i));
+        memo->Atualiza();
+        Barra()->setValue(60);
+        QCOMPARE(memo->Linha(Barra()->value()), QStringLiteral("linha 60"));
+        for (int i = 100; i < 130; ++i)
+            memo->AdicionaLinha(QStringLiteral("linha %1").arg(i));
+        memo->Atualiza();
+        QCOMPARE(memo->Linha(Barra()->value()), QStringLiteral("linha 60"));
+
+        Barra()->setValue(Barra()->maximum());
+        for (int i = 130; i < 200; ++i)
+            memo->AdicionaLinha(QStringLiteral("linha %1").arg(i));
+        memo->Atualiza();
+        QCOMPARE(Barra()->value(), Barra()->maximum());
+        QCOMPARE(memo->Linha(memo->NumeroLinhas() - 1), QStringLiteral("linha 199"));
     }
 
     // The header, wider than the view, goes on in a second row of text, below

@@ -106,6 +106,11 @@ class TesteTForm1 : public QObject {
     }
 
     void Calcula() { QTest::mouseClick(Controle<QPushButton>("Button1"), Qt::LeftButton); }
+    // Calcular on the "Arquivo" page, until the run on its own thread ended.
+    void CalculaArquivo() {
+        Calcula();
+        QTRY_VERIFY_WITH_TIMEOUT(!form->CalculandoArquivo(), 30000);
+    }
 
 private slots:
     void initTestCase() { pexal::DefineFormato({",", ".", "/"}); }
@@ -653,7 +658,7 @@ private slots:
         QCOMPARE(Caixa("Edit19")->text(), saida); // named after the input
         erros.clear();
         const int linhas = LinhasDoMemo().size();
-        Calcula();
+        CalculaArquivo();
         QVERIFY2(erros.isEmpty(), qPrintable(erros.join(QLatin1Char('\n'))));
 
         QFile gerado(saida);
@@ -690,7 +695,7 @@ private slots:
         Substitui(Caixa("Edit19"), saida);
         erros.clear();
         const int linhas = LinhasDoMemo().size();
-        Calcula();
+        CalculaArquivo();
         // The blank line 3 gives nothing; line 4 has no longitude. The two
         // lines written are kept beside the result, which is not created.
         QCOMPARE(erros, QStringList{entrada + QStringLiteral(
@@ -708,7 +713,7 @@ private slots:
         // "Continuar após erros": the other points are calculated, one summary box at the end.
         Controle<QCheckBox>("CheckBox2")->setChecked(true);
         erros.clear();
-        Calcula();
+        CalculaArquivo();
         QCOMPARE(LinhasDoMemo().size(), linhas + 2 + 4);
         QCOMPARE(erros.size(), 1);
         QCOMPARE(erros.first(),
@@ -723,7 +728,7 @@ private slots:
         Controle<QTabWidget>("PageControl1")->setCurrentIndex(1);
         DigitaEnter(Caixa("Edit18"), pasta.filePath(QStringLiteral("nada.txt")));
         Substitui(Caixa("Edit19"), pasta.filePath(QStringLiteral("nada-Saida.txt")));
-        Calcula();
+        CalculaArquivo();
         QCOMPARE(erros, QStringList{QStringLiteral("Arquivo não encontrado: ") +
                                     pasta.filePath(QStringLiteral("nada.txt"))});
         QVERIFY(!QFile::exists(pasta.filePath(QStringLiteral("nada-Saida.txt"))));
@@ -766,7 +771,7 @@ private slots:
         DigitaEnter(Caixa("Edit18"), entrada);
         QCOMPARE(Caixa("Edit19")->text(), saida);
         erros.clear();
-        Calcula();
+        CalculaArquivo();
         QVERIFY2(erros.isEmpty(), qPrintable(erros.join(QLatin1Char('\n'))));
         QCOMPARE(perguntas, QStringList{saida});
         QFile gerado(saida);

@@ -282,16 +282,21 @@ private slots:
         DigitaEnter(Caixa("Edit18"), entrada);
         Substitui(Caixa("Edit19"), pasta.filePath(QStringLiteral("saida.txt")));
         Calcula();
+        QTRY_VERIFY(!form->CalculandoArquivo());
         QVERIFY2(erros.isEmpty(), qPrintable(erros.join(QLatin1Char('\n'))));
         QCOMPARE(UltimaLinha(), manual);
-        QCOMPARE(form->statusBar()->currentMessage(),
-                 QStringLiteral("Arquivo calculado com o modelo igrf14"));
+        const QString mensagem = form->statusBar()->currentMessage();
+        QVERIFY2(mensagem.startsWith(QStringLiteral("1 ponto gravado em ")), qPrintable(mensagem));
+        QVERIFY2(mensagem.endsWith(QStringLiteral(" s em saida.txt, com o modelo igrf14")),
+                 qPrintable(mensagem));
 
         EscolheModelo(0);
         Calcula();
+        QTRY_VERIFY(!form->CalculandoArquivo());
         QVERIFY(UltimaLinha() != manual);
-        QCOMPARE(form->statusBar()->currentMessage(),
-                 QStringLiteral("Arquivo calculado com o modelo igrf10-wmm2010"));
+        QVERIFY2(form->statusBar()->currentMessage().endsWith(
+                     QStringLiteral(", com o modelo igrf10-wmm2010")),
+                 qPrintable(form->statusBar()->currentMessage()));
     }
 
     // The added controls fit their texts and overlap no other control, the
