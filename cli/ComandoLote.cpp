@@ -223,7 +223,8 @@ FormatoSaidaLote FormatoPedido(const OpcoesLote& opcoes, const std::string& said
     for (const auto& [nome, formato] : nomes)
         if (opcoes.SaidaFormato == nome)
             return formato;
-    if (saida == Padrao)
+    // A name made from the input's ("-Saida") keeps the result file, as before.
+    if (saida == Padrao || !opcoes.Saida)
         return FormatoSaidaLote::Texto;
     return FormatoDaExtensao(saida).value_or(FormatoSaidaLote::Texto);
 }
@@ -303,7 +304,7 @@ CodigoSaida ExecutaLote(const OpcoesLote& opcoes) {
         EntradaComProgresso comProgresso(*entrada, observador);
         const CapturaSinais sinais;
         SaidaArquivo saidaPadrao(stdout);
-        ProcessaNoFormato(formato, comProgresso, saidaPadrao,
+        ProcessaNoFormato(formato, comProgresso, &saidaPadrao,
                           config.ArquivoEntrada == Padrao ? nullptr : &config.ArquivoEntrada,
                           preparo, config, modelo, aviso.Confirmacao(), observador, resultado);
     }

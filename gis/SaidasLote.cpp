@@ -45,7 +45,7 @@ bool FormatoSig(FormatoSaidaLote formato) {
     return formato != FormatoSaidaLote::Texto && formato != FormatoSaidaLote::Csv;
 }
 
-void ProcessaNoFormato(FormatoSaidaLote formato, FonteEntrada& entrada, DestinoSaida& saidaPadrao,
+void ProcessaNoFormato(FormatoSaidaLote formato, FonteEntrada& entrada, DestinoSaida* saidaPadrao,
                        const std::string* nomeEntrada, const ModeloDoLote& preparo,
                        const ConfiguracaoLote& config, ModeloGeomagnetico& modelo,
                        const ConfirmaAviso& confirma, ObservadorLote& observador,
@@ -70,11 +70,13 @@ void ProcessaNoFormato(FormatoSaidaLote formato, FonteEntrada& entrada, DestinoS
 #endif
     }
     if (paraSaidaPadrao) {
+        if (!saidaPadrao)
+            throw ErroEntradaSaida("Escolha um arquivo de saída.");
         if (formato == FormatoSaidaLote::Csv)
-            ProcessaCsv(saidaPadrao, entrada, preparo, config, modelo, confirma, observador,
+            ProcessaCsv(*saidaPadrao, entrada, preparo, config, modelo, confirma, observador,
                         resultado);
         else
-            ProcessaLote(entrada, saidaPadrao, preparo, config, modelo, confirma, observador,
+            ProcessaLote(entrada, *saidaPadrao, preparo, config, modelo, confirma, observador,
                          resultado);
         return;
     }

@@ -14,12 +14,12 @@ namespace pexal {
 bool FormatoSig(FormatoSaidaLote formato);
 
 // Runs the lines of `entrada` into config.ArquivoSaida ("-": `saidaPadrao`,
-// text and CSV only) in `formato`. A named file replaces an earlier one only
+// text and CSV only; an error when null) in `formato`. A named file replaces an earlier one only
 // when the run completes; a run that stops keeps its lines in the .parcial
 // file and a thrown ErroPexal's message says so. `nomeEntrada` (null for a
 // stream) is compared with the result so that a run never writes over its input.
 // Throws ErroEntradaSaida for a GIS format without a file or without GDAL.
-void ProcessaNoFormato(FormatoSaidaLote formato, FonteEntrada& entrada, DestinoSaida& saidaPadrao,
+void ProcessaNoFormato(FormatoSaidaLote formato, FonteEntrada& entrada, DestinoSaida* saidaPadrao,
                        const std::string* nomeEntrada, const ModeloDoLote& preparo,
                        const ConfiguracaoLote& config, ModeloGeomagnetico& modelo,
                        const ConfirmaAviso& confirma, ObservadorLote& observador,

@@ -2,6 +2,7 @@
 #include "gui/GuiExecucaoLote.h"
 
 #include "calc/Arquivos.h"
+#include "gis/SaidasLote.h"
 
 #include <QProgressBar>
 #include <future>
@@ -49,8 +50,8 @@ ConfirmaAviso ExecucaoLote::ConfirmacaoNaJanela(ConfirmaAviso confirma) {
     };
 }
 
-void ExecucaoLote::Inicia(const ConfiguracaoLote& config, const ModeloCampo& campo,
-                          ConfirmaAviso confirma) {
+void ExecucaoLote::Inicia(const ConfiguracaoLote& config, FormatoSaidaLote formato,
+                          const ModeloCampo& campo, ConfirmaAviso confirma) {
     if (EmAndamento())
         return;
     Observador = std::make_unique<MemoLote>(Memo, Barra);
@@ -59,7 +60,7 @@ void ExecucaoLote::Inicia(const ConfiguracaoLote& config, const ModeloCampo& cam
     Barra->setValue(0);
     Relogio.start();
     const auto inicio = std::chrono::steady_clock::now();
-    Trabalho = std::thread([this, config, &campo, inicio,
+    Trabalho = std::thread([this, config, formato, &campo, inicio,
                             pergunta = ConfirmacaoNaJanela(std::move(confirma))] {
         // Calculo1, reading through EntradaContada for the bar.
         try {
@@ -67,9 +68,8 @@ void ExecucaoLote::Inicia(const ConfiguracaoLote& config, const ModeloCampo& cam
             const ModeloDoLote preparo = PreparaModeloLote(config, campo, modelo);
             EntradaArquivo arquivo(config.ArquivoEntrada);
             EntradaContada entrada(arquivo, *Observador);
-            SaidaProvisoria saida(config.ArquivoSaida, &config.ArquivoEntrada);
-            ProcessaParaArquivo(entrada, saida, preparo, config, modelo, pergunta, *Observador,
-                                ResultadoDoLote);
+            ProcessaNoFormato(formato, entrada, nullptr, &config.ArquivoEntrada, preparo, config,
+                              modelo, pergunta, *Observador, ResultadoDoLote);
             arquivo.Fecha();
         } catch (...) {
             FalhaDoLote = std::current_exception();

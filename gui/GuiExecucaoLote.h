@@ -8,6 +8,7 @@
 // NOME.parcial and the result file left as it was.
 
 #include "calc/Lote.h"
+#include "gis/FormatoSaida.h"
 #include "gui/GuiMemoLote.h"
 
 #include <QObject>
@@ -37,7 +38,8 @@ public:
     // Starts the whole run of calc/Lote.h Calculo1 on `config` with `campo`,
     // which must outlive the run; `confirma` is asked on this object's thread.
     // Nothing happens while a run goes on.
-    void Inicia(const ConfiguracaoLote& config, const ModeloCampo& campo, ConfirmaAviso confirma);
+    void Inicia(const ConfiguracaoLote& config, FormatoSaidaLote formato, const ModeloCampo& campo,
+                ConfirmaAviso confirma);
     // Asks the run to stop (Cancelar); it ends with FimLote::Interrompido.
     void Interrompe();
     bool EmAndamento() const { return Trabalho.joinable(); }

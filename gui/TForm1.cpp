@@ -7,6 +7,7 @@
 #include "gui/GuiMemoLinhas.h"
 #include "calc/Lote.h"
 #include "calc/NomeSaida.h"
+#include "gis/FormatoSaida.h"
 #include "calc/TextosJanelas.h"
 #include "calc/RotulosModelos.h"
 #include "geomag/DataParaAno.h"
@@ -89,6 +90,18 @@ Hemisferio HemisferioDaCaixa(const QComboBox* caixa) {
 }
 FormatoAngulo FormatoDaCaixa(const QComboBox* caixa) {
     return IndiceItem(caixa) == 1 ? FormatoAngulo::Compacto : FormatoAngulo::Gms;
+}
+// The third item: a spreadsheet or GIS CSV whose header names the columns.
+bool EntradaCsvDaCaixa(const QComboBox* caixa) {
+    return IndiceItem(caixa) == 2;
+}
+// The result's format: by the extension of a name the user chose (.csv .gpkg
+// .geojson .kml .shp), else the result file; a name made from the input's
+// keeps the result file.
+FormatoSaidaLote FormatoDaSaida(const QString& nome, bool escolhido) {
+    if (!escolhido)
+        return FormatoSaidaLote::Texto;
+    return FormatoDaExtensao(Utf8(nome)).value_or(FormatoSaidaLote::Texto);
 }
 
 // Day and month with an optional first digit, a year of two required and two
@@ -284,6 +297,10 @@ void TForm1::LigaEventos() {
     });
     connect(ui->Edit19, &QLineEdit::textEdited, this,
             [this](const QString& saida) { saidaEditada = !saida.isEmpty(); });
+    // A CSV input names its columns in its first line: no header choice.
+    connect(ui->ComboBox3, &QComboBox::currentIndexChanged, this, [this] {
+        ui->CheckBox1->setEnabled(!EntradaCsvDaCaixa(ui->ComboBox3));
+    });
     connect(ui->BtCalendar, &QPushButton::clicked, this, &TForm1::BtCalendarClick);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -622,6 +639,7 @@ void TForm1::Calculo1() {
     config.DataCalculo = estado.DataCalculo;
     config.ComCabecalho = ui->CheckBox1->isChecked();
     config.Formato = FormatoDaCaixa(ui->ComboBox3);
+    config.EntradaCsv = EntradaCsvDaCaixa(ui->ComboBox3);
     config.Datum = estado.Datum;
     config.Tipo = Tipo();
     config.Hemisferio = HemisferioDaCaixa(ui->ComboBox4);
@@ -637,7 +655,7 @@ void TForm1::Calculo1() {
     ui->ProgressBar1->setRange(0, 100);
     saidaDoLote = saida;
     modeloDoLote = Texto(campo.Nome);
-    lote->Inicia(config, campo, ConfirmaAviso);
+    lote->Inicia(config, FormatoDaSaida(saida, saidaEditada), campo, ConfirmaAviso);
     MarcaLote(true);
     ui->StatusBar1->showMessage(QStringLiteral("Calculando ") +
                                 QFileInfo(ui->Edit18->text()).fileName() + QStringLiteral("…"));
@@ -660,6 +678,7 @@ void TForm1::MarcaLote(bool emAndamento) {
              ui->ComboBox4, ui->ComboBox5, ui->Edit18, ui->Button9, ui->Edit19, ui->Button10,
              ui->CheckBox1, ui->CheckBox2, ui->ComboBox3, ui->Button1})
         controle->setEnabled(!emAndamento);
+    ui->CheckBox1->setEnabled(!emAndamento && !EntradaCsvDaCaixa(ui->ComboBox3));
     if (calendario) // made on first use
         calendario->setEnabled(!emAndamento);
     if (!emAndamento) {
@@ -786,7 +805,19 @@ void TForm1::CriaDialogos() {
     SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
     SaveDialog1->setFileMode(QFileDialog::AnyFile);
     SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
-    SaveDialog1->setNameFilters({QStringLiteral("Arquivo de Texto (*.Txt *.Asc *.Csv)")});
+    // The extension chosen sets the result's format.
+    SaveDialog1->setNameFilters({QStringLiteral("Arquivo de Texto (*.Txt *.Asc)"),
+                                 QStringLiteral("CSV para planilha (*.csv)"),
+                                 QStringLiteral("GeoPackage (*.gpkg)"),
+                                 QStringLiteral("GeoJSON (*.geojson)"),
+                                 QStringLiteral("KML (*.kml)"),
+                                 QStringLiteral("Shapefile (*.shp)")});
+    connect(SaveDialog1, &QFileDialog::filterSelected, SaveDialog1, [this](const QString& filtro) {
+        const qsizetype inicio = filtro.indexOf(QStringLiteral("(*.")) + 3;
+        SaveDialog1->setDefaultSuffix(filtro.mid(inicio, filtro.indexOf(u' ', inicio) < 0
+                                                            ? filtro.indexOf(u')', inicio) - inicio
+                                                            : filtro.indexOf(u' ', inicio) - inicio));
+    });
 #ifndef Q_OS_WIN
     // Qt's own dialog matches the filters regardless of case, as Windows does
     // ("PONTOS.TXT" is a text file too); native dialogs elsewhere may not.

@@ -231,6 +231,50 @@ private slots:
         QVERIFY(!QFile::exists(saida + QStringLiteral(".parcial")));
     }
 
+    void FormatoPelaExtensaoDoNomeEscolhido_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QByteArray>("inicio"); // of the file
+        QTest::newRow("csv") << "r.csv" << QByteArray("\xEF\xBB\xBF" "data;latitude;longitude;");
+        QTest::newRow("geojson") << "r.geojson" << QByteArray("{");
+        QTest::newRow("texto") << "r.txt" << QByteArray("01/01/2010;");
+    }
+
+    // A result name typed with .csv, .geojson, ... gives that format.
+    void FormatoPelaExtensaoDoNomeEscolhido() {
+        QFETCH(QString, nome);
+        QFETCH(QByteArray, inicio);
+        Prepara(3, QStringLiteral("01/01/2010"));
+        QLineEdit* edit19 = Controle<QLineEdit>("Edit19");
+        edit19->clear();
+        QTest::keyClicks(edit19, pasta.filePath(nome));
+        Calcula();
+        QTRY_VERIFY_WITH_TIMEOUT(!form->CalculandoArquivo(), 30000);
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(QLatin1Char('\n'))));
+        const QByteArray bytes = Le(pasta.filePath(nome));
+        QVERIFY2(bytes.startsWith(inicio), bytes.left(80).constData());
+        if (nome.endsWith(QStringLiteral(".geojson")))
+            QCOMPARE(bytes.count("\"Feature\""), 3);
+
+    }
+
+    // A spreadsheet CSV names its columns: the header box does not apply.
+    void EntradaCsvComColunasNomeadas() {
+        Prepara(1, QStringLiteral("01/01/2010"));
+        Grava(entrada, "nome,lon,lat\nA,-47.5,-15.5\nB,-43.2,-22.9\n");
+        auto* formato = Controle<QComboBox>("ComboBox3");
+        formato->setCurrentIndex(2);
+        QVERIFY(!Controle<QCheckBox>("CheckBox1")->isEnabled());
+        Calcula();
+        QTRY_VERIFY_WITH_TIMEOUT(!form->CalculandoArquivo(), 30000);
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(QLatin1Char('\n'))));
+        const QStringList linhas = LinhasDoArquivo(Le(saida));
+        QCOMPARE(linhas.size(), 2);
+        QVERIFY2(linhas[0].contains(QString::fromUtf8("-15°30'00")), qPrintable(linhas[0]));
+        QVERIFY(!Controle<QCheckBox>("CheckBox1")->isEnabled());
+        formato->setCurrentIndex(0);
+        QVERIFY(Controle<QCheckBox>("CheckBox1")->isEnabled());
+    }
+
     // More than 100 000 result lines: the memo keeps the last 100 000 after a
     // note; "Limpar" in its context menu empties it.
     void ListaGuardaAsUltimasLinhasELimpa() {
