@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Benchmarks (Google Benchmark), run on purpose, never as tests:
-# build/release/pexal_bench and build/release/pexal_bench_gui.
+# build/release/pexal_bench, build/release/pexal_bench_gui and build/release/pexal_bench_mapa.
 find_package(benchmark REQUIRED)
 add_executable(pexal_bench
     bench/bench_geodesy.cpp
@@ -13,4 +13,6 @@ target_link_libraries(pexal_bench PRIVATE pexal_core benchmark::benchmark benchm
 if(TARGET pexal_gui)
     add_executable(pexal_bench_gui bench/gui/bench_memo_lote.cpp)
     target_link_libraries(pexal_bench_gui PRIVATE pexal_gui benchmark::benchmark)
+    add_executable(pexal_bench_mapa bench/gui/bench_mapa.cpp)
+    target_link_libraries(pexal_bench_mapa PRIVATE pexal_mapa benchmark::benchmark)
 endif()
