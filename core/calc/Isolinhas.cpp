@@ -112,36 +112,30 @@ private:
 
     void Junta(std::vector<Isolinha>& linhas) {
         std::vector<bool> tomado(Segmentos.size(), false);
+        // Follows the segments from edge `borda` of segment `s` on, handing
+        // each new edge to `acrescenta`; true when it comes back to `fim`.
+        const auto segue = [&](int s, int borda, int fim, auto&& acrescenta) {
+            while ((s = Seguinte(borda, s, tomado)) >= 0) {
+                tomado[static_cast<std::size_t>(s)] = true;
+                const auto& seg = Segmentos[static_cast<std::size_t>(s)];
+                borda = seg[0] == borda ? seg[1] : seg[0];
+                if (borda == fim)
+                    return true;
+                acrescenta(borda);
+            }
+            return false;
+        };
         for (std::size_t inicio = 0; inicio < Segmentos.size(); ++inicio) {
             if (tomado[inicio])
                 continue;
             tomado[inicio] = true;
+            const int s = static_cast<int>(inicio);
             std::deque<int> bordas{Segmentos[inicio][0], Segmentos[inicio][1]};
-            bool fechada = false;
             // Onwards from the second edge, then back from the first.
-            for (int s = static_cast<int>(inicio), borda = bordas.back();;) {
-                s = Seguinte(borda, s, tomado);
-                if (s < 0)
-                    break;
-                tomado[static_cast<std::size_t>(s)] = true;
-                const auto& seg = Segmentos[static_cast<std::size_t>(s)];
-                borda = seg[0] == borda ? seg[1] : seg[0];
-                if (borda == bordas.front()) {
-                    fechada = true;
-                    break;
-                }
-                bordas.push_back(borda);
-            }
+            const bool fechada = segue(s, bordas.back(), bordas.front(),
+                                       [&](int borda) { bordas.push_back(borda); });
             if (!fechada)
-                for (int s = static_cast<int>(inicio), borda = bordas.front();;) {
-                    s = Seguinte(borda, s, tomado);
-                    if (s < 0)
-                        break;
-                    tomado[static_cast<std::size_t>(s)] = true;
-                    const auto& seg = Segmentos[static_cast<std::size_t>(s)];
-                    borda = seg[0] == borda ? seg[1] : seg[0];
-                    bordas.push_front(borda);
-                }
+                segue(s, bordas.front(), -1, [&](int borda) { bordas.push_front(borda); });
             Isolinha linha;
             linha.Valor = Nivel;
             linha.Fechada = fechada;
