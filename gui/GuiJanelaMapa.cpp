@@ -4,6 +4,7 @@
 #include "calc/Calculo.h"
 #include "calc/RotulosModelos.h"
 #include "geomag/DataParaAno.h"
+#include "gui/GuiDialogoExportar.h"
 #include "gui/GuiErros.h"
 #include "gui/GuiModelos.h"
 #include "gui/TForm1.h"
@@ -192,9 +193,15 @@ void GuiJanelaMapa::Desenha() {
         return;
     }
     CaixaData->setStyleSheet(QString());
+    const std::chrono::year_month_day anterior = data_;
     data_ = data;
     const double ano = DataParaAno(DataParaTexto(data_));
     const ModeloCampo& campo = Modelo();
+    // Leaving the date box unchanged, or the same date and point again: no new grid.
+    if (calculado_ && data_ == anterior && &campo == campoDesenhado_ && datum_ == datumDesenhado_) {
+        quadro_->update();
+        return;
+    }
     QElapsedTimer relogio;
     relogio.start();
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
@@ -210,6 +217,8 @@ void GuiJanelaMapa::Desenha() {
                      Texto(std::string(DadosDoDatum(datum_).Nome)) +
                      QStringLiteral(" · isogônicas a cada 1°");
     calculado_ = true;
+    campoDesenhado_ = &campo;
+    datumDesenhado_ = datum_;
     if (const auto texto = AvisoDeValidade(campo, ano)) {
         aviso_->setText(Texto(*texto));
         aviso_->show();
@@ -250,20 +259,14 @@ void GuiJanelaMapa::MostraPosicao(std::optional<PontoGeografico> lugar) {
 
 void GuiJanelaMapa::Exporta() {
     SaveDialog->selectFile(NomeArquivoMapa(data_));
-    if (SaveDialog->exec() != QDialog::Accepted || SaveDialog->selectedFiles().isEmpty())
+    const auto arquivo = ArquivoParaExportar(*SaveDialog);
+    if (!arquivo)
         return;
-    QString arquivo = SaveDialog->selectedFiles().front();
-    if (QFileInfo(arquivo).suffix().isEmpty()) {
-        const QString filtro = SaveDialog->selectedNameFilter();
-        arquivo += filtro.startsWith(QLatin1String("PDF"))   ? QStringLiteral(".pdf")
-                   : filtro.startsWith(QLatin1String("SVG")) ? QStringLiteral(".svg")
-                                                             : QStringLiteral(".png");
-    }
     ExecutaTratador([this](const QString& m) { MostraErro(this, m); },
                     [&] {
-                        ExportaMapa(quadro_->Desenho, arquivo);
+                        ExportaMapa(quadro_->Desenho, *arquivo);
                         Barra->showMessage(QStringLiteral("Mapa gravado em ") +
-                                           QDir::toNativeSeparators(arquivo));
+                                           QDir::toNativeSeparators(*arquivo));
                     });
 }
 

@@ -89,6 +89,8 @@ private:
     std::chrono::year_month_day data_{};
     pexal::DatumGeodesico datum_ = pexal::DatumGeodesico::Sirgas2000;
     bool calculado_ = false;
+    const pexal::ModeloCampo* campoDesenhado_ = nullptr; // what the drawn lines come from
+    pexal::DatumGeodesico datumDesenhado_ = pexal::DatumGeodesico::Sirgas2000;
     double tempoCalculo_ = 0;
 };
 

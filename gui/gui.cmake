@@ -9,6 +9,7 @@ add_library(pexal_gui STATIC
     gui/GuiAjuda.cpp
     gui/GuiArquivoChm.cpp
     gui/GuiComportamentoJanelas.cpp
+    gui/GuiDialogoExportar.cpp
     gui/GuiErros.cpp
     gui/GuiFontes.cpp
     gui/GuiFormato.cpp
