@@ -155,6 +155,14 @@ GuiJanelaMapa::GuiJanelaMapa(QWidget* parent) : QDialog(parent), data_(Hoje()) {
     resize(760, 820);
 }
 
+// The boxes lose the focus while the widgets are taken down, after this part
+// of the window is gone: their signals must not reach it then.
+GuiJanelaMapa::~GuiJanelaMapa() {
+    CaixaData->disconnect(this);
+    CaixaModelo->disconnect(this);
+    quadro_->disconnect(this);
+}
+
 void GuiJanelaMapa::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
     if (!calculado_)

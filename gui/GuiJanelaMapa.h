@@ -45,6 +45,7 @@ class GuiJanelaMapa : public QDialog {
     Q_OBJECT
 public:
     explicit GuiJanelaMapa(QWidget* parent = nullptr);
+    ~GuiJanelaMapa() override;
 
     // The main window's date, datum and point (none: nothing marked); the
     // date goes into the date box and the map is drawn again.
