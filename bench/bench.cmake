@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Benchmarks (Google Benchmark), run on purpose, never as tests:
-# build/release/pexal_bench and build/release/pexal_bench_gui; the window's
-# whole batch run: build/release/pexal_bench_janela.
+# build/release/pexal_bench, build/release/pexal_bench_gui and build/release/pexal_bench_mapa;
+# the window's whole batch run: build/release/pexal_bench_janela.
 find_package(benchmark REQUIRED)
 add_executable(pexal_bench
     bench/bench_geodesy.cpp
@@ -17,4 +17,6 @@ if(TARGET pexal_gui)
     # A whole batch run from the window, for /usr/bin/time -v.
     add_executable(pexal_bench_janela bench/gui/bench_janela_lote.cpp)
     target_link_libraries(pexal_bench_janela PRIVATE pexal_gui)
+    add_executable(pexal_bench_mapa bench/gui/bench_mapa.cpp)
+    target_link_libraries(pexal_bench_mapa PRIVATE pexal_mapa benchmark::benchmark)
 endif()

@@ -37,6 +37,7 @@ add_library(pexal_core STATIC
     core/calc/LeitorLinhas.cpp
     core/calc/LinhaResultado.cpp
     core/calc/GradeDeclinacao.cpp
+    core/calc/Isolinhas.cpp
     core/calc/EntradaCsv.cpp
     core/calc/Lote.cpp
     core/calc/RegistrosLote.cpp

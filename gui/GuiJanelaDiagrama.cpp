@@ -2,6 +2,7 @@
 #include "gui/GuiJanelaDiagrama.h"
 
 #include "gui/GuiDesenhoDiagrama.h"
+#include "gui/GuiDialogoExportar.h"
 #include "gui/GuiErros.h"
 
 #include <QFileDialog>
@@ -52,15 +53,9 @@ void GuiJanelaDiagrama::MostraDiagrama(const Diagrama& diagrama) {
 }
 
 void GuiJanelaDiagrama::Exporta() {
-    if (SaveDialog->exec() != QDialog::Accepted || SaveDialog->selectedFiles().isEmpty())
+    const auto arquivo = ArquivoParaExportar(*SaveDialog);
+    if (!arquivo)
         return;
-    QString arquivo = SaveDialog->selectedFiles().front();
-    if (QFileInfo(arquivo).suffix().isEmpty()) {
-        const QString filtro = SaveDialog->selectedNameFilter();
-        arquivo += filtro.startsWith(QLatin1String("PDF"))   ? QStringLiteral(".pdf")
-                   : filtro.startsWith(QLatin1String("PNG")) ? QStringLiteral(".png")
-                                                             : QStringLiteral(".svg");
-    }
     ExecutaTratador([this](const QString& m) { MostraErro(this, m); },
-                    [&] { ExportaDiagrama(quadro_->Desenho, arquivo); });
+                    [&] { ExportaDiagrama(quadro_->Desenho, *arquivo); });
 }

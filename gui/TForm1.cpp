@@ -23,6 +23,7 @@
 #include "gui/GuiFontes.h"
 #include "gui/GuiJanelaAzimutes.h"
 #include "gui/GuiJanelaDiagrama.h"
+#include "gui/GuiJanelaMapa.h"
 #include "gui/GuiModelos.h"
 #include "gui/TForm3.h"
 #include "gui/TForm5.h"
@@ -185,6 +186,8 @@ void TForm1::CriaMenus() {
     QMenu* ferramentas = menuBar()->addMenu(QStringLiteral("&Ferramentas"));
     ferramentas->addAction(QStringLiteral("&Azimutes"), this, &TForm1::AzimutesClick);
     ferramentas->addAction(QStringLiteral("&Diagrama de declinação"), this, &TForm1::DiagramaClick);
+    ferramentas->addAction(QStringLiteral("&Mapa de declinação"), this,
+                           [this] { Executa([this] { AbreMapa(*this); }); });
     QMenu* ajuda = menuBar()->addMenu(QStringLiteral("A&juda"));
     ajuda->addAction(QStringLiteral("&Conteúdo"), this, [this] { AbreAjuda(this); });
     resize(width(), height() + menuBar()->sizeHint().height());

@@ -10,6 +10,7 @@ add_library(pexal_gui STATIC
     gui/GuiArquivoChm.cpp
     gui/GuiComportamentoJanelas.cpp
     gui/GuiDisposicao.cpp
+    gui/GuiDialogoExportar.cpp
     gui/GuiErros.cpp
     gui/GuiExecucaoLote.cpp
     gui/GuiFontes.cpp
@@ -17,6 +18,7 @@ add_library(pexal_gui STATIC
     gui/GuiJanelaAjuda.cpp
     gui/GuiJanelaAzimutes.cpp
     gui/GuiJanelaDiagrama.cpp
+    gui/GuiJanelaMapa.cpp
     gui/GuiJanelas.cpp
     gui/GuiMemoLinhas.cpp
     gui/GuiMemoLote.cpp
@@ -34,7 +36,7 @@ add_library(pexal_gui STATIC
     gui/TForm5.cpp
     gui/TForm5.ui)
 target_include_directories(pexal_gui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(pexal_gui PUBLIC pexal_core pexal_gis pexal_desenho Qt6::Widgets)
+target_link_libraries(pexal_gui PUBLIC pexal_core pexal_gis pexal_desenho pexal_mapa Qt6::Widgets)
 
 add_executable(pexal WIN32 gui/GuiMain.cpp)
 target_link_libraries(pexal PRIVATE pexal_gui)

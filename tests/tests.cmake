@@ -18,6 +18,7 @@ add_executable(pexal_tests
     tests/core/test_geodesy_estado.cpp
     tests/core/test_geodesy_utransf.cpp
     tests/core/test_grade.cpp
+    tests/core/test_isolinhas.cpp
     tests/core/test_geomag_data.cpp
     tests/core/test_geomag_declinacao.cpp
     tests/core/test_geomag_tabela.cpp
@@ -60,9 +61,9 @@ if(TARGET pexal_gui)
         "XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/tests/gui/dados"
         "PEXAL_MODELOS="
         "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/tests/lsan.supp")
-    foreach(nome test_ajuda test_disposicao test_memo_linhas test_tform1 test_tform1_janelas
-            test_tform1_lote test_tform1_mensagens test_tform1_modelos test_tform3 test_tform4
-            test_tform5 test_tres_nortes)
+    foreach(nome test_ajuda test_disposicao test_mapa test_memo_linhas test_tform1
+            test_tform1_janelas test_tform1_lote test_tform1_mensagens test_tform1_modelos
+            test_tform3 test_tform4 test_tform5 test_tres_nortes)
         add_executable(gui_${nome} tests/gui/${nome}.cpp)
         target_link_libraries(gui_${nome} PRIVATE pexal_gui Qt6::Test)
         target_compile_definitions(gui_${nome} PRIVATE

@@ -856,6 +856,51 @@ TEST_F(CliTest, HelpAndVersion) {
     }
 }
 
+// The help page of the outputs names every option of grade, every format of
+// --saida-formato, and shows the CSV header that lote really writes.
+TEST_F(CliTest, HelpPageOfTheOutputsAgreesWithTheCommands) {
+    const std::string pagina = Le(fs::path(PEXAL_SOURCE_DIR) / "help" / "saidas.html");
+    ASSERT_FALSE(pagina.empty());
+    const auto grade = Executa({"grade", "--help"});
+    ASSERT_EQ(grade.Codigo, Ok);
+    const std::string proprias = grade.Saida.substr(0, grade.Saida.find("Opções comuns:"));
+    int opcoes = 0;
+    for (std::size_t pos = proprias.find("  --"); pos != std::string::npos;
+         pos = proprias.find("  --", pos + 1)) {
+        const std::string opcao =
+            proprias.substr(pos + 2, proprias.find_first_of(" \n", pos + 2) - pos - 2);
+        if (opcao == "--help")
+            continue;
+        ++opcoes;
+        EXPECT_NE(pagina.find("<code>" + opcao), std::string::npos) << opcao;
+    }
+    EXPECT_EQ(opcoes, 6);
+
+    const auto lote = Executa({"lote", "--help"});
+    const auto inicio = lote.Saida.find("FORMATO:{texto,");
+    ASSERT_NE(inicio, std::string::npos);
+    std::stringstream formatos(
+        lote.Saida.substr(inicio + 9, lote.Saida.find('}', inicio) - inicio - 9));
+    int quantos = 0;
+    for (std::string formato; std::getline(formatos, formato, ',');) {
+        ++quantos;
+        EXPECT_NE(pagina.find("<code>" + formato + "</code>"), std::string::npos) << formato;
+    }
+    EXPECT_EQ(quantos, 6);
+
+    Grava(pasta / "pontos.csv", "nome;lat;lon;alt;obs\nP1;-15,7942;-47,8825;1100;Brasília\n");
+    ASSERT_EQ(Executa({"lote", "--formato", "csv", "--data", "01/06/2025", "--datum",
+                       "SIRGAS-2000", "pontos.csv", "r.csv"})
+                  .Codigo,
+              Ok);
+    const std::string csv = Le(pasta / "r.csv");
+    ASSERT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
+    std::string exemplo = csv.substr(3); // the header and the point
+    exemplo.erase(std::remove(exemplo.begin(), exemplo.end(), '\r'), exemplo.end());
+    exemplo.pop_back();
+    EXPECT_NE(pagina.find("<pre>" + exemplo + "</pre>"), std::string::npos) << exemplo;
+}
+
 TEST_F(CliTest, ValidityWarningGoesToStderrOrStopsWithEstrito) {
     // The 2010 model's own rule and text; chosen by name, as the automatic
     // choice takes igrf14 in 2017.

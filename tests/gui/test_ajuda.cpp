@@ -65,11 +65,13 @@ private slots:
         QVERIFY(arquivo);
         GuiJanelaAjuda janela(std::move(arquivo));
         QTreeWidget* sumario = janela.Sumario();
-        QCOMPARE(sumario->topLevelItemCount(), 9);
+        QCOMPARE(sumario->topLevelItemCount(), 10);
         QCOMPARE(sumario->topLevelItem(5)->text(0), QStringLiteral("Os modelos geomagnéticos"));
         QCOMPARE(sumario->topLevelItem(7)->text(0),
                  QStringLiteral("Identificação da carta (IBGE)"));
         QCOMPARE(sumario->topLevelItem(8)->text(0), QStringLiteral("Os três nortes"));
+        QCOMPARE(sumario->topLevelItem(9)->text(0),
+                 QStringLiteral("Saídas: planilha, SIG, grade e mapa"));
 
         GuiNavegadorAjuda* navegador = janela.Navegador();
         for (int i = 0; i < sumario->topLevelItemCount(); ++i) {
