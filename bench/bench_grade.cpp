@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The declination grid: rows at a fixed latitude (what depends on the latitude
 // once per row) against the same nodes column by column (the latitude changes
 // at every node), and one thread against two.

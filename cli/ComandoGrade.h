@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // pexal-cli grade: a GeoTIFF of declination and annual variation over an
 // area, and optionally its isogonic lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the GIS outputs share on top of GDAL: registration, the datum's CRS
 // and GDAL's last error as the program's message.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The batch's GIS outputs through GDAL/OGR: one point per calculated point,
 // with the columns of ColunasRegistro (numbers as reals, texts as strings)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Point files from spreadsheets and GIS programs: a first line naming the
 // columns (case, accents and blanks ignored: latitude/lat/y, longitude/lon/

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A grid of declination and annual variation over a latitude/longitude area,
 // for rasters and isogonic lines. Nodes run from the north-west corner, rows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the outputs other than the result file (CSV, GIS files) share: the
 // columns of a calculated point and an observer that writes records while

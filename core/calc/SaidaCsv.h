@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The batch's CSV output for spreadsheets: UTF-8 with a byte order mark,
 // ";" between fields, decimal comma, CR LF, one header line (ColunasRegistro,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pexal-cli grade: the GeoTIFF read back through GDAL against the single-point
 // calculation, and the isogonic lines against the grid they come from.
 #include "FormatoTemporario.h"

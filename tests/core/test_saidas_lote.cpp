@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch's CSV and GIS outputs: each file read back (as text, or through
 // GDAL) against the single-point calculation of the same points.
 #include "FormatoTemporario.h"
