@@ -51,4 +51,12 @@ void GuardaSeparadoresDoSistema(bool doSistema) {
     QSettings().setValue(QLatin1String(ChaveSeparadores), doSistema);
 }
 
+QString MascaraData() {
+    QString separador = QString::fromStdString(FormatoAtual().SeparadorData);
+    if (separador.size() != 1 || QStringLiteral("AaNnXx90DdHhBb#><!;[]{}\\").contains(separador))
+        separador = QStringLiteral("/");
+    return QStringLiteral("09") + separador + QStringLiteral("09") + separador +
+           QStringLiteral("9900;_");
+}
+
 } // namespace pexal

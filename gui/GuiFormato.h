@@ -4,6 +4,8 @@
 
 #include "text/FormatoRegional.h"
 
+#include <QString>
+
 class QLocale;
 
 namespace pexal {
@@ -20,6 +22,11 @@ FormatoRegional FormatoInicial(bool doSistema, const QLocale& locale);
 // The user's choice of the system's separators, kept in the settings
 // ("separadoresDoSistema", false by default).
 bool SeparadoresDoSistema();
+
+// The input mask of a date box: day and month with an optional first digit, a
+// year of two required and two optional digits, the process-wide date
+// separator between them ("/" when it cannot be a mask's literal); "_" marks blanks.
+QString MascaraData();
 void GuardaSeparadoresDoSistema(bool doSistema);
 
 } // namespace pexal

@@ -6,6 +6,7 @@
 #include "geomag/DataParaAno.h"
 #include "gui/GuiDialogoExportar.h"
 #include "gui/GuiErros.h"
+#include "gui/GuiFormato.h"
 #include "gui/GuiModelos.h"
 #include "gui/TForm1.h"
 #include "text/Datas.h"
@@ -41,15 +42,6 @@ QString Texto(const std::string& utf8) {
 
 QString Gms(double graus) {
     return Texto(FormataGms(4, graus)).trimmed();
-}
-
-// Day, month and year as in the main window's date box; "_" marks blanks.
-QString MascaraData() {
-    QString separador = Texto(FormatoAtual().SeparadorData);
-    if (separador.size() != 1 || QStringLiteral("AaNnXx90DdHhBb#><!;[]{}\\").contains(separador))
-        separador = QStringLiteral("/");
-    return QStringLiteral("09") + separador + QStringLiteral("09") + separador +
-           QStringLiteral("9900;_");
 }
 
 std::chrono::year_month_day Hoje() {

@@ -4,6 +4,7 @@
 #include "calc/Calculo.h"
 #include "calc/DiagramaDeclinacao.h"
 #include "gui/GuiExecucaoLote.h"
+#include "gui/GuiFormato.h"
 #include "gui/GuiMemoLinhas.h"
 #include "calc/Lote.h"
 #include "calc/NomeSaida.h"
@@ -103,16 +104,6 @@ FormatoSaidaLote FormatoDaSaida(const QString& nome, bool escolhido) {
     if (!escolhido)
         return FormatoSaidaLote::Texto;
     return FormatoDaExtensao(Utf8(nome)).value_or(FormatoSaidaLote::Texto);
-}
-
-// Day and month with an optional first digit, a year of two required and two
-// optional digits, the locale's date separator between them; "_" marks blanks.
-QString MascaraData() {
-    QString separador = Texto(FormatoAtual().SeparadorData);
-    if (separador.size() != 1 || QStringLiteral("AaNnXx90DdHhBb#><!;[]{}\\").contains(separador))
-        separador = QStringLiteral("/");
-    return QStringLiteral("09") + separador + QStringLiteral("09") + separador +
-           QStringLiteral("9900;_");
 }
 
 // Shown without modality, in front.

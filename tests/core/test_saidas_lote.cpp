@@ -439,25 +439,6 @@ TEST_F(SaidasLote, CsvIgualComUmOuVariosNucleos) {
     EXPECT_NE(resultados[0].find(";ponto 7;nota\r\n"), std::string::npos);
 }
 
-// A line too long to keep whole is refused by name, not cut.
-TEST_F(SaidasLote, LinhaLongaDemaisRecusada) {
-    std::ofstream(pasta / "pontos.txt", std::ios::binary | std::ios::trunc)
-        << "LATITUDE;LONGITUDE;ALTITUDE;NOTA\r\n-15,4756;-47,5246;1172;"
-        << std::string(70000, 'x') << "\r\n";
-    OpcoesLote opcoes;
-    opcoes.Entrada = (pasta / "pontos.txt").string();
-    opcoes.Saida = (pasta / "r.csv").string();
-    opcoes.Formato = "compacto";
-    opcoes.Comuns.Data = "15/06/2025";
-    try {
-        ExecutaLote(opcoes);
-        ADD_FAILURE() << "aceita";
-    } catch (const ErroLinha& erro) {
-        EXPECT_NE(std::string(erro.what()).find("linha 2, tamanho"), std::string::npos)
-            << erro.what();
-    }
-}
-
 // Every finite value is written, however large: an altitude of 1e70 m is a
 // number of the batch like any other.
 TEST(DecimalVirgula, QualquerValorFinitoComSuasCasas) {
@@ -487,22 +468,34 @@ TEST(DecimalVirgula, QualquerValorFinitoComSuasCasas) {
     }
 }
 
-// A CSV header too long to keep whole is refused, not cut where a read ended
-// (which would lose the columns after the cut).
-TEST_F(SaidasLote, CabecalhoCsvLongoDemaisRecusado) {
-    std::ofstream(pasta / "pontos.txt", std::ios::binary | std::ios::trunc)
-        << "lat;lon;" << std::string(70000, 'x') << ";alt\r\n-15,5;-47,5;nota;300\r\n";
-    OpcoesLote opcoes;
-    opcoes.Entrada = (pasta / "pontos.txt").string();
-    opcoes.Saida = (pasta / "r.csv").string();
-    opcoes.Formato = "csv";
-    opcoes.Comuns.Data = "15/06/2025";
-    try {
-        ExecutaLote(opcoes);
-        ADD_FAILURE() << "aceito";
-    } catch (const ErroLinha& erro) {
-        EXPECT_NE(std::string(erro.what()).find("linha 1, tamanho"), std::string::npos)
-            << erro.what();
+// A line or a CSV header too long to keep whole is refused by name, not cut
+// (a header cut where a read ended would lose the columns after the cut).
+TEST_F(SaidasLote, LinhaOuCabecalhoLongoDemaisRecusado) {
+    struct Caso {
+        const char* Formato;
+        std::string Texto;
+        const char* Trecho; // of the message
+    };
+    const std::string longo(70000, 'x');
+    for (const Caso& caso :
+         {Caso{"compacto", "LATITUDE;LONGITUDE;ALTITUDE;NOTA\r\n-15,4756;-47,5246;1172;" + longo,
+               "linha 2, tamanho"},
+          Caso{"csv", "lat;lon;" + longo + ";alt\r\n-15,5;-47,5;nota;300\r\n",
+               "linha 1, tamanho"}}) {
+        SCOPED_TRACE(caso.Formato);
+        std::ofstream(pasta / "pontos.txt", std::ios::binary | std::ios::trunc) << caso.Texto;
+        OpcoesLote opcoes;
+        opcoes.Entrada = (pasta / "pontos.txt").string();
+        opcoes.Saida = (pasta / "r.csv").string();
+        opcoes.Formato = caso.Formato;
+        opcoes.Comuns.Data = "15/06/2025";
+        try {
+            ExecutaLote(opcoes);
+            ADD_FAILURE() << "aceito";
+        } catch (const ErroLinha& erro) {
+            EXPECT_NE(std::string(erro.what()).find(caso.Trecho), std::string::npos)
+                << erro.what();
+        }
     }
 }
 
