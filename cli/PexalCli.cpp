@@ -2,6 +2,7 @@
 // pexal-cli: the calculations of PEXAL without windows.
 
 #include "Versao.h"
+#include "cli/ErrosDeUso.h"
 #include "cli/CodigosSaida.h"
 #include "cli/ComandoAzimute.h"
 #include "cli/ComandoCarta.h"
@@ -47,7 +48,7 @@ std::shared_ptr<CLI::Formatter> FormatadorPortugues() {
 }
 
 std::string MensagemDeUso(const CLI::App*, const CLI::Error& erro) {
-    return std::string(erro.what()) + "\nUse --help para ver as opções.\n";
+    return TraduzErroDeUso(erro.what()) + "\nUse --help para ver as opções.\n";
 }
 
 void ConfiguraAplicativo(CLI::App& app) {

@@ -18,6 +18,7 @@ add_library(pexal_cli STATIC
     cli/ComandoLote.cpp
     cli/ComandoMeridiano.cpp
     cli/ComandoPonto.cpp
+    cli/ErrosDeUso.cpp
     cli/FormatoAmbiente.cpp
     cli/ModelosCli.cpp
     cli/NomesOpcoes.cpp

@@ -1160,3 +1160,29 @@ TEST_F(CliTest, DiagramaCarriesTheComputedAnglesAsTextInTheSvg) {
     EXPECT_EQ(pasta404.Codigo, Arquivo);
 }
 #endif
+
+namespace {
+
+// A wrong command line is told in Portuguese, with exit code 2, whatever the
+// parser's own wording.
+TEST_F(CliTest, LinhaDeComandoErradaEmPortugues) {
+    const struct {
+        std::vector<std::string> Argumentos;
+        const char* Mensagem; // first line of stderr
+    } casos[] = {
+        {{}, "Falta o comando (ponto, lote, meridiano, carta, azimute, modelos, ...)."},
+        {{"lote"}, "Falta ENTRADA."},
+        {{"ponto", "--xyz"}, "Argumento não esperado: --xyz."},
+        {{"lote", "a", "--nucleos", "0"}, "--nucleos: o valor 0 não está entre 1 e 1024."},
+        {{"ponto", "--lat"}, "--lat: falta o valor (TEXTO)."},
+        {{"lote", "a", "--formato", "abc"}, "--formato: 'abc' não é um destes: gms,compacto,csv."},
+    };
+    for (const auto& caso : casos) {
+        const auto execucao = Executa(caso.Argumentos);
+        SCOPED_TRACE(execucao.Erros);
+        EXPECT_EQ(execucao.Codigo, Uso);
+        EXPECT_EQ(execucao.Erros.substr(0, execucao.Erros.find('\n')), caso.Mensagem);
+    }
+}
+
+} // namespace
