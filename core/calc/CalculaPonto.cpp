@@ -7,6 +7,7 @@
 #include "text/LeituraCampos.h"
 
 #include <cmath>
+#include <string>
 
 namespace pexal {
 
@@ -32,11 +33,19 @@ Geodesicas PlanoParaGeodesicas(DatumGeodesico datum, TipoCoordenada tipo, Hemisf
     ConfereGraus(meridianoCentral, 180, "meridiano central");
     const SistemaPlano& sistema = *SistemaDoTipo(tipo);
     Geodesicas g{};
-    PlanoParaGeodesica(ConstantesDoDatum(datum), g.Latitude, g.Longitude, hemisferio == Hemisferio::Sul, meridianoCentral,
-                       este, norte, sistema.FalsoEste, sistema.FalsoNorte, sistema.FatorEscala);
+    PlanoParaGeodesica(ConstantesDoDatum(datum), g.Latitude, g.Longitude,
+                       hemisferio == Hemisferio::Sul, meridianoCentral, este, norte,
+                       sistema.FalsoEste, sistema.FalsoNorte, sistema.FatorEscala);
     if (!(std::fabs(g.Latitude) <= 90) || !std::isfinite(g.Longitude))
         throw ErroCampo("norte e este", "o ponto fica fora do elipsoide (latitude além de 90°).");
-    // East of 180° in a zone by the antimeridian, or far out of any zone.
+    // The inverse series holds near the central meridian only (metres at 10°):
+    // farther out, the easting, the zone or the kind of coordinate is wrong.
+    if (std::fabs(std::remainder(g.Longitude - meridianoCentral, 360.0)) > MaximoDoMeridiano)
+        throw ErroCampo("este", "o ponto fica a mais de " +
+                                    std::to_string(static_cast<int>(MaximoDoMeridiano)) +
+                                    "° do meridiano central: confira o este, o meridiano "
+                                    "central e o tipo de coordenada.");
+    // East of 180° in a zone by the antimeridian.
     g.Longitude = std::remainder(g.Longitude, 360.0);
     return g;
 }

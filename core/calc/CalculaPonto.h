@@ -19,8 +19,9 @@ PontoCalculado CalculaPonto(ModeloGeomagnetico& modelo, const Datum& datum, doub
 // Plane coordinates (metres) of a kind other than geodetic to latitude and
 // longitude (decimal degrees, the longitude in -180..180) on the datum's
 // ellipsoid. Throws ErroCampo for
-// a value that is not finite, a central meridian outside -180..180 or a point
-// beyond the pole.
+// a value that is not finite, a central meridian outside -180..180, a point
+// beyond the pole or more than MaximoDoMeridiano from the central meridian.
+inline constexpr double MaximoDoMeridiano = 15; // degrees of longitude
 struct Geodesicas {
     double Latitude, Longitude;
 };

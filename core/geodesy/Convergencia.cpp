@@ -37,7 +37,8 @@ double ConvergenciaNoMeridiano(double Latitude, double Longitude, double Meridia
     const double e2 = razao * razao - 1; // second eccentricity squared
     const double e4 = e2 * e2;
 
-    const double p = (Longitude - MeridianoCentral) * GrausPara10000Segundos;
+    // Across the antimeridian too: 179° E is 2° from the meridian 177° W.
+    const double p = std::remainder(Longitude - MeridianoCentral, 360.0) * GrausPara10000Segundos;
     // Grid north lies clockwise from true north east of the meridian in the
     // north, and west of it in the south.
     const double s = Latitude > 0 ? Sinal(p) : -Sinal(p);

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormatoTemporario.h"
+#include "calc/CalculaPonto.h"
 #include "calc/Calculo.h"
-#include "geomag/ModelosEmbutidos.h"
 #include "calc/LinhaResultado.h"
 #include "geodesy/UTransf.h"
+#include "geomag/ModelosEmbutidos.h"
+#include "text/Erros.h"
 #include "text/Sexagesimal.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace pexal;
@@ -114,8 +117,8 @@ TEST_F(CalculoTest, PlanePointIsConvertedInTheChosenHemisphere) {
         SCOPED_TRACE(hemisferio == Sul ? "Sul" : "Norte");
         EstadoCalculo plano = estado;
         double latitude = 0, longitude = 0;
-        PlanoParaGeodesica(ConstantesSad69, latitude, longitude, hemisferio == Sul, -51.0, 741000.0, 6958000.0,
-                           500000.0, 10000000.0, 0.9996);
+        PlanoParaGeodesica(ConstantesSad69, latitude, longitude, hemisferio == Sul, -51.0, 741000.0,
+                           6958000.0, 500000.0, 10000000.0, 0.9996);
 
         const auto r = Calculo(plano, Utm, hemisferio, ModeloIgrf10Wmm2010(), modelo, confirma);
         ASSERT_TRUE(r);
@@ -131,22 +134,22 @@ TEST_F(CalculoTest, PlanePointIsConvertedInTheChosenHemisphere) {
         EstadoCalculo geodesico = estado;
         geodesico.Latitude = latitude;
         geodesico.Longitude = longitude;
-        const auto g = Calculo(geodesico, Geodesicas, hemisferio, ModeloIgrf10Wmm2010(), modelo, confirma);
+        const auto g =
+            Calculo(geodesico, Geodesicas, hemisferio, ModeloIgrf10Wmm2010(), modelo, confirma);
         ASSERT_TRUE(g);
         EXPECT_EQ(r->Linha, g->Linha);
     }
 }
 
 TEST_F(CalculoTest, PlanePointLongitudeIsWithin180Degrees) {
-    // East of the antimeridian in UTM zone 60 (MC 177°), and an easting far
-    // out of an LTM zone: the longitude comes back within -180..180.
+    // East of the antimeridian in UTM zone 60 (MC 177°): the longitude comes
+    // back within -180..180.
     const struct {
         TipoCoordenada tipo;
         Hemisferio hemisferio;
         double meridiano, norte, este;
     } casos[] = {
         {Utm, Sul, 177.0, 8000000.0, 860000.0},
-        {TipoCoordenada::Ltm, Norte, -45.5, 0.4216, 18307010.0},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.este);
@@ -170,10 +173,45 @@ TEST_F(CalculoTest, PlanePointLongitudeIsWithin180Degrees) {
         EstadoCalculo geodesico = estado;
         geodesico.Latitude = r->Latitude;
         geodesico.Longitude = r->Longitude;
-        const auto g =
-            Calculo(geodesico, Geodesicas, caso.hemisferio, ModeloIgrf10Wmm2010(), modelo, confirma);
+        const auto g = Calculo(geodesico, Geodesicas, caso.hemisferio, ModeloIgrf10Wmm2010(),
+                               modelo, confirma);
         ASSERT_TRUE(g);
         EXPECT_EQ(r->Linha, g->Linha);
+    }
+}
+
+// A plane point converted to more than 15° from its central meridian (where
+// the inverse series no longer holds) is refused, naming the easting.
+TEST_F(CalculoTest, PlanePointFarFromItsMeridianIsRefused) {
+    const struct {
+        TipoCoordenada tipo;
+        double meridiano, norte, este;
+        bool aceito;
+    } casos[] = {
+        {TipoCoordenada::Ltm, -45.5, 0.4216, 18307010.0, false},
+        {Utm, -51.0, 8336200.0, 7744300.0, false},
+        {Utm, -51.0, 8336200.0, 500000.0 - 2000000.0, false},
+        {Utm, -51.0, 8336200.0, 500000.0 + 1400000.0, true}, // about 13°
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.este);
+        if (caso.aceito) {
+            const auto g =
+                PlanoParaGeodesicas(DatumGeodesico::Sirgas2000, caso.tipo, Hemisferio::Sul,
+                                    caso.meridiano, caso.norte, caso.este);
+            EXPECT_LT(std::fabs(g.Longitude - caso.meridiano), 15.0);
+            continue;
+        }
+        try {
+            PlanoParaGeodesicas(DatumGeodesico::Sirgas2000, caso.tipo, Hemisferio::Sul,
+                                caso.meridiano, caso.norte, caso.este);
+            ADD_FAILURE() << "aceito";
+        } catch (const ErroCampo& erro) {
+            EXPECT_NE(erro.Campo.find("este"), std::string::npos) << erro.Campo;
+            if (caso.tipo == Utm) // the LTM one is beyond the pole first
+                EXPECT_NE(erro.Detalhe.find("meridiano central"), std::string::npos)
+                    << erro.Detalhe;
+        }
     }
 }
 
