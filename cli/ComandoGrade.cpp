@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/ComandoGrade.h"
-
+#ifdef PEXAL_COM_MAPA
+#include "calc/Isolinhas.h"
+#include "cli/AplicacaoGrafica.h"
+#include "gui/GuiDesenhoMapa.h"
+#endif
 #include "calc/EscolhaModelo.h"
 #include "calc/GradeDeclinacao.h"
 #include "cli/AvisoValidade.h"
-#include "gis/Gdal.h"
+#include "cli/ComandoGrade.h"
 #include "cli/ModelosCli.h"
 #include "cli/ObservadorTerminal.h"
 #include "cli/SistemaOperacional.h"
 #include "geomag/DataParaAno.h"
+#include "gis/Gdal.h"
 #include "text/Datas.h"
 #include "text/Erros.h"
 
@@ -32,18 +36,47 @@ int CPL_STDCALL ProgressoContorno(double parcela, const char*, void* barra) {
     return TRUE;
 }
 
-const char* DriverVetorial(const std::string& nome) {
+std::string Extensao(const std::string& nome) {
     std::string extensao = std::filesystem::path(nome).extension().string();
     std::transform(extensao.begin(), extensao.end(), extensao.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extensao;
+}
+
+const char* DriverVetorial(const std::string& nome) {
+    const std::string extensao = Extensao(nome);
     if (extensao == ".gpkg")
         return "GPKG";
     if (extensao == ".geojson" || extensao == ".json")
         return "GeoJSON";
     if (extensao == ".shp")
         return "ESRI Shapefile";
-    throw ErroUso("--isogonas: use um arquivo .gpkg, .geojson ou .shp.");
+    throw ErroUso("--isogonas: use um arquivo .gpkg, .geojson, .shp ou .svg.");
 }
+
+#ifdef PEXAL_COM_MAPA
+// The isogonic lines of the area drawn over the country outlines, as SVG: the
+// map window's drawing, from a grid of at most about 400 steps a side.
+void GravaMapaSvg(const std::string& nome, const ModeloCampo& campo, DatumGeodesico datum,
+                  double ano, std::chrono::year_month_day data, AreaGrade area, double intervalo,
+                  unsigned threads) {
+    area.Passo =
+        std::max(area.Passo, std::max(area.Norte - area.Sul, area.Leste - area.Oeste) / 400);
+    IsogonasArea isogonas = CalculaIsogonas(campo, datum, ano, area, intervalo, threads);
+    const auto aplicacao = AplicacaoGrafica();
+    DadosMapa mapa;
+    mapa.Area = isogonas.Area;
+    mapa.Isogonas = std::move(isogonas.Linhas);
+    mapa.Paises = ContornosAmericaDoSul();
+    mapa.Titulo =
+        QStringLiteral("Declinação magnética em ") + QString::fromStdString(DataParaTexto(data));
+    mapa.Subtitulo = QStringLiteral("Modelo ") + QString::fromStdString(campo.Nome) +
+                     QStringLiteral(" · ") +
+                     QString::fromStdString(std::string(DadosDoDatum(datum).Nome)) +
+                     QStringLiteral(" · isogônicas a cada ") + RotuloIsogona(intervalo);
+    ExportaMapa(mapa, QString::fromStdString(nome));
+}
+#endif
 
 // The isogonic lines of band 1 every `intervalo` degrees from 0 (the agonic
 // line included), each with its declination in the column "declinacao".
@@ -96,7 +129,8 @@ CLI::App* RegistraGrade(CLI::App& app, OpcoesGrade& opcoes) {
         ->required();
     comando->add_option("--isogonas", opcoes.Isogonas,
                         "Grava também as linhas isogônicas (.gpkg, .geojson ou .shp), cada uma "
-                        "com sua declinação na coluna declinacao; a agônica (0°) incluída");
+                        "com sua declinação na coluna declinacao; a agônica (0°) incluída; ou "
+                        ".svg: o mapa das linhas sobre os contornos dos países");
     comando->add_option("--intervalo", opcoes.Intervalo, "Graus entre as linhas isogônicas")
         ->capture_default_str()
         ->check(CLI::PositiveNumber);
@@ -166,9 +200,17 @@ CodigoSaida ExecutaGrade(const OpcoesGrade& opcoes) {
             barra.MostraParcela(static_cast<int>(static_cast<long long>(primeira + quantas) *
                                                  fimCalculo / tamanho.Linhas));
         }
-        if (opcoes.Isogonas)
+        if (opcoes.Isogonas && Extensao(*opcoes.Isogonas) == ".svg") {
+#ifdef PEXAL_COM_MAPA
+            GravaMapaSvg(*opcoes.Isogonas, campo, pedido.Datum, ano, pedido.Data, area,
+                         opcoes.Intervalo, threads);
+#else
+            throw ErroUso("--isogonas: esta versão não grava .svg.");
+#endif
+        } else if (opcoes.Isogonas) {
             GravaIsogonas(*grade->GetRasterBand(1), *opcoes.Isogonas, pedido.Datum,
                           opcoes.Intervalo, barra);
+        }
     } catch (...) {
         GDALClose(grade);
         throw;

@@ -21,7 +21,7 @@ struct OpcoesGrade {
     std::vector<double> Area;              // south, west, north, east, decimal degrees
     double Passo = 0.1;                    // decimal degrees
     std::string Saida;                     // the GeoTIFF
-    std::optional<std::string> Isogonas;   // .gpkg, .geojson or .shp
+    std::optional<std::string> Isogonas;   // .gpkg, .geojson, .shp or .svg
     double Intervalo = 1;                  // between isogonic lines, degrees
     unsigned Nucleos = 0;                  // threads; 0: one per core
 };

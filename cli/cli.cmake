@@ -43,7 +43,12 @@ install(TARGETS pexal-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # `diagrama` draws with Qt Gui and Svg (no widgets); built with the windows.
 if(TARGET pexal_desenho)
-    target_sources(pexal_cli PRIVATE cli/ComandoDiagrama.cpp)
+    target_sources(pexal_cli PRIVATE cli/AplicacaoGrafica.cpp cli/ComandoDiagrama.cpp)
     target_link_libraries(pexal_cli PUBLIC pexal_desenho)
     target_compile_definitions(pexal_cli PUBLIC PEXAL_COM_DIAGRAMA)
+endif()
+# `grade --isogonas X.svg` draws with the map window's painter.
+if(TARGET pexal_mapa)
+    target_link_libraries(pexal_cli PUBLIC pexal_mapa)
+    target_compile_definitions(pexal_cli PUBLIC PEXAL_COM_MAPA)
 endif()

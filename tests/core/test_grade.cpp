@@ -15,6 +15,8 @@
 #include <set>
 #include <filesystem>
 #include <gdal_priv.h>
+#include <fstream>
+#include <iterator>
 #include <gtest/gtest.h>
 #include <ogrsf_frmts.h>
 #include <unistd.h>
@@ -181,6 +183,44 @@ TEST_F(GradeTest, IsogonasPassamOndeAGradeTemSeuValorEAAgonicaAparece) {
     GDALClose(linhas);
     GDALClose(grade);
 }
+
+#ifdef PEXAL_COM_MAPA
+// --isogonas X.svg: the map of the lines, labelled with levels of the interval
+// between the grid's extremes, the agonic line among them.
+TEST_F(GradeTest, IsogonasEmSvgComUmRotuloPorNivel) {
+    OpcoesGrade opcoes;
+    opcoes.Area = {-36, -76, -22, -60};
+    opcoes.Passo = 0.25;
+    opcoes.Saida = (pasta / "g.tif").string();
+    opcoes.Isogonas = (pasta / "i.svg").string();
+    opcoes.Intervalo = 2;
+    opcoes.Comuns.Data = "01/01/2025";
+    ASSERT_EQ(ExecutaGrade(opcoes), CodigoSaida::Sucesso);
+
+    GDALDataset* grade = GDALDataset::Open(opcoes.Saida.c_str(), GDAL_OF_RASTER);
+    ASSERT_NE(grade, nullptr);
+    double extremos[2] = {};
+    ASSERT_EQ(grade->GetRasterBand(1)->ComputeRasterMinMax(FALSE, extremos), CE_None);
+    GDALClose(grade);
+    std::ifstream arquivo(*opcoes.Isogonas, std::ios::binary);
+    const std::string svg((std::istreambuf_iterator<char>(arquivo)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(svg.rfind("<?xml", 0), 0u);
+    EXPECT_NE(svg.find("</svg>"), std::string::npos);
+    // Labels only for levels inside the grid's range (a short line by a
+    // corner may go without one), the agonic line's among them.
+    int rotulos = 0;
+    for (int nivel = -30; nivel <= 30; ++nivel) {
+        if (svg.find(">" + std::to_string(nivel) + "°<") == std::string::npos)
+            continue;
+        ++rotulos;
+        EXPECT_EQ(nivel % 2, 0) << nivel;
+        EXPECT_GT(nivel, extremos[0]) << nivel;
+        EXPECT_LT(nivel, extremos[1]) << nivel;
+    }
+    EXPECT_NE(svg.find(">0°<"), std::string::npos);
+    EXPECT_GE(rotulos, 6);
+}
+#endif
 
 TEST(DimensoesGrade, BordasIncluidasQuandoOPassoDivideEAreasRecusadas) {
     struct Caso {
