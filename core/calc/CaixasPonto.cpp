@@ -64,7 +64,11 @@ void LeCaixa(EstadoCalculo& estado, CaixaPonto caixa, TipoCoordenada tipo, std::
         Campo(estado, caixa, plano) = LeAnguloCompactoNaFaixa(texto, 90, "latitude");
     else if (caixa == CaixaPonto::LongitudeEste && !plano)
         Campo(estado, caixa, plano) = LeAnguloCompactoNaFaixa(texto, 180, "longitude");
-    else
+    else if (caixa == CaixaPonto::Altitude) {
+        const double metros = LeNumeroDigitado(texto, "altitude");
+        ConfereAltitude(metros, "altitude");
+        Campo(estado, caixa, plano) = metros;
+    } else
         Campo(estado, caixa, plano) = LeNumeroDigitado(texto, NomeDoCampo(caixa, plano));
 }
 

@@ -17,7 +17,7 @@ std::optional<ResultadoCalculo> CalculaPedido(const PedidoPonto& pedido, const M
     const std::string textoData = DataParaTexto(pedido.Data);
     const double ano = DataParaAno(textoData);
 
-    ConfereFinito(pedido.Altitude, "altitude");
+    ConfereAltitude(pedido.Altitude, "altitude");
     if (pedido.Tipo == TipoCoordenada::Geodesica) {
         ConfereGraus(pedido.Latitude, 90, "latitude");
         ConfereGraus(pedido.Longitude, 180, "longitude");

@@ -89,6 +89,7 @@ Coordenadas CoordenadasDaLinha(std::string_view linha, const Leitura& leitura,
     c.Altitude = campo3.find_first_not_of(" \t") == std::string_view::npos
                      ? 0.0
                      : LeNumeroDoCampo(campo3, "altitude");
+    ConfereAltitude(c.Altitude, "altitude");
     return c;
 }
 
@@ -282,6 +283,7 @@ Coordenadas CoordenadasCsvDaLinha(std::string_view linha, LeitorCsv& csv,
                                   std::vector<std::string>& guarda) {
     const CoordenadasCsv lida = csv.Le(linha, extras, guarda);
     Coordenadas c{lida.Primeira, lida.Segunda, lida.Altitude};
+    ConfereAltitude(c.Altitude, "altitude");
     if (config.Tipo != TipoCoordenada::Geodesica) {
         const Geodesicas g = PlanoParaGeodesicas(config.Datum, config.Tipo, config.Hemisferio,
                                                  config.MeridianoCentral, lida.Primeira,

@@ -105,6 +105,13 @@ void ConfereFinito(double valor, std::string_view campo) {
         throw ErroCampo(std::string(campo), "o valor não é um número finito.");
 }
 
+void ConfereAltitude(double metros, std::string_view campo) {
+    ConfereFinito(metros, campo);
+    if (metros < AltitudeMinima || metros > AltitudeMaxima)
+        throw ErroCampo(std::string(campo),
+                        "a altitude deve estar entre -12.000 m e 1.000.000 m.");
+}
+
 void ConfereGraus(double graus, double limite, std::string_view campo) {
     ConfereFinito(graus, campo);
     if (std::fabs(graus) > limite)

@@ -35,4 +35,10 @@ void ConfereGraus(double graus, double limite, std::string_view campo);
 // A value that is finite.
 void ConfereFinito(double valor, std::string_view campo);
 
+// An altitude in metres from AltitudeMinima to AltitudeMaxima: below the
+// deepest sea floor or far above the field models' range it means a typing
+// or unit error, not a place.
+inline constexpr double AltitudeMinima = -12000, AltitudeMaxima = 1000000; // metres
+void ConfereAltitude(double metros, std::string_view campo);
+
 } // namespace pexal

@@ -75,6 +75,8 @@ TEST_F(CaixasPonto, RefusedTextThrowsNamingTheFieldAndKeepsIt) {
          "Altitude: 'abc' não é um número válido."},
         {CaixaPonto::Altitude, TipoCoordenada::Geodesica, "1e400",
          "Altitude: '1e400' não é um número válido."},
+        {CaixaPonto::Altitude, TipoCoordenada::Geodesica, "2000000",
+         "Altitude: a altitude deve estar entre -12.000 m e 1.000.000 m."},
         {CaixaPonto::LatitudeNorte, TipoCoordenada::Utm, "", "Norte: '' não é um número válido."},
         {CaixaPonto::LatitudeNorte, TipoCoordenada::Geodesica, "", "Latitude: '' não é um número válido."},
         {CaixaPonto::LatitudeNorte, TipoCoordenada::Geodesica, "abc",

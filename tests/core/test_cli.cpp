@@ -700,6 +700,8 @@ TEST_F(CliTest, BadInputStopsWithTheProgramsMessage) {
         {{"ponto", "--lat", "1", "--lon", "200"},
          "Longitude: 200° está fora do intervalo de -180° a 180°.\n"},
         {{"ponto", "--lat", "1e400", "--lon", "1"}, "Latitude: '1e400' não é um número finito.\n"},
+        {{"ponto", "--lat", "1", "--lon", "1", "--altitude", "1000001"},
+         "Altitude: a altitude deve estar entre -12.000 m e 1.000.000 m.\n"},
         {{"ponto", "--lat", "NaN", "--lon", "1"}, "Latitude: 'NaN' não é um número válido.\n"},
         {{"ponto", "--lat", "-27,3075", "--lon", "1"},
          "Latitude: '-27,3075' tem 60 segundos ou mais.\n"},
