@@ -208,9 +208,10 @@ TEST_F(CalculoTest, PlanePointFarFromItsMeridianIsRefused) {
             ADD_FAILURE() << "aceito";
         } catch (const ErroCampo& erro) {
             EXPECT_NE(erro.Campo.find("este"), std::string::npos) << erro.Campo;
-            if (caso.tipo == Utm) // the LTM one is beyond the pole first
+            if (caso.tipo == Utm) { // the LTM one is beyond the pole first
                 EXPECT_NE(erro.Detalhe.find("meridiano central"), std::string::npos)
                     << erro.Detalhe;
+            }
         }
     }
 }

@@ -172,8 +172,9 @@ TEST_F(GradeTest, IsogonasPassamOndeAGradeTemSeuValorEAAgonicaAparece) {
         ASSERT_GT(linha->getNumPoints(), 1);
         for (int i = 0; i < linha->getNumPoints(); i += 7)
             if (const auto valor = Interpola(banda, t, linha->getX(i), linha->getY(i));
-                valor && ++verificados)
+                valor && ++verificados) {
                 EXPECT_NEAR(*valor, nivel, 1e-3) << "vértice " << i << " da isógona " << nivel;
+            }
     }
     EXPECT_GT(verificados, 50);
     // Every even level between the extremes, 0 (the agonic line) among them.

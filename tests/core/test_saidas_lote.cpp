@@ -459,8 +459,9 @@ TEST(DecimalVirgula, QualquerValorFinitoComSuasCasas) {
         AcrescentaDecimalVirgula(texto, caso.Casas, caso.Valor);
         ASSERT_EQ(texto[0], 'x');
         texto.erase(0, 1);
-        if (caso.Texto)
+        if (caso.Texto) {
             EXPECT_EQ(texto, caso.Texto);
+        }
         const std::size_t virgula = texto.find(',');
         ASSERT_NE(virgula, std::string::npos) << texto;
         EXPECT_EQ(texto.size() - virgula - 1, static_cast<std::size_t>(caso.Casas));

@@ -193,8 +193,9 @@ TEST(MontaDiagrama, LinesAtTheAnglesOrEnlargedWhenClose) {
         for (int i = 0; i < 3; ++i)
             for (int j = i + 1; j < 3; ++j) {
                 EXPECT_GE(std::fabs(desenho[i] - desenho[j]), SeparacaoMinima - 1e-9);
-                if (angulo[i] != angulo[j])
+                if (angulo[i] != angulo[j]) {
                     EXPECT_EQ(desenho[i] < desenho[j], angulo[i] < angulo[j]);
+                }
             }
         for (const char* nome : {"NV", "NQ", "NM"})
             EXPECT_TRUE(TemTexto(d, nome)) << nome;
