@@ -21,6 +21,7 @@
 #include "geomag/ModelosEmbutidos.h"
 #include "text/Codificacao.h"
 #include "text/Erros.h"
+#include "text/LeituraCampos.h"
 
 #include <chrono>
 #include <cmath>
@@ -201,9 +202,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         Confere(linha >= 2 && linha - 2 < lidas.size(), "refused line out of the file");
         const std::string inicio = "pontos.csv, linha " + std::to_string(linha) + ", ";
         const Leitura& l = lidas[linha - 2];
-        Confere(mensagem.starts_with(inicio + (l.Ponto ? "norte e este: " : l.Campo + ": ")),
+        // A point the reader took is refused only for what the reader does
+        // not check: a plane point beyond the pole or far from its central
+        // meridian, an altitude out of range.
+        const bool altitude = mensagem.starts_with(inicio + "altitude: a altitude deve");
+        const bool plana = mensagem.starts_with(inicio + "norte e este: ") ||
+                           mensagem.starts_with(inicio + "este: o ponto fica a mais de");
+        Confere(l.Ponto ? (altitude || (plano && plana))
+                        : mensagem.starts_with(inicio + l.Campo + ": "),
                 "refusal of line " + std::to_string(linha) + " given as: " + mensagem);
-        Confere(plano || !l.Ponto, "batch refused a geodetic point the reader took");
+        Confere(!altitude || !l.Ponto || l.Ponto->Altitude < AltitudeMinima ||
+                    l.Ponto->Altitude > AltitudeMaxima,
+                "altitude refused within range: line " + std::to_string(linha));
     }
     for (std::size_t i = 0; i < observador.Pontos.size(); ++i) {
         const auto& [linha, ponto] = observador.Pontos[i];
