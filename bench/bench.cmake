@@ -14,9 +14,10 @@ target_link_libraries(pexal_bench PRIVATE pexal_core benchmark::benchmark benchm
 if(TARGET pexal_gui)
     add_executable(pexal_bench_gui bench/gui/bench_memo_lote.cpp)
     target_link_libraries(pexal_bench_gui PRIVATE pexal_gui benchmark::benchmark)
+    target_include_directories(pexal_bench_gui PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests/suporte)
     # A whole batch run from the window, for /usr/bin/time -v.
     add_executable(pexal_bench_janela bench/gui/bench_janela_lote.cpp)
     target_link_libraries(pexal_bench_janela PRIVATE pexal_gui)
     add_executable(pexal_bench_mapa bench/gui/bench_mapa.cpp)
-    target_link_libraries(pexal_bench_mapa PRIVATE pexal_mapa benchmark::benchmark)
+    target_link_libraries(pexal_bench_mapa PRIVATE pexal_desenho benchmark::benchmark)
 endif()

@@ -2,7 +2,7 @@
 // The declination grid: rows at a fixed latitude (what depends on the latitude
 // once per row) against the same nodes column by column (the latitude changes
 // at every node), and one thread against two.
-#include "calc/GradeDeclinacao.h"
+#include "mapas/GradeDeclinacao.h"
 #include "geomag/ModelosEmbutidos.h"
 
 #include <benchmark/benchmark.h>

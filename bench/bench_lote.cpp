@@ -12,7 +12,7 @@
 // With repetitions, "_min" is the least time: the figure least disturbed by
 // other work on the machine.
 
-#include "calc/Lote.h"
+#include "lote/Lote.h"
 #include "geomag/ModelosEmbutidos.h"
 #include "text/FormatoRegional.h"
 

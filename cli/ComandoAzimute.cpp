@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ComandoAzimute.h"
 
-#include "calc/Azimutes.h"
+#include "ponto/Azimutes.h"
 #include "text/Numeros.h"
 #include "text/Sexagesimal.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ComandoDiagrama.h"
 
-#include "calc/DiagramaDeclinacao.h"
+#include "mapas/DiagramaDeclinacao.h"
 #include "cli/AplicacaoGrafica.h"
-#include "gui/GuiDesenhoDiagrama.h"
+#include "desenho/DesenhoDiagrama.h"
 #include "sheets/Folhas.h"
 #include "text/Datas.h"
 #include "text/Numeros.h"

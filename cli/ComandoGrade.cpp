@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #ifdef PEXAL_COM_MAPA
-#include "calc/Isolinhas.h"
+#include "mapas/Isolinhas.h"
 #include "cli/AplicacaoGrafica.h"
-#include "gui/GuiDesenhoMapa.h"
+#include "desenho/DesenhoMapa.h"
 #endif
-#include "calc/EscolhaModelo.h"
-#include "calc/GradeDeclinacao.h"
+#include "geomag/EscolhaModelo.h"
+#include "mapas/GradeDeclinacao.h"
 #include "cli/AvisoValidade.h"
 #include "cli/ComandoGrade.h"
 #include "cli/ModelosCli.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ComandoLote.h"
 
-#include "calc/Arquivos.h"
-#include "calc/NomeSaida.h"
+#include "lote/Arquivos.h"
+#include "lote/NomeSaida.h"
 #include "cli/AvisoValidade.h"
 #include "cli/ObservadorTerminal.h"
 #include "cli/ModelosCli.h"

@@ -3,7 +3,7 @@
 // The command line's models: the catalogue of model files from the
 // environment's folders, and `pexal-cli modelos`.
 
-#include "calc/EscolhaModelo.h"
+#include "geomag/EscolhaModelo.h"
 #include "cli/CodigosSaida.h"
 
 namespace CLI {

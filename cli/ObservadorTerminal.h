@@ -7,7 +7,7 @@
 // The bar shows the share of the input read (MostraParcela), not the window's
 // per-line steps: those are all 0 in a file of more than a hundred lines.
 
-#include "calc/Lote.h"
+#include "lote/Lote.h"
 
 namespace pexal {
 

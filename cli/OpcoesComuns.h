@@ -4,7 +4,7 @@
 // datum, coordinate type, hemisphere, central meridian), the separators and
 // the answer to the validity warning.
 
-#include "calc/PedidoPonto.h"
+#include "ponto/PedidoPonto.h"
 
 #include <chrono>
 #include <optional>

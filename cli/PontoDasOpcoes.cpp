@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/PontoDasOpcoes.h"
 
-#include "calc/EscolhaModelo.h"
+#include "geomag/EscolhaModelo.h"
 #include "cli/CodigosSaida.h"
 #include "cli/ModelosCli.h"
 #include "geomag/DataParaAno.h"

@@ -3,7 +3,7 @@
 // The point options of `ponto`, `azimute` and `diagrama` (--lat/--lon or
 // --norte/--este, --altitude) and their calculation with the chosen model.
 
-#include "calc/Calculo.h"
+#include "ponto/Calculo.h"
 #include "cli/AvisoValidade.h"
 #include "cli/OpcoesComuns.h"
 

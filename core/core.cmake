@@ -4,6 +4,7 @@
 set(PEXAL_CORE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/core)
 
 add_library(pexal_core STATIC
+    # text/: numbers, angles, dates, encodings, errors
     core/text/AlgarismosDecimais.cpp
     core/text/Campos.cpp
     core/text/Codificacao.cpp
@@ -13,41 +14,40 @@ add_library(pexal_core STATIC
     core/text/LeituraDecimal.cpp
     core/text/Numeros.cpp
     core/text/Sexagesimal.cpp
+    # geomag/: field models, readers, catalogue, automatic choice, synthesis
     core/geomag/CalculaDeclinacao.cpp
     core/geomag/DataParaAno.cpp
+    core/geomag/EscolhaModelo.cpp
     core/geomag/LeitorModelos.cpp
     core/geomag/ModeloCampo.cpp
     core/geomag/ModeloGeomagnetico.cpp
     core/geomag/ModelosEmbutidos.cpp
     core/geomag/MontaModelos.cpp
+    # geodesy/: datums, plane systems, convergence, meridians
     core/geodesy/Convergencia.cpp
     core/geodesy/Meridianos.cpp
     core/geodesy/SistemasPlanos.cpp
     core/geodesy/UTransf.cpp
+    # sheets/: map-sheet names
     core/sheets/Folhas.cpp
-    core/calc/Arquivos.cpp
-    core/calc/Azimutes.cpp
-    core/calc/CaixasPonto.cpp
-    core/calc/CalculaPonto.cpp
-    core/calc/Calculo.cpp
-    core/calc/DiagramaDeclinacao.cpp
-    core/calc/EscolhaModelo.cpp
-    core/calc/EstadoCalculo.cpp
-    core/calc/FonteDecodificada.cpp
-    core/calc/LeitorLinhas.cpp
-    core/calc/LinhaResultado.cpp
-    core/calc/GradeDeclinacao.cpp
-    core/calc/Isolinhas.cpp
-    core/calc/EntradaCsv.cpp
-    core/calc/Lote.cpp
-    core/calc/RegistrosLote.cpp
-    core/calc/SaidaCsv.cpp
-    core/calc/NomeSaida.cpp
-    core/calc/RotulosModelos.cpp
-    core/calc/TextosJanelas.cpp)
-
-# The version header is generated into the build tree beside the core's headers.
-configure_file(core/Versao.h.in ${CMAKE_CURRENT_BINARY_DIR}/core/Versao.h @ONLY)
+    # ponto/: request, point calculation, result line, azimuths
+    core/ponto/Azimutes.cpp
+    core/ponto/CalculaPonto.cpp
+    core/ponto/Calculo.cpp
+    core/ponto/LinhaResultado.cpp
+    # mapas/: grid, isolines, diagram data
+    core/mapas/DiagramaDeclinacao.cpp
+    core/mapas/GradeDeclinacao.cpp
+    core/mapas/Isolinhas.cpp
+    # lote/: the batch: lines, workers, files, CSV, records
+    core/lote/Arquivos.cpp
+    core/lote/EntradaCsv.cpp
+    core/lote/FonteDecodificada.cpp
+    core/lote/LeitorLinhas.cpp
+    core/lote/Lote.cpp
+    core/lote/NomeSaida.cpp
+    core/lote/RegistrosLote.cpp
+    core/lote/SaidaCsv.cpp)
 target_include_directories(pexal_core PUBLIC ${PEXAL_CORE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/core)
 # The batch and the declination grid work on std::thread.
 find_package(Threads REQUIRED)

@@ -9,7 +9,7 @@
 // to it and put in place only by Conclui: a run that stops leaves an earlier
 // file of that name as it was (Interrompe keeps the points in NOME.parcial.EXT).
 
-#include "calc/RegistrosLote.h"
+#include "lote/RegistrosLote.h"
 #include "gis/FormatoSaida.h"
 #include "geodesy/Datums.h"
 

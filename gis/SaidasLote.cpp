@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gis/SaidasLote.h"
 
-#include "calc/Arquivos.h"
-#include "calc/SaidaCsv.h"
+#include "lote/Arquivos.h"
+#include "lote/SaidaCsv.h"
 #include "text/Erros.h"
 #ifdef PEXAL_COM_GDAL
 #include "gis/SaidaOgr.h"

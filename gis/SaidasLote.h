@@ -3,7 +3,7 @@
 // A batch run into the output of the chosen format: the result file (text),
 // the spreadsheet CSV or a GIS file. Shared by the command line and the window.
 
-#include "calc/Lote.h"
+#include "lote/Lote.h"
 #include "gis/FormatoSaida.h"
 
 #include <string>

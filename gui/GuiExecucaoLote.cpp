@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/GuiExecucaoLote.h"
 
-#include "calc/Arquivos.h"
+#include "lote/Arquivos.h"
 #include "gis/SaidasLote.h"
 
 #include <QProgressBar>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/GuiJanelaAzimutes.h"
 
-#include "calc/Azimutes.h"
+#include "ponto/Azimutes.h"
 #include "text/Erros.h"
 #include "text/Numeros.h"
 #include "text/Sexagesimal.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/GuiJanelaDiagrama.h"
 
-#include "gui/GuiDesenhoDiagrama.h"
+#include "desenho/DesenhoDiagrama.h"
 #include "gui/GuiDialogoExportar.h"
 #include "gui/GuiErros.h"
 

@@ -3,7 +3,7 @@
 // "Diagrama de declinação": the three norths of a point or of a sheet's
 // centre, and their export as SVG, PDF or PNG.
 
-#include "calc/DiagramaDeclinacao.h"
+#include "mapas/DiagramaDeclinacao.h"
 
 #include <QDialog>
 #include <QWidget>

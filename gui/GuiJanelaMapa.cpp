@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/GuiJanelaMapa.h"
 
-#include "calc/Calculo.h"
-#include "calc/RotulosModelos.h"
+#include "ponto/Calculo.h"
+#include "gui/estado/RotulosModelos.h"
 #include "geomag/DataParaAno.h"
 #include "gui/GuiDialogoExportar.h"
 #include "gui/GuiErros.h"

@@ -4,10 +4,10 @@
 // a date and model chosen in the window, the main window's point marked, the
 // declination under the mouse, and the map exported as PNG, SVG or PDF.
 
-#include "calc/EscolhaModelo.h"
+#include "geomag/EscolhaModelo.h"
 #include "geodesy/Datums.h"
 #include "geomag/ModeloGeomagnetico.h"
-#include "gui/GuiDesenhoMapa.h"
+#include "desenho/DesenhoMapa.h"
 
 #include <QDialog>
 #include <QWidget>

@@ -7,7 +7,7 @@
 // moves the progress bar to the share of the input read. Interrompe asks for
 // the stop that the run polls between blocks of lines.
 
-#include "calc/Lote.h"
+#include "lote/Lote.h"
 
 #include <QString>
 #include <QStringList>

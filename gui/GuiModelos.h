@@ -4,7 +4,7 @@
 // line (PEXAL_MODELOS, the user's data folder, share/pexal/modelos beside the
 // program's bin folder), and the model chosen in the window, kept between runs.
 
-#include "calc/EscolhaModelo.h"
+#include "geomag/EscolhaModelo.h"
 
 #include <QString>
 

@@ -5,11 +5,12 @@
 // whole file of points. The window holds the controls and the calculation
 // state; the core does every conversion and calculation.
 
-#include "calc/CaixasPonto.h"
-#include "calc/Calculo.h"
-#include "calc/EscolhaModelo.h"
+#include "gui/estado/CaixasPonto.h"
+include "gui/estado/CalculoJanela.h"
+#include "ponto/Calculo.h"
+#include "geomag/EscolhaModelo.h"
 #include "gui/GuiErros.h"
-#include "calc/EstadoCalculo.h"
+#include "gui/estado/EstadoCalculo.h"
 #include "geomag/ModeloGeomagnetico.h"
 
 #include <optional>

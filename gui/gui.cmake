@@ -36,7 +36,7 @@ add_library(pexal_gui STATIC
     gui/TForm5.cpp
     gui/TForm5.ui)
 target_include_directories(pexal_gui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(pexal_gui PUBLIC pexal_core pexal_gis pexal_desenho pexal_mapa Qt6::Widgets)
+target_link_libraries(pexal_gui PUBLIC pexal_core pexal_gis pexal_desenho pexal_estado Qt6::Widgets)
 
 add_executable(pexal WIN32 gui/GuiMain.cpp)
 target_link_libraries(pexal PRIVATE pexal_gui)

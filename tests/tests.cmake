@@ -8,8 +8,8 @@ add_executable(pexal_tests
     tests/core/test_algarismos_decimais.cpp
     tests/core/test_caixas_ponto.cpp
     tests/core/test_calculo.cpp
-    tests/core/test_cli.cpp
-    tests/core/test_cli_opcoes.cpp
+    tests/cli/test_cli.cpp
+    tests/cli/test_cli_opcoes.cpp
     tests/core/test_codificacao.cpp
     tests/core/test_datas.cpp
     tests/core/test_folhas.cpp
@@ -31,8 +31,8 @@ add_executable(pexal_tests
     tests/core/test_saidas_lote.cpp
     tests/core/test_sexagesimal.cpp
     tests/core/test_tres_nortes.cpp)
-target_include_directories(pexal_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests/core)
-target_link_libraries(pexal_tests PRIVATE pexal_cli GTest::gtest GTest::gtest_main GTest::gmock)
+target_include_directories(pexal_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests/suporte)
+target_link_libraries(pexal_tests PRIVATE pexal_cli pexal_estado GTest::gtest GTest::gtest_main GTest::gmock)
 target_compile_definitions(pexal_tests PRIVATE
     PEXAL_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     PEXAL_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}"
@@ -58,7 +58,7 @@ if(TARGET pexal_gui)
     set(PEXAL_GUI_AMBIENTE
         "QT_QPA_PLATFORM=offscreen"
         "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/tests/gui/config"
-        "XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/tests/gui/dados"
+        "XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/tests/desenho/dados"
         "PEXAL_MODELOS="
         "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/tests/lsan.supp")
     foreach(nome test_ajuda test_disposicao test_mapa test_memo_linhas test_tform1

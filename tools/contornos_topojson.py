@@ -4,13 +4,13 @@
 
 Reads countries-50m.json (TopoJSON) of the npm package world-atlas, decodes
 its quantized arcs into longitude/latitude rings, clips each ring to the box
-lat -60..15, lon -95..-25 and writes gui/dados/contornos-america-do-sul.txt:
+lat -60..15, lon -95..-25 and writes desenho/dados/contornos-america-do-sul.txt:
 
     pais <ISO 3166-1 numeric> <name>
     <lon> <lat> <lon> <lat> ...        one ring a line, decimal degrees
 
 Use: npm pack world-atlas; tar xzf world-atlas-*.tgz
-     tools/contornos_topojson.py package/countries-50m.json gui/dados/contornos-america-do-sul.txt
+     tools/contornos_topojson.py package/countries-50m.json desenho/dados/contornos-america-do-sul.txt
 """
 
 import json

@@ -2,9 +2,9 @@
 // The isogonic map window's work: the grid and its lines at half and a
 // quarter of a degree on one and two threads, the outlines read from the
 // resource, and the whole map painted at the window's size and as a PNG's.
-#include "calc/Isolinhas.h"
+#include "mapas/Isolinhas.h"
 #include "geomag/ModelosEmbutidos.h"
-#include "gui/GuiDesenhoMapa.h"
+#include "desenho/DesenhoMapa.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -5,10 +5,10 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/release/pexal_bench_gui
 
-#include "calc/FluxosMemoria.h"
+#include "FluxosMemoria.h"
 #include "gui/GuiMemoLinhas.h"
 #include "gui/GuiMemoLote.h"
-#include "calc/Lote.h"
+#include "lote/Lote.h"
 #include "geomag/ModelosEmbutidos.h"
 #include "text/FormatoRegional.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calc/CaixasPonto.h"
-#include "calc/TextosJanelas.h"
+#include "gui/estado/CaixasPonto.h"
+#include "gui/estado/TextosJanelas.h"
 #include "text/Erros.h"
 #include "text/FormatoRegional.h"
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormatoTemporario.h"
-#include "calc/CalculaPonto.h"
-#include "calc/Calculo.h"
-#include "calc/LinhaResultado.h"
+#include "ponto/CalculaPonto.h"
+include "gui/estado/CalculoJanela.h"
+#include "ponto/Calculo.h"
+#include "ponto/LinhaResultado.h"
 #include "geodesy/UTransf.h"
 #include "geomag/ModelosEmbutidos.h"
 #include "text/Erros.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "geodesy/Datums.h"
-#include "calc/EstadoCalculo.h"
+#include "gui/estado/EstadoCalculo.h"
 #include "geodesy/SistemasPlanos.h"
 #include "text/Erros.h"
 

@@ -2,9 +2,9 @@
 // pexal-cli grade: the GeoTIFF read back through GDAL against the single-point
 // calculation, and the isogonic lines against the grid they come from.
 #include "FormatoTemporario.h"
-#include "calc/Calculo.h"
-#include "calc/EscolhaModelo.h"
-#include "calc/GradeDeclinacao.h"
+#include "ponto/Calculo.h"
+#include "geomag/EscolhaModelo.h"
+#include "mapas/GradeDeclinacao.h"
 #include "cli/ComandoGrade.h"
 #include "cli/ModelosCli.h"
 #include "text/Erros.h"

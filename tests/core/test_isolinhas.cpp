@@ -2,9 +2,9 @@
 // Lines of equal value over a grid: fields whose lines are known exactly, the
 // saddle cells, cells without a value, and the isogonic lines of an area
 // against the single-point calculation.
-#include "calc/Calculo.h"
-#include "calc/EscolhaModelo.h"
-#include "calc/Isolinhas.h"
+#include "ponto/Calculo.h"
+#include "geomag/EscolhaModelo.h"
+#include "mapas/Isolinhas.h"
 #include "text/Erros.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calc/FluxosMemoria.h"
-#include "calc/LeitorLinhas.h"
+#include "FluxosMemoria.h"
+#include "lote/LeitorLinhas.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -3,8 +3,8 @@
 // choice, model files and their errors.
 
 #include "FormatoTemporario.h"
-#include "calc/EscolhaModelo.h"
-#include "calc/RotulosModelos.h"
+#include "geomag/EscolhaModelo.h"
+#include "gui/estado/RotulosModelos.h"
 #include "geomag/LeitorModelos.h"
 #include "geomag/ModeloGeomagnetico.h"
 #include "geomag/ModelosEmbutidos.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calc/NomeSaida.h"
+#include "lote/NomeSaida.h"
 
 #include <gtest/gtest.h>
 

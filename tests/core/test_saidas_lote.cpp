@@ -2,10 +2,10 @@
 // The batch's CSV and GIS outputs: each file read back (as text, or through
 // GDAL) against the single-point calculation of the same points.
 #include "FormatoTemporario.h"
-#include "calc/Calculo.h"
-#include "calc/EntradaCsv.h"
-#include "calc/EscolhaModelo.h"
-#include "calc/SaidaCsv.h"
+#include "ponto/Calculo.h"
+#include "lote/EntradaCsv.h"
+#include "geomag/EscolhaModelo.h"
+#include "lote/SaidaCsv.h"
 #include "cli/ComandoLote.h"
 #include "cli/ModelosCli.h"
 #include "geomag/DataParaAno.h"

@@ -2,9 +2,9 @@
 // Grid convergence and grid declination, azimuths between the three norths,
 // and the declination diagram's geometry and texts.
 
-#include "calc/Azimutes.h"
-#include "calc/Calculo.h"
-#include "calc/DiagramaDeclinacao.h"
+#include "ponto/Azimutes.h"
+#include "ponto/Calculo.h"
+#include "mapas/DiagramaDeclinacao.h"
 #include "geodesy/Convergencia.h"
 #include "geomag/ModelosEmbutidos.h"
 

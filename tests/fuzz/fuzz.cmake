@@ -28,7 +28,7 @@ foreach(fonte ${PEXAL_FUZZ_FONTES})
     get_filename_component(nome ${fonte} NAME_WE)
     add_executable(${nome} ${fonte})
     target_link_libraries(${nome} PRIVATE pexal_core)
-    target_include_directories(${nome} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz)
+    target_include_directories(${nome} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz ${CMAKE_CURRENT_SOURCE_DIR}/tests/suporte)
     target_compile_options(${nome} PRIVATE
         -fsanitize=fuzzer ${PEXAL_FUZZ_SANITIZERS} -fno-omit-frame-pointer)
     target_link_options(${nome} PRIVATE -fsanitize=fuzzer)

@@ -14,10 +14,10 @@
 //           in force (FormatosFuzz: they matter to "-29°35'44,28" angles)
 
 #include "FormatoFuzz.h"
-#include "calc/EntradaCsv.h"
-#include "calc/FluxosMemoria.h"
-#include "calc/LeitorLinhas.h"
-#include "calc/Lote.h"
+#include "lote/EntradaCsv.h"
+#include "FluxosMemoria.h"
+#include "lote/LeitorLinhas.h"
+#include "lote/Lote.h"
 #include "geomag/ModelosEmbutidos.h"
 #include "text/Codificacao.h"
 #include "text/Erros.h"

@@ -11,8 +11,8 @@
 //           bit 3 a central-meridian text follows, bits 4-5 separators
 
 #include "FormatoFuzz.h"
-#include "calc/FluxosMemoria.h"
-#include "calc/Lote.h"
+#include "FluxosMemoria.h"
+#include "lote/Lote.h"
 #include "geodesy/SistemasPlanos.h"
 #include "geomag/ModeloGeomagnetico.h"
 #include "geomag/ModelosEmbutidos.h"

@@ -4,10 +4,10 @@
 // exported files, the declination under the mouse, a new date or model drawn
 // again, and the main window's menu opening it on its date and point.
 
-#include "calc/Calculo.h"
-#include "calc/EscolhaModelo.h"
+#include "ponto/Calculo.h"
+#include "geomag/EscolhaModelo.h"
 #include "geomag/DataParaAno.h"
-#include "gui/GuiDesenhoMapa.h"
+#include "desenho/DesenhoMapa.h"
 #include "gui/GuiJanelaMapa.h"
 #include "gui/TForm1.h"
 #include "text/Datas.h"

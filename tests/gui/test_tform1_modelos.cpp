@@ -4,8 +4,9 @@
 // choice, and model files from PEXAL_MODELOS. Settings and model folders are
 // temporary.
 
-#include "calc/Calculo.h"
-#include "calc/RotulosModelos.h"
+include "gui/estado/CalculoJanela.h"
+#include "ponto/Calculo.h"
+#include "gui/estado/RotulosModelos.h"
 #include "geomag/ModelosEmbutidos.h"
 #include "gui/GuiMemoLinhas.h"
 #include "gui/TForm1.h"

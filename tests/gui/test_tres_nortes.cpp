@@ -2,10 +2,11 @@
 // The three norths in the windows: the grid declination box, the Ferramentas
 // menu's azimuth and diagram windows, and the chart window's typed sheet name.
 
-#include "calc/Azimutes.h"
-#include "calc/Calculo.h"
-#include "calc/DiagramaDeclinacao.h"
-#include "calc/EscolhaModelo.h"
+#include "ponto/Azimutes.h"
+include "gui/estado/CalculoJanela.h"
+#include "ponto/Calculo.h"
+#include "mapas/DiagramaDeclinacao.h"
+#include "geomag/EscolhaModelo.h"
 #include "geomag/DataParaAno.h"
 #include "gui/GuiJanelaAzimutes.h"
 #include "gui/GuiJanelaDiagrama.h"

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "geomag/EscolhaModelo.h"
+
+#include "geomag/LeitorModelos.h"
+#include "geomag/ModelosEmbutidos.h"
+#include "geomag/MontaModelos.h"
+
+#include "text/Codificacao.h"
+
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+
+namespace pexal {
+
+namespace {
+
+std::string Minusculas(std::string_view texto) {
+    std::string resultado(texto);
+    for (char& c : resultado)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return resultado;
+}
+
+bool ArquivoDeModelo(const std::filesystem::path& caminho) {
+    const std::string extensao = Minusculas(caminho.extension().string());
+    return extensao == ".cof" || extensao == ".txt";
+}
+
+// WMM error model: declination uncertainty, degrees.
+constexpr double IncertezaFixaWmm = 0.26; // degrees
+constexpr double IncertezaHWmm = 5417;    // degrees x nT
+
+} // namespace
+
+std::vector<std::filesystem::path> PastasDeModelos(const AmbienteModelos& ambiente) {
+    std::vector<std::filesystem::path> pastas;
+    std::string_view lista = ambiente.PexalModelos;
+    while (!lista.empty()) {
+        const std::size_t fim = lista.find(SeparadorPastas);
+        const std::string_view pasta = lista.substr(0, fim);
+        if (!pasta.empty())
+            pastas.push_back(CaminhoDeUtf8(std::string(pasta)));
+        if (fim == std::string_view::npos)
+            break;
+        lista.remove_prefix(fim + 1);
+    }
+#ifdef _WIN32
+    if (!ambiente.AppData.empty())
+        pastas.push_back(CaminhoDeUtf8(ambiente.AppData) / "PEXAL" / "modelos");
+#else
+    if (!ambiente.XdgDataHome.empty())
+        pastas.push_back(CaminhoDeUtf8(ambiente.XdgDataHome) / "pexal" / "modelos");
+    else if (!ambiente.Home.empty())
+        pastas.push_back(CaminhoDeUtf8(ambiente.Home) / ".local" / "share" / "pexal" /
+                         "modelos");
+#endif
+    if (!ambiente.PastaInstalada.empty())
+        pastas.push_back(ambiente.PastaInstalada);
+    return pastas;
+}
+
+CatalogoModelos CarregaCatalogo(const std::vector<std::filesystem::path>& pastas) {
+    CatalogoModelos catalogo;
+    for (const auto& pasta : pastas) {
+        std::error_code erro;
+        std::vector<std::filesystem::path> arquivos;
+        for (std::filesystem::directory_iterator item(pasta, erro), fim; !erro && item != fim;
+             item.increment(erro))
+            if (item->is_regular_file(erro) && ArquivoDeModelo(item->path()))
+                arquivos.push_back(item->path());
+        std::sort(arquivos.begin(), arquivos.end());
+        for (const auto& arquivo : arquivos) {
+            try {
+                catalogo.Arquivos.push_back(LeArquivoModelo(arquivo));
+            } catch (const ErroModelo& e) {
+                catalogo.Erros.push_back(Utf8DoCaminho(arquivo) + ": " + e.what());
+            }
+        }
+    }
+    return catalogo;
+}
+
+std::vector<const ModeloCampo*> ModelosDisponiveis(const CatalogoModelos& catalogo) {
+    std::vector<const ModeloCampo*> modelos{&ModeloIgrf10Wmm2010(), &ModeloIgrf14(),
+                                            &ModeloWmm2025()};
+    for (const ModeloCampo& modelo : catalogo.Arquivos)
+        modelos.push_back(&modelo);
+    return modelos;
+}
+
+const ModeloCampo& ModeloAutomatico(const CatalogoModelos& catalogo, double ano) {
+    if (ano >= 2005 && ano < 2015)
+        return ModeloIgrf10Wmm2010();
+    if (ano < 2005 || (ano >= 2015 && ano < 2025))
+        return ModeloIgrf14();
+    if (ano >= 2025 && ano < 2030)
+        return ModeloWmm2025();
+    const ModeloCampo* escolhido = nullptr;
+    for (const ModeloCampo& modelo : catalogo.Arquivos)
+        if (ano >= modelo.Inicio && ano <= modelo.Fim &&
+            (!escolhido || modelo.Inicio > escolhido->Inicio))
+            escolhido = &modelo;
+    return escolhido ? *escolhido : ModeloWmm2025();
+}
+
+const ModeloCampo& ResolveModelo(CatalogoModelos& catalogo, std::string_view escolha, double ano) {
+    const std::string nome = Minusculas(escolha);
+    if (nome.empty() || nome == NomeAutomatico || nome == "automático")
+        return ModeloAutomatico(catalogo, ano);
+    for (const ModeloCampo* modelo : ModelosDisponiveis(catalogo))
+        if (Minusculas(modelo->Nome) == nome)
+            return *modelo;
+    const std::filesystem::path caminho = CaminhoDeUtf8(std::string(escolha));
+    std::error_code erro;
+    if (std::filesystem::is_regular_file(caminho, erro)) {
+        catalogo.Arquivos.push_back(LeArquivoModelo(caminho));
+        return catalogo.Arquivos.back();
+    }
+    std::string nomes;
+    for (const ModeloCampo* modelo : ModelosDisponiveis(catalogo))
+        nomes += ", " + modelo->Nome;
+    throw ErroModelo("Modelo desconhecido: '" + std::string(escolha) +
+                     "'. Use automatico" + nomes + " ou o caminho de um arquivo de modelo.");
+}
+
+std::optional<double> IncertezaDeclinacao(const ModeloCampo& modelo, double intensidadeHorizontal) {
+    if (modelo.Nome != NomeWmm2025 || modelo.Origem != OrigemEmbutido)
+        return std::nullopt;
+    const double termoH = IncertezaHWmm / intensidadeHorizontal;
+    return std::sqrt(IncertezaFixaWmm * IncertezaFixaWmm + termoH * termoH);
+}
+
+} // namespace pexal

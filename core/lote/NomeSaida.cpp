@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lote/NomeSaida.h"
+
+namespace pexal {
+
+std::string NomeSaida(std::string_view nomeEntrada) {
+    const std::size_t barra = nomeEntrada.find_last_of("/\\");
+    const std::size_t inicioNome = barra == std::string_view::npos ? 0 : barra + 1;
+    std::size_t ponto = nomeEntrada.rfind('.');
+    if (ponto == std::string_view::npos || ponto < inicioNome)
+        ponto = nomeEntrada.size();
+
+    std::string saida;
+    saida.reserve(nomeEntrada.size() + 6);
+    saida.append(nomeEntrada.substr(0, ponto));
+    saida.append("-Saida");
+    saida.append(nomeEntrada.substr(ponto));
+    return saida;
+}
+
+} // namespace pexal

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the outputs other than the result file (CSV, GIS files) share: the
+// columns of a calculated point and an observer that writes records while
+// passing everything else on to the observer of the run.
+
+#include "lote/Lote.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pexal {
+
+// The fixed columns, in order: values in decimal degrees, then the texts.
+inline constexpr std::array<std::string_view, 15> ColunasRegistro = {
+    "data",          "latitude",       "longitude",     "altitude",
+    "declinacao",    "variacao_anual", "convergencia",  "declinacao_quadricula",
+    "modelo",        "incerteza",      "latitude_gms",  "longitude_gms",
+    "declinacao_gms", "variacao_anual_gms", "convergencia_gms"};
+
+// The name of the extra field `indice` (0-based, after the altitude): the
+// input's own name when it has one, else "campo4", "campo5", ...
+std::string NomeCampoExtra(std::size_t indice, const std::vector<std::string>& nomes);
+
+// The sexagesimal texts of a record, as in the result line without its
+// aligning blanks.
+struct TextosRegistro {
+    std::string Latitude, Longitude, Declinacao, Variacao, Convergencia;
+};
+TextosRegistro TextosDoRegistro(const PontoCalculado& ponto);
+
+// Passes every event to `proximo`; the outputs add PontoRegistrado.
+class ObservadorRepassa : public ObservadorLote {
+public:
+    explicit ObservadorRepassa(ObservadorLote& proximo) : Proximo(proximo) {}
+    bool QuerRegistros() const override { return true; }
+    void LinhaCalculada(const std::string& linha) override { Proximo.LinhaCalculada(linha); }
+    void AvancaProgresso(int passo) override { Proximo.AvancaProgresso(passo); }
+    void LinhaRecusada(std::uint64_t linha, const std::string& mensagem) override {
+        Proximo.LinhaRecusada(linha, mensagem);
+    }
+    void ZeraProgresso() override { Proximo.ZeraProgresso(); }
+
+private:
+    ObservadorLote& Proximo;
+};
+
+} // namespace pexal

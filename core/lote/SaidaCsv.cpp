@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lote/SaidaCsv.h"
+
+#include "text/Datas.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+namespace pexal {
+
+namespace {
+
+constexpr std::size_t LimiteBuffer = 1 << 20; // bytes gathered before a write
+
+// A text field, quoted when it holds the separator, a quote or a line break.
+void AcrescentaTexto(std::string& destino, std::string_view texto) {
+    if (texto.find_first_of(";\"\r\n") == std::string_view::npos) {
+        destino.append(texto);
+        return;
+    }
+    destino.push_back('"');
+    for (const char c : texto) {
+        if (c == '"')
+            destino.push_back('"');
+        destino.push_back(c);
+    }
+    destino.push_back('"');
+}
+
+} // namespace
+
+void AcrescentaDecimalVirgula(std::string& destino, int casas, double valor) {
+    // Room for every finite double in fixed notation: 309 digits, sign, comma, decimals.
+    char texto[std::numeric_limits<double>::max_exponent10 + 32];
+    const auto [fim, erro] =
+        std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed, casas);
+    if (erro != std::errc{})
+        return;
+    std::string_view numero(texto, static_cast<std::size_t>(fim - texto));
+    if (numero.front() == '-' && numero.find_first_of("123456789") == std::string_view::npos)
+        numero.remove_prefix(1);
+    const std::size_t inicio = destino.size();
+    destino.append(numero);
+    std::replace(destino.begin() + static_cast<std::ptrdiff_t>(inicio), destino.end(), '.', ',');
+}
+
+SaidaCsv::SaidaCsv(DestinoSaida& destino, ObservadorLote& proximo,
+                   std::vector<std::string> nomesExtras)
+    : ObservadorRepassa(proximo), Destino(destino), NomesExtras(std::move(nomesExtras)) {}
+
+void SaidaCsv::EscreveCabecalho(std::size_t extras) {
+    Bytes.append("\xEF\xBB\xBF");
+    for (std::size_t i = 0; i < ColunasRegistro.size(); ++i) {
+        if (i > 0)
+            Bytes.push_back(';');
+        Bytes.append(ColunasRegistro[i]);
+    }
+    for (std::size_t i = 0; i < std::max(extras, NomesExtras.size()); ++i) {
+        Bytes.push_back(';');
+        AcrescentaTexto(Bytes, NomeCampoExtra(i, NomesExtras));
+    }
+    Bytes.append("\r\n");
+    ComCabecalho = true;
+}
+
+void SaidaCsv::PontoRegistrado(const RegistroPonto& registro) {
+    // Grows as a short run needs, up to the limit and a row more.
+    if (Bytes.capacity() - Bytes.size() < 4096)
+        Bytes.reserve(std::min(std::max(2 * Bytes.capacity(), Bytes.size() + 4096),
+                               LimiteBuffer + 4096));
+    if (!ComCabecalho) {
+        if (NomesExtras.empty())
+            NomesExtras.assign(registro.NomesExtras.begin(), registro.NomesExtras.end());
+        EscreveCabecalho(registro.Extras.size());
+    }
+    const PontoCalculado& p = *registro.Ponto;
+    Bytes.append(DataParaTexto(registro.Data));
+    const double valores[] = {p.Latitude,   p.Longitude,    p.Altitude, p.Declinacao,
+                              p.Variacao,   p.Convergencia, registro.DeclinacaoQuadricula};
+    const int casas[] = {8, 8, 3, 6, 6, 6, 6};
+    for (std::size_t i = 0; i < std::size(valores); ++i) {
+        Bytes.push_back(';');
+        AcrescentaDecimalVirgula(Bytes, casas[i], valores[i]);
+    }
+    Bytes.push_back(';');
+    AcrescentaTexto(Bytes, registro.Modelo);
+    Bytes.push_back(';');
+    if (registro.Incerteza)
+        AcrescentaDecimalVirgula(Bytes, 4, *registro.Incerteza);
+    const TextosRegistro textos = TextosDoRegistro(p);
+    for (const std::string* texto : {&textos.Latitude, &textos.Longitude, &textos.Declinacao,
+                                     &textos.Variacao, &textos.Convergencia}) {
+        Bytes.push_back(';');
+        AcrescentaTexto(Bytes, *texto);
+    }
+    for (const std::string_view extra : registro.Extras) {
+        Bytes.push_back(';');
+        AcrescentaTexto(Bytes, extra);
+    }
+    Bytes.append("\r\n");
+    if (Bytes.size() >= LimiteBuffer)
+        Esvazia();
+}
+
+void SaidaCsv::Esvazia() {
+    if (Bytes.empty())
+        return;
+    Destino.Escreve(Bytes.data(), Bytes.size());
+    Bytes.clear();
+}
+
+void SaidaCsv::SalvaAposErro() noexcept {
+    try {
+        Esvazia();
+        Destino.Descarrega();
+    } catch (...) {
+    }
+}
+
+void SaidaCsv::Conclui() {
+    if (!ComCabecalho)
+        EscreveCabecalho(0);
+    Esvazia();
+    Destino.Descarrega();
+}
+
+} // namespace pexal

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/estado/RotulosModelos.h"
+
+#include "text/Numeros.h"
+
+#include <cmath>
+
+namespace pexal {
+
+namespace {
+
+std::string TextoAno(double ano) {
+    return NumeroParaTexto(ano == std::floor(ano) ? 0 : 2, false, ano);
+}
+
+} // namespace
+
+std::string RotuloModelo(const ModeloCampo& modelo) {
+    return modelo.Nome + " (" + TextoAno(modelo.Inicio) + "–" + TextoAno(modelo.Fim) + ")";
+}
+
+std::string TextoIncerteza(double graus) {
+    // Near a dip pole H tends to 0 and the error model to infinity.
+    const double limitado = std::fabs(graus) < 180 ? std::fabs(graus) : 180; // degrees
+    const int minutos = static_cast<int>(std::lround(limitado * 60));
+    return "± " + std::to_string(minutos / 60) + "°" + DoisDigitos(minutos % 60) + "'";
+}
+
+} // namespace pexal
