@@ -48,6 +48,8 @@ add_library(pexal_core STATIC
     core/lote/NomeSaida.cpp
     core/lote/RegistrosLote.cpp
     core/lote/SaidaCsv.cpp)
+# The version header is generated into the build tree beside the core's headers.
+configure_file(core/Versao.h.in ${CMAKE_CURRENT_BINARY_DIR}/core/Versao.h @ONLY)
 target_include_directories(pexal_core PUBLIC ${PEXAL_CORE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/core)
 # The batch and the declination grid work on std::thread.
 find_package(Threads REQUIRED)

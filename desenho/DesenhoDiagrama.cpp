@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "GuiDesenhoDiagrama.h"
+#include "desenho/DesenhoDiagrama.h"
 
 #include "text/Erros.h"
 

@@ -6,7 +6,7 @@
 // state; the core does every conversion and calculation.
 
 #include "gui/estado/CaixasPonto.h"
-include "gui/estado/CalculoJanela.h"
+#include "gui/estado/CalculoJanela.h"
 #include "ponto/Calculo.h"
 #include "geomag/EscolhaModelo.h"
 #include "gui/GuiErros.h"

@@ -121,3 +121,11 @@ set_tests_properties(pasta_modelos_instalada PROPERTIES
     ENVIRONMENT "PEXAL_MODELOS=${CMAKE_CURRENT_SOURCE_DIR}/packaging/modelos"
     PASS_REGULAR_EXPRESSION "wmm2025;"
     FAIL_REGULAR_EXPRESSION "ignorado")
+
+# The layers: no #include crosses one the wrong way; the checker itself
+# refuses planted wrong includes.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME camadas COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/tools/camadas.py
+                              ${CMAKE_CURRENT_SOURCE_DIR})
+add_test(NAME camadas_plantadas
+         COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/tests/camadas_plantadas.py)

@@ -6,7 +6,7 @@
 #include "Versao.h"
 #include "ponto/Azimutes.h"
 #include "lote/Arquivos.h"
-include "gui/estado/CalculoJanela.h"
+#include "gui/estado/CalculoJanela.h"
 #include "ponto/Calculo.h"
 #include "mapas/DiagramaDeclinacao.h"
 #include "text/Codificacao.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormatoTemporario.h"
 #include "ponto/CalculaPonto.h"
-include "gui/estado/CalculoJanela.h"
+#include "gui/estado/CalculoJanela.h"
 #include "ponto/Calculo.h"
 #include "ponto/LinhaResultado.h"
 #include "geodesy/UTransf.h"

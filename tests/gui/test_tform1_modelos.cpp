@@ -4,7 +4,7 @@
 // choice, and model files from PEXAL_MODELOS. Settings and model folders are
 // temporary.
 
-include "gui/estado/CalculoJanela.h"
+#include "gui/estado/CalculoJanela.h"
 #include "ponto/Calculo.h"
 #include "gui/estado/RotulosModelos.h"
 #include "geomag/ModelosEmbutidos.h"

@@ -3,7 +3,7 @@
 // menu's azimuth and diagram windows, and the chart window's typed sheet name.
 
 #include "ponto/Azimutes.h"
-include "gui/estado/CalculoJanela.h"
+#include "gui/estado/CalculoJanela.h"
 #include "ponto/Calculo.h"
 #include "mapas/DiagramaDeclinacao.h"
 #include "geomag/EscolhaModelo.h"
