@@ -7,13 +7,13 @@
 #include "cli/ComandoAzimute.h"
 #include "cli/ComandoCarta.h"
 #include "cli/ComandoLote.h"
-#ifdef PEXAL_COM_GDAL
+#ifdef PEXAL_COM_MODULO_GIS
 #include "cli/ComandoGrade.h"
 #endif
 #include "cli/ComandoMeridiano.h"
 #include "cli/ComandoPonto.h"
 #include "cli/ModelosCli.h"
-#ifdef PEXAL_COM_DIAGRAMA
+#ifdef PEXAL_COM_MODULO_DESENHO
 #include "cli/ComandoDiagrama.h"
 #endif
 #include "cli/SistemaOperacional.h"
@@ -99,12 +99,12 @@ int ExecutaPexalCli(int argc, char** argv) {
     for (CLI::App* comando : {comandoPonto, comandoLote, comandoMeridiano, comandoCarta,
                               comandoAzimute, comandoModelos})
         ConfiguraComando(*comando);
-#ifdef PEXAL_COM_GDAL
+#ifdef PEXAL_COM_MODULO_GIS
     OpcoesGrade grade;
     CLI::App* comandoGrade = RegistraGrade(app, grade);
     ConfiguraComando(*comandoGrade);
 #endif
-#ifdef PEXAL_COM_DIAGRAMA
+#ifdef PEXAL_COM_MODULO_DESENHO
     OpcoesDiagrama diagrama;
     CLI::App* comandoDiagrama = RegistraDiagrama(app, diagrama);
     ConfiguraComando(*comandoDiagrama);
@@ -128,11 +128,11 @@ int ExecutaPexalCli(int argc, char** argv) {
             return Termina(ExecutaModelos());
         if (comandoAzimute->parsed())
             return Termina(ExecutaAzimute(azimute));
-#ifdef PEXAL_COM_GDAL
+#ifdef PEXAL_COM_MODULO_GIS
         if (comandoGrade->parsed())
             return Termina(ExecutaGrade(grade));
 #endif
-#ifdef PEXAL_COM_DIAGRAMA
+#ifdef PEXAL_COM_MODULO_DESENHO
         if (comandoDiagrama->parsed())
             return Termina(ExecutaDiagrama(diagrama));
 #endif

@@ -4,9 +4,6 @@
 #include "lote/Arquivos.h"
 #include "lote/SaidaCsv.h"
 #include "text/Erros.h"
-#ifdef PEXAL_COM_GDAL
-#include "gis/SaidaOgr.h"
-#endif
 
 #include <memory>
 
@@ -15,13 +12,6 @@ namespace pexal {
 namespace {
 
 constexpr const char* Padrao = "-";
-
-// The text result of a run whose output is another format.
-class DestinoDescartado : public DestinoSaida {
-public:
-    void Escreve(const char*, std::size_t) override {}
-    void Descarrega() override {}
-};
 
 // The CSV of a run into `destino`; the rows gathered are handed on when the run stops.
 void ProcessaCsv(DestinoSaida& destino, FonteEntrada& entrada, const ModeloDoLote& preparo,
@@ -45,30 +35,13 @@ bool FormatoSig(FormatoSaidaLote formato) {
     return formato != FormatoSaidaLote::Texto && formato != FormatoSaidaLote::Csv;
 }
 
-void ProcessaNoFormato(FormatoSaidaLote formato, FonteEntrada& entrada, DestinoSaida* saidaPadrao,
-                       const std::string* nomeEntrada, const ModeloDoLote& preparo,
-                       const ConfiguracaoLote& config, ModeloGeomagnetico& modelo,
-                       const ConfirmaAviso& confirma, ObservadorLote& observador,
-                       ResultadoLote& resultado) {
+void ProcessaTextoOuCsv(FormatoSaidaLote formato, FonteEntrada& entrada, DestinoSaida* saidaPadrao,
+                        const std::string* nomeEntrada, const ModeloDoLote& preparo,
+                        const ConfiguracaoLote& config, ModeloGeomagnetico& modelo,
+                        const ConfirmaAviso& confirma, ObservadorLote& observador,
+                        ResultadoLote& resultado) {
     const std::string& nome = config.ArquivoSaida;
     const bool paraSaidaPadrao = nome == Padrao;
-    if (FormatoSig(formato)) {
-        if (paraSaidaPadrao)
-            throw ErroEntradaSaida("Os formatos gpkg, geojson, kml e shp precisam de um arquivo "
-                                   "de saída, não da saída padrão.");
-        if (nomeEntrada && MesmoArquivo(*nomeEntrada, nome))
-            throw ErroEntradaSaida(MensagemSaidaIgualEntrada);
-#ifdef PEXAL_COM_GDAL
-        SaidaOgr ogr(nome, formato, config.Datum, observador);
-        DestinoDescartado descarte;
-        GravaAoConcluir(ogr, nome, resultado, [&] {
-            ProcessaLote(entrada, descarte, preparo, config, modelo, confirma, ogr, resultado);
-        });
-        return;
-#else
-        throw ErroEntradaSaida("Esta versão não grava arquivos de SIG (sem GDAL).");
-#endif
-    }
     if (paraSaidaPadrao) {
         if (!saidaPadrao)
             throw ErroEntradaSaida("Escolha um arquivo de saída.");

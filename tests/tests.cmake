@@ -32,7 +32,7 @@ add_executable(pexal_tests
     tests/core/test_sexagesimal.cpp
     tests/core/test_tres_nortes.cpp)
 target_include_directories(pexal_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests/suporte)
-target_link_libraries(pexal_tests PRIVATE pexal_cli pexal_estado GTest::gtest GTest::gtest_main GTest::gmock)
+target_link_libraries(pexal_tests PRIVATE pexal_cli pexal_gis pexal_estado GTest::gtest GTest::gtest_main GTest::gmock)
 target_compile_definitions(pexal_tests PRIVATE
     PEXAL_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     PEXAL_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}"

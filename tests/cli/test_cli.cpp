@@ -849,7 +849,7 @@ TEST_F(CliTest, HelpAndVersion) {
     EXPECT_EQ(versao.Saida, "PEXAL 3.0.0.1\n");
 
     std::vector<std::string> comandos = {"ponto", "lote", "meridiano", "carta", "azimute"};
-#ifdef PEXAL_COM_DIAGRAMA
+#ifdef PEXAL_COM_MODULO_DESENHO
     comandos.push_back("diagrama");
 #endif
     for (const std::string& comando : comandos) {
@@ -1081,7 +1081,7 @@ TEST_F(CliTest, CartaFolhaPrintsCornersAndCentre) {
     EXPECT_NE(errado.Erros.find("parte 4 ('Q')"), std::string::npos) << errado.Erros;
 }
 
-#ifdef PEXAL_COM_DIAGRAMA
+#ifdef PEXAL_COM_MODULO_DESENHO
 namespace {
 
 // The texts read back from the SVG's text elements; Qt splits a text where the

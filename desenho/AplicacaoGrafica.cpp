@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/AplicacaoGrafica.h"
+#include "desenho/AplicacaoGrafica.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The Qt Gui application that painting with fonts needs in pexal-cli.
+// The Qt Gui application that painting with fonts needs outside a window.
 
 #include <QGuiApplication>
 #include <memory>
