@@ -25,7 +25,8 @@ add_library(pexal_cli STATIC
     cli/ObservadorTerminal.cpp
     cli/OpcoesComuns.cpp
     cli/PontoDasOpcoes.cpp
-    cli/SistemaOperacional.cpp)
+    cli/SistemaOperacional.cpp
+    cli/TabelaComandos.cpp)
 target_include_directories(pexal_cli PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 # GDAL (gis/) and Qt (desenho/) only in the modules that pexal-cli loads on
 # first use (cli/Modulos.cpp), found beside it in the build tree and in
