@@ -23,28 +23,29 @@ for programa in "$cli" "$minima"; do
 done
 ponto=(ponto --lat -23,30 --lon -46,36 --data 16/12/2026)
 
-# User + system CPU seconds of the children of one subshell running `vezes` times.
-cpu() {
-    local antes depois
-    antes=$(awk '{print $16 + $17}' /proc/$BASHPID/stat)
-    for ((i = 0; i < vezes; i++)); do "$@" >/dev/null; done
-    depois=$(awk '{print $16 + $17}' /proc/$BASHPID/stat)
-    echo $((depois - antes))
-}
-
-tique=$(getconf CLK_TCK)
-total_cli=0 total_minima=0
-# Alternate in rounds of 10 so that a busy spell of the machine hits both.
-rodadas=$((vezes / 10)); vezes=10
-for ((r = 0; r < rodadas; r++)); do
-    total_cli=$((total_cli + $(cpu "$cli" "${ponto[@]}")))
-    total_minima=$((total_minima + $(cpu "$minima")))
-done
-processos=$((rodadas * vezes))
-bibliotecas() { LD_DEBUG=libs "$@" 2>&1 >/dev/null | grep -c 'calling init:' || true; }
-awk -v c="$total_cli" -v m="$total_minima" -v n="$processos" -v t="$tique" \
-    -v bc="$(bibliotecas "$cli" "${ponto[@]}")" -v bm="$(bibliotecas "$minima")" 'BEGIN {
-    printf "pexal-cli ponto (1 ponto): %.2f ms de CPU por processo, %d bibliotecas\n", c * 1000 / t / n, bc
-    printf "programa mínimo:           %.2f ms de CPU por processo, %d bibliotecas\n", m * 1000 / t / n, bm
-    printf "(%d processos de cada, CPU de usuário + sistema)\n", n
-}'
+# Each process's user + system CPU from wait4, the programs alternating.
+python3 - "$vezes" "$cli" "$minima" "${ponto[@]}" <<'FIM'
+import os, statistics, subprocess, sys
+vezes, cli, minima, ponto = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4:]
+def cpu(argv):
+    nulo = os.open(os.devnull, os.O_WRONLY)
+    pid = os.posix_spawn(argv[0], argv, os.environ, file_actions=[(os.POSIX_SPAWN_DUP2, nulo, 1)])
+    os.close(nulo)
+    _, estado, uso = os.wait4(pid, 0)
+    if os.waitstatus_to_exitcode(estado) != 0:
+        sys.exit(f"{argv[0]} falhou")
+    return (uso.ru_utime + uso.ru_stime) * 1000
+medidas = {cli: [], minima: []}
+for _ in range(vezes):
+    medidas[cli].append(cpu([cli] + ponto))
+    medidas[minima].append(cpu([minima]))
+def bibliotecas(argv):
+    r = subprocess.run(argv, env=dict(os.environ, LD_DEBUG="libs"), stdout=subprocess.DEVNULL,
+                       stderr=subprocess.PIPE, text=True)
+    return r.stderr.count("calling init:")
+for nome, argv in (("pexal-cli ponto (1 ponto)", [cli] + ponto), ("programa mínimo", [minima])):
+    ms = medidas[argv[0]]
+    print(f"{nome:26}: CPU por processo {statistics.mean(ms):.2f} ms "
+          f"(mediana {statistics.median(ms):.2f}), {bibliotecas(argv)} bibliotecas")
+print(f"({vezes} processos de cada, alternados; CPU de usuário + sistema)")
+FIM
