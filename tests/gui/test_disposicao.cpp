@@ -6,9 +6,9 @@
 // With PEXAL_CAPTURAS=<folder> each window, and the screen with it, is also
 // saved there as PNG.
 
-#include "gui/GuiDisposicao.h"
-#include "gui/GuiJanelas.h"
-#include "gui/GuiMemoLinhas.h"
+#include "gui/comum/GuiDisposicao.h"
+#include "gui/janelas/GuiJanelas.h"
+#include "gui/comum/GuiMemoLinhas.h"
 #include "text/FormatoRegional.h"
 
 #include <QCalendarWidget>

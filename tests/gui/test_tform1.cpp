@@ -2,8 +2,8 @@
 // The main window driven as a user drives it: typing into boxes, Enter and
 // the arrow keys, clicks, the combo boxes, the date box and the calendar.
 
-#include "gui/GuiMemoLinhas.h"
-#include "gui/TForm1.h"
+#include "gui/comum/GuiMemoLinhas.h"
+#include "gui/janelas/TForm1.h"
 #include "text/FormatoRegional.h"
 
 #include <QCalendarWidget>

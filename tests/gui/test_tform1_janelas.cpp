@@ -2,8 +2,8 @@
 // The window set of the program: the main window hands its point to the side
 // windows, shows them beside it, and ends the program when it closes.
 
-#include "gui/GuiJanelaDiagrama.h"
-#include "gui/GuiJanelas.h"
+#include "gui/ferramentas/GuiJanelaDiagrama.h"
+#include "gui/janelas/GuiJanelas.h"
 #include "text/FormatoRegional.h"
 
 #include <QLineEdit>

@@ -7,8 +7,8 @@
 // point: the run waits there for the answer, which lets a test act at a known
 // point of the run.
 
-#include "gui/GuiMemoLinhas.h"
-#include "gui/TForm1.h"
+#include "gui/comum/GuiMemoLinhas.h"
+#include "gui/janelas/TForm1.h"
 #include "text/FormatoRegional.h"
 
 #include <QCheckBox>

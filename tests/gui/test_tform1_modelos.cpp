@@ -4,12 +4,13 @@
 // choice, and model files from PEXAL_MODELOS. Settings and model folders are
 // temporary.
 
+#include "geomag/EscolhaModelo.h"
 #include "gui/estado/CalculoJanela.h"
 #include "ponto/Calculo.h"
 #include "gui/estado/RotulosModelos.h"
 #include "geomag/ModelosEmbutidos.h"
-#include "gui/GuiMemoLinhas.h"
-#include "gui/TForm1.h"
+#include "gui/comum/GuiMemoLinhas.h"
+#include "gui/janelas/TForm1.h"
 #include "text/FormatoRegional.h"
 
 #include <QComboBox>

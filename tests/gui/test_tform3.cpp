@@ -2,7 +2,7 @@
 // The central-meridian window driven as a user drives it: typing, Enter, the
 // arrow keys, clicks and Esc.
 
-#include "gui/TForm3.h"
+#include "gui/janelas/TForm3.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 // The chart identification window driven as a user drives it: the point
 // handed over by the main window, typing, Enter, clicks and Esc.
 
-#include "gui/TForm4.h"
+#include "gui/janelas/TForm4.h"
 
 #include <QLineEdit>
 #include <QPushButton>
