@@ -67,6 +67,7 @@ if(TARGET pexal_gui)
             test_tform3 test_tform4 test_tform5 test_tres_nortes)
         add_executable(gui_${nome} tests/gui/${nome}.cpp)
         target_link_libraries(gui_${nome} PRIVATE pexal_gui Qt6::Test)
+        target_include_directories(gui_${nome} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests/suporte)
         target_compile_definitions(gui_${nome} PRIVATE
             PEXAL_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
             PEXAL_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")

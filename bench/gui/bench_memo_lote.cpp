@@ -6,8 +6,8 @@
 //   QT_QPA_PLATFORM=offscreen build/release/pexal_bench_gui
 
 #include "FluxosMemoria.h"
-#include "gui/GuiMemoLinhas.h"
-#include "gui/GuiMemoLote.h"
+#include "gui/comum/GuiMemoLinhas.h"
+#include "gui/principal/GuiMemoLote.h"
 #include "lote/Lote.h"
 #include "geomag/ModelosEmbutidos.h"
 #include "text/FormatoRegional.h"
