@@ -304,9 +304,10 @@ CodigoSaida ExecutaLote(const OpcoesLote& opcoes) {
         EntradaComProgresso comProgresso(*entrada, observador);
         const CapturaSinais sinais;
         SaidaArquivo saidaPadrao(stdout);
+        const ConfirmaAviso confirma = aviso.Confirmacao();
         ProcessaNoFormato(formato, comProgresso, &saidaPadrao,
                           config.ArquivoEntrada == Padrao ? nullptr : &config.ArquivoEntrada,
-                          preparo, config, modelo, aviso.Confirmacao(), observador, resultado);
+                          {config, preparo, modelo, confirma, observador, resultado});
     }
     entrada->Fecha();
     if (resultado.Fim == FimLote::Cancelado)

@@ -13,16 +13,13 @@ namespace pexal {
 // True for the formats written through GDAL (gpkg, geojson, kml, shp).
 bool FormatoSig(FormatoSaidaLote formato);
 
-// Runs the lines of `entrada` into config.ArquivoSaida ("-": `saidaPadrao`,
+// Runs the lines of `entrada` into the run's ArquivoSaida ("-": `saidaPadrao`,
 // text and CSV only; an error when null) in `formato`. A named file replaces an earlier one only
 // when the run completes; a run that stops keeps its lines in the .parcial
 // file and a thrown ErroPexal's message says so. `nomeEntrada` (null for a
 // stream) is compared with the result so that a run never writes over its input.
 // Throws ErroEntradaSaida for a GIS format without a file or without GDAL.
 void ProcessaNoFormato(FormatoSaidaLote formato, FonteEntrada& entrada, DestinoSaida* saidaPadrao,
-                       const std::string* nomeEntrada, const ModeloDoLote& preparo,
-                       const ConfiguracaoLote& config, ModeloGeomagnetico& modelo,
-                       const ConfirmaAviso& confirma, ObservadorLote& observador,
-                       ResultadoLote& resultado);
+                       const std::string* nomeEntrada, const CorridaLote& corrida);
 
 } // namespace pexal

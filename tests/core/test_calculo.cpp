@@ -6,6 +6,7 @@
 #include "ponto/LinhaResultado.h"
 #include "geodesy/UTransf.h"
 #include "geomag/ModelosEmbutidos.h"
+#include "text/Datas.h"
 #include "text/Erros.h"
 #include "text/Sexagesimal.h"
 
@@ -16,6 +17,13 @@ using namespace pexal;
 using namespace std::chrono;
 
 namespace {
+
+// The result line for a point calculated on `data`.
+std::string LinhaResultado(year_month_day data, const PontoCalculado& ponto) {
+    std::string linha;
+    MontaLinhaResultado(linha, DataParaTexto(data), ponto);
+    return linha;
+}
 
 constexpr auto Geodesicas = TipoCoordenada::Geodesica, Utm = TipoCoordenada::Utm;
 constexpr auto Norte = Hemisferio::Norte, Sul = Hemisferio::Sul;

@@ -6,6 +6,7 @@
 #include "text/Codificacao.h"
 #include "FluxosMemoria.h"
 #include "lote/Lote.h"
+#include "lote/SaidaLote.h"
 #include "geomag/ModelosEmbutidos.h"
 #include "text/Numeros.h"
 #include "text/Sexagesimal.h"
@@ -86,8 +87,15 @@ struct LoteTest : ::testing::Test {
     }
     ~LoteTest() override { fs::remove_all(pasta); }
 
+    // The whole run on the named files, as the programs do it.
     void Executa() {
-        Calculo1(config, ModeloIgrf10Wmm2010(), modelo, confirma, observador, resultado);
+        resultado = {};
+        const ModeloDoLote preparo = PreparaModeloLote(config, ModeloIgrf10Wmm2010(), modelo);
+        EntradaArquivo entrada(config.ArquivoEntrada);
+        SaidaProvisoria arquivo(config.ArquivoSaida, &config.ArquivoEntrada);
+        SaidaTexto saida(arquivo);
+        ProcessaLote(entrada, saida, {config, preparo, modelo, confirma, observador, resultado});
+        entrada.Fecha();
     }
 
     // The sentence that ends the message of a run that stopped after writing lines.
@@ -141,8 +149,9 @@ struct LoteTest : ::testing::Test {
     std::string Processa(std::string_view entrada) {
         FonteMemoria fonte(entrada);
         DestinoMemoria destino;
-        ProcessaLote(fonte, destino, PreparaModeloLote(config, ModeloIgrf10Wmm2010(), modelo),
-                     config, modelo, confirma, observador, resultado);
+        const ModeloDoLote preparo = PreparaModeloLote(config, ModeloIgrf10Wmm2010(), modelo);
+        SaidaTexto saida(destino);
+        ProcessaLote(fonte, saida, {config, preparo, modelo, confirma, observador, resultado});
         return destino.Bytes;
     }
 };
@@ -692,8 +701,9 @@ TEST_F(LoteTest, ResultsDoNotDependOnTheNumberOfThreads) {
             DestinoMemoria destino;
             std::string erro;
             try {
-                ProcessaLote(fonte, destino, preparo, config, modelo, confirma, observador,
-                             resultado);
+                SaidaTexto saida(destino);
+                ProcessaLote(fonte, saida,
+                             {config, preparo, modelo, confirma, observador, resultado});
             } catch (const ErroLinha& e) {
                 erro = e.what();
             }
@@ -731,8 +741,9 @@ TEST_F(LoteTest, OpenStreamsAreFlushedAndLeftOpen) {
     {
         EntradaArquivo fonte(in, std::nullopt); // a pipe: size unknown
         SaidaArquivo destino(out);
-        ProcessaLote(fonte, destino, PreparaModeloLote(config, ModeloIgrf10Wmm2010(), modelo),
-                     config, modelo, confirma, observador, resultado);
+        const ModeloDoLote preparo = PreparaModeloLote(config, ModeloIgrf10Wmm2010(), modelo);
+        SaidaTexto saida(destino);
+        ProcessaLote(fonte, saida, {config, preparo, modelo, confirma, observador, resultado});
     }
     EXPECT_EQ(Le(config.ArquivoSaida), ComoArquivo({LinhaGeodesica("-29,354428", "-50,3612", 100),
                                                     LinhaGeodesica("1", "2", 3)}));
