@@ -6,11 +6,13 @@
 #include "text/Codificacao.h"
 #include "FluxosMemoria.h"
 #include "lote/Lote.h"
+#include "lote/SaidaCsv.h"
 #include "lote/SaidaLote.h"
 #include "geomag/ModelosEmbutidos.h"
 #include "text/Numeros.h"
 #include "text/Sexagesimal.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdint>
@@ -563,6 +565,28 @@ TEST_F(LoteTest, StopRequestKeepsTheLinesWrittenAndTheResultAsItWas) {
     EXPECT_FALSE(fs::exists(parcial));
     EXPECT_EQ(Le(config.ArquivoSaida), anterior);
     EXPECT_EQ(std::distance(fs::directory_iterator(pasta), fs::directory_iterator()), 2);
+}
+
+TEST_F(LoteTest, AStopAskedEndsACsvRunAsItEndsAText) {
+    std::string linhas = "LAT;LON;ALT\r\n";
+    for (int i = 0; i < 10000; ++i)
+        linhas += "-29,35;-50,36;100\r\n";
+    Grava(config.ArquivoEntrada, linhas);
+    config.Formato = Compacto;
+    observador.pararApos = 5000;
+    const ModeloDoLote preparo = PreparaModeloLote(config, ModeloIgrf10Wmm2010(), modelo);
+    EntradaArquivo entrada(config.ArquivoEntrada);
+    SaidaProvisoria arquivo(config.ArquivoSaida, &config.ArquivoEntrada);
+    SaidaCsv csv(arquivo);
+    ProcessaLote(entrada, csv, {config, preparo, modelo, confirma, observador, resultado});
+    EXPECT_EQ(resultado.Fim, FimLote::Interrompido);
+    EXPECT_GE(resultado.Pontos, 5000u);
+    EXPECT_LT(resultado.Pontos, 10000u);
+    EXPECT_FALSE(fs::exists(config.ArquivoSaida));
+    // The header and a row per point handed on.
+    const std::string parcial = Le(config.ArquivoSaida + ".parcial");
+    EXPECT_EQ(static_cast<std::uint64_t>(std::count(parcial.begin(), parcial.end(), '\n')),
+              resultado.Pontos + 1);
 }
 
 TEST_F(LoteTest, InputThatCannotBeOpenedStopsBeforeTheResultExists) {
