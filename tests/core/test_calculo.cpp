@@ -125,9 +125,9 @@ TEST_F(CalculoTest, PlanePointIsConvertedInTheChosenHemisphere) {
     for (const auto hemisferio : {Sul, Norte}) {
         SCOPED_TRACE(hemisferio == Sul ? "Sul" : "Norte");
         EstadoCalculo plano = estado;
-        double latitude = 0, longitude = 0;
-        PlanoParaGeodesica(ConstantesSad69, latitude, longitude, hemisferio == Sul, -51.0, 741000.0,
-                           6958000.0, 500000.0, 10000000.0, 0.9996);
+        const auto [latitude, longitude] = PlanoParaGeodesica(
+            ConstantesSad69, {-51.0, 500000.0, 10000000.0, 0.9996, hemisferio == Sul}, 741000.0,
+            6958000.0);
 
         const auto r = Calculo(plano, Utm, hemisferio, ModeloIgrf10Wmm2010(), modelo, confirma);
         ASSERT_TRUE(r);
@@ -163,10 +163,11 @@ TEST_F(CalculoTest, PlanePointLongitudeIsWithin180Degrees) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.este);
         const SistemaPlano& sistema = *SistemaDoTipo(caso.tipo);
-        double latitude = 0, longitude = 0;
-        PlanoParaGeodesica(ConstantesSad69, latitude, longitude, caso.hemisferio == Sul,
-                           caso.meridiano, caso.este, caso.norte, sistema.FalsoEste,
-                           sistema.FalsoNorte, sistema.FatorEscala);
+        const auto [latitude, longitude] = PlanoParaGeodesica(
+            ConstantesSad69,
+            {caso.meridiano, sistema.FalsoEste, sistema.FalsoNorte, sistema.FatorEscala,
+             caso.hemisferio == Sul},
+            caso.este, caso.norte);
         ASSERT_GT(longitude, 180.0); // what the plane formulas give
         EstadoCalculo plano = estado;
         plano.MeridianoCentral = caso.meridiano;
