@@ -315,14 +315,14 @@ CodigoSaida ExecutaLote(const OpcoesLote& opcoes) {
         EntradaComProgresso comProgresso(*entrada, observador);
         const CapturaSinais sinais;
         SaidaArquivo saidaPadrao(stdout);
+        const ConfirmaAviso confirma = aviso.Confirmacao();
+        const CorridaLote corrida{config, preparo, modelo, confirma, observador, resultado};
         const std::string* nomeEntrada =
             config.ArquivoEntrada == Padrao ? nullptr : &config.ArquivoEntrada;
         if (FormatoSig(formato))
-            ModuloGisDoLote().ProcessaLote(formato, comProgresso, nomeEntrada, preparo, config,
-                                           modelo, aviso.Confirmacao(), observador, resultado);
+            ModuloGisDoLote().ProcessaLote(formato, comProgresso, nomeEntrada, corrida);
         else
-            ProcessaTextoOuCsv(formato, comProgresso, &saidaPadrao, nomeEntrada, preparo, config,
-                               modelo, aviso.Confirmacao(), observador, resultado);
+            ProcessaTextoOuCsv(formato, comProgresso, &saidaPadrao, nomeEntrada, corrida);
     }
     entrada->Fecha();
     if (resultado.Fim == FimLote::Cancelado)

@@ -15,6 +15,7 @@ add_library(pexal_core STATIC
     core/text/Numeros.cpp
     core/text/Sexagesimal.cpp
     # geomag/: field models, readers, catalogue, automatic choice, synthesis
+    core/geomag/AmbienteModelos.cpp
     core/geomag/CalculaDeclinacao.cpp
     core/geomag/DataParaAno.cpp
     core/geomag/EscolhaModelo.cpp
@@ -41,13 +42,18 @@ add_library(pexal_core STATIC
     core/mapas/Isolinhas.cpp
     # lote/: the batch: lines, workers, files, CSV, records
     core/lote/Arquivos.cpp
+    core/lote/BlocoLinhas.cpp
     core/lote/EntradaCsv.cpp
+    core/lote/EntregaOrdenada.cpp
     core/lote/FonteDecodificada.cpp
     core/lote/LeitorLinhas.cpp
+    core/lote/LinhaLote.cpp
     core/lote/Lote.cpp
     core/lote/NomeSaida.cpp
+    core/lote/OficinaLote.cpp
     core/lote/RegistrosLote.cpp
-    core/lote/SaidaCsv.cpp)
+    core/lote/SaidaCsv.cpp
+    core/lote/SaidaTexto.cpp)
 # The version header is generated into the build tree beside the core's headers.
 configure_file(core/Versao.h.in ${CMAKE_CURRENT_BINARY_DIR}/core/Versao.h @ONLY)
 target_include_directories(pexal_core PUBLIC ${PEXAL_CORE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/core)

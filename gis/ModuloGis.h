@@ -65,10 +65,7 @@ public:
 
     // A batch run into a GIS file (gpkg, geojson, kml, shp): as ProcessaNoFormato.
     virtual void ProcessaLote(FormatoSaidaLote formato, FonteEntrada& entrada,
-                              const std::string* nomeEntrada, const ModeloDoLote& preparo,
-                              const ConfiguracaoLote& config, ModeloGeomagnetico& modelo,
-                              const ConfirmaAviso& confirma, ObservadorLote& observador,
-                              ResultadoLote& resultado) = 0;
+                              const std::string* nomeEntrada, const CorridaLote& corrida) = 0;
 
 protected:
     ~ModuloGis() = default;

@@ -24,12 +24,8 @@ public:
     }
 
     void ProcessaLote(FormatoSaidaLote formato, FonteEntrada& entrada,
-                      const std::string* nomeEntrada, const ModeloDoLote& preparo,
-                      const ConfiguracaoLote& config, ModeloGeomagnetico& modelo,
-                      const ConfirmaAviso& confirma, ObservadorLote& observador,
-                      ResultadoLote& resultado) override {
-        ProcessaNoFormato(formato, entrada, nullptr, nomeEntrada, preparo, config, modelo,
-                          confirma, observador, resultado);
+                      const std::string* nomeEntrada, const CorridaLote& corrida) override {
+        ProcessaNoFormato(formato, entrada, nullptr, nomeEntrada, corrida);
     }
 };
 

@@ -20,7 +20,7 @@ public:
 // True for the formats written through GDAL (gpkg, geojson, kml, shp).
 bool FormatoSig(FormatoSaidaLote formato);
 
-// Runs the lines of `entrada` into config.ArquivoSaida ("-": `saidaPadrao`,
+// Runs the lines of `entrada` into the run's ArquivoSaida ("-": `saidaPadrao`,
 // text and CSV only; an error when null) in `formato`. A named file replaces an earlier one only
 // when the run completes; a run that stops keeps its lines in the .parcial
 // file and a thrown ErroPexal's message says so. `nomeEntrada` (null for a
@@ -28,16 +28,10 @@ bool FormatoSig(FormatoSaidaLote formato);
 // Throws ErroEntradaSaida for a GIS format without a file or without GDAL.
 // Defined in the library pexal_gis (gis/SaidasSig.cpp), with GDAL where there is one.
 void ProcessaNoFormato(FormatoSaidaLote formato, FonteEntrada& entrada, DestinoSaida* saidaPadrao,
-                       const std::string* nomeEntrada, const ModeloDoLote& preparo,
-                       const ConfiguracaoLote& config, ModeloGeomagnetico& modelo,
-                       const ConfirmaAviso& confirma, ObservadorLote& observador,
-                       ResultadoLote& resultado);
+                       const std::string* nomeEntrada, const CorridaLote& corrida);
 
 // ProcessaNoFormato for text and CSV, without GDAL.
 void ProcessaTextoOuCsv(FormatoSaidaLote formato, FonteEntrada& entrada, DestinoSaida* saidaPadrao,
-                        const std::string* nomeEntrada, const ModeloDoLote& preparo,
-                        const ConfiguracaoLote& config, ModeloGeomagnetico& modelo,
-                        const ConfirmaAviso& confirma, ObservadorLote& observador,
-                        ResultadoLote& resultado);
+                        const std::string* nomeEntrada, const CorridaLote& corrida);
 
 } // namespace pexal

@@ -12,27 +12,20 @@
 namespace pexal {
 
 void ProcessaNoFormato(FormatoSaidaLote formato, FonteEntrada& entrada, DestinoSaida* saidaPadrao,
-                       const std::string* nomeEntrada, const ModeloDoLote& preparo,
-                       const ConfiguracaoLote& config, ModeloGeomagnetico& modelo,
-                       const ConfirmaAviso& confirma, ObservadorLote& observador,
-                       ResultadoLote& resultado) {
+                       const std::string* nomeEntrada, const CorridaLote& corrida) {
     if (!FormatoSig(formato)) {
-        ProcessaTextoOuCsv(formato, entrada, saidaPadrao, nomeEntrada, preparo, config, modelo,
-                           confirma, observador, resultado);
+        ProcessaTextoOuCsv(formato, entrada, saidaPadrao, nomeEntrada, corrida);
         return;
     }
-    const std::string& nome = config.ArquivoSaida;
+    const std::string& nome = corrida.Config.ArquivoSaida;
     if (nome == "-")
         throw ErroEntradaSaida("Os formatos gpkg, geojson, kml e shp precisam de um arquivo "
                                "de saída, não da saída padrão.");
     if (nomeEntrada && MesmoArquivo(*nomeEntrada, nome))
         throw ErroEntradaSaida(MensagemSaidaIgualEntrada);
 #ifdef PEXAL_COM_GDAL
-    SaidaOgr ogr(nome, formato, config.Datum, observador);
-    DestinoDescartado descarte;
-    GravaAoConcluir(ogr, nome, resultado, [&] {
-        ProcessaLote(entrada, descarte, preparo, config, modelo, confirma, ogr, resultado);
-    });
+    SaidaOgr ogr(nome, formato, corrida.Config.Datum);
+    ProcessaLote(entrada, ogr, corrida);
 #else
     throw ErroEntradaSaida("Esta versão não grava arquivos de SIG (sem GDAL).");
 #endif

@@ -29,6 +29,7 @@ add_executable(pexal_tests
     tests/core/test_modelos.cpp
     tests/core/test_nome_saida.cpp
     tests/core/test_numeros.cpp
+    tests/core/test_portavel.cpp
     tests/core/test_saidas_lote.cpp
     tests/core/test_sexagesimal.cpp
     tests/core/test_tres_nortes.cpp)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/comum/GuiModelos.h"
 
+#include "geomag/AmbienteModelos.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
@@ -15,10 +17,6 @@ QSettings Configuracoes() {
     return QSettings(QStringLiteral("PEXAL"), QStringLiteral("PEXAL"));
 }
 
-std::string Variavel(const char* nome) {
-    return qEnvironmentVariable(nome).toStdString();
-}
-
 std::filesystem::path Caminho(const QString& texto) {
     return std::filesystem::path(texto.toStdU16String());
 }
@@ -26,15 +24,9 @@ std::filesystem::path Caminho(const QString& texto) {
 } // namespace
 
 CatalogoModelos CatalogoDoAmbiente() {
-    AmbienteModelos ambiente;
-    ambiente.PexalModelos = Variavel("PEXAL_MODELOS");
-    ambiente.XdgDataHome = Variavel("XDG_DATA_HOME");
-    ambiente.Home = Variavel("HOME");
-    ambiente.AppData = Variavel("APPDATA");
     const QDir bin(QCoreApplication::applicationDirPath());
-    ambiente.PastaInstalada =
-        Caminho(QDir::cleanPath(bin.absoluteFilePath(QStringLiteral("../share/pexal/modelos"))));
-    return CarregaCatalogo(PastasDeModelos(ambiente));
+    return CatalogoDoProcesso(
+        Caminho(QDir::cleanPath(bin.absoluteFilePath(QStringLiteral("../share/pexal/modelos")))));
 }
 
 QString EscolhaSalva() {

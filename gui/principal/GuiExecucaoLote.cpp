@@ -62,14 +62,14 @@ void ExecucaoLote::Inicia(const ConfiguracaoLote& config, FormatoSaidaLote forma
     const auto inicio = std::chrono::steady_clock::now();
     Trabalho = std::thread([this, config, formato, &campo, inicio,
                             pergunta = ConfirmacaoNaJanela(std::move(confirma))] {
-        // Calculo1, reading through EntradaContada for the bar.
+        // The whole run, reading through EntradaContada for the bar.
         try {
             ModeloGeomagnetico modelo;
             const ModeloDoLote preparo = PreparaModeloLote(config, campo, modelo);
             EntradaArquivo arquivo(config.ArquivoEntrada);
             EntradaContada entrada(arquivo, *Observador);
-            ProcessaNoFormato(formato, entrada, nullptr, &config.ArquivoEntrada, preparo, config,
-                              modelo, pergunta, *Observador, ResultadoDoLote);
+            ProcessaNoFormato(formato, entrada, nullptr, &config.ArquivoEntrada,
+                              {config, preparo, modelo, pergunta, *Observador, ResultadoDoLote});
             arquivo.Fecha();
         } catch (...) {
             FalhaDoLote = std::current_exception();

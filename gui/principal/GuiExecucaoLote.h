@@ -35,7 +35,7 @@ public:
     ExecucaoLote(const ExecucaoLote&) = delete;
     ExecucaoLote& operator=(const ExecucaoLote&) = delete;
 
-    // Starts the whole run of lote/Lote.h Calculo1 on `config` with `campo`,
+    // Starts the whole run of the batch (lote/Lote.h) on `config` with `campo`,
     // which must outlive the run; `confirma` is asked on this object's thread.
     // Nothing happens while a run goes on.
     void Inicia(const ConfiguracaoLote& config, FormatoSaidaLote formato, const ModeloCampo& campo,

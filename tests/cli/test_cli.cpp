@@ -11,6 +11,7 @@
 #include "mapas/DiagramaDeclinacao.h"
 #include "text/Codificacao.h"
 #include "lote/Lote.h"
+#include "lote/SaidaLote.h"
 #include "gui/estado/EstadoCalculo.h"
 #include "geomag/ModelosEmbutidos.h"
 #include "text/Datas.h"
@@ -302,7 +303,12 @@ std::string ResultadoDoNucleo(const fs::path& entrada, FormatoAngulo formato,
     ModeloGeomagnetico modelo;
     ObservadorLote observador;
     ResultadoLote resultado;
-    Calculo1(config, ModeloIgrf10Wmm2010(), modelo, nullptr, observador, resultado);
+    const ModeloDoLote preparo = PreparaModeloLote(config, ModeloIgrf10Wmm2010(), modelo);
+    EntradaArquivo arquivoEntrada(config.ArquivoEntrada);
+    SaidaProvisoria arquivoSaida(config.ArquivoSaida, &config.ArquivoEntrada);
+    SaidaTexto saida(arquivoSaida);
+    const ConfirmaAviso semAviso;
+    ProcessaLote(arquivoEntrada, saida, {config, preparo, modelo, semAviso, observador, resultado});
     const std::string bytes = Le(config.ArquivoSaida);
     fs::remove(config.ArquivoSaida);
     return bytes;
