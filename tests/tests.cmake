@@ -14,6 +14,7 @@ add_executable(pexal_tests
     tests/core/test_datas.cpp
     tests/core/test_folhas.cpp
     tests/core/test_formato_regional.cpp
+    tests/core/test_geodesica_para_plano.cpp
     tests/core/test_geodesy_convergencia.cpp
     tests/core/test_geodesy_estado.cpp
     tests/core/test_geodesy_utransf.cpp
@@ -28,6 +29,8 @@ add_executable(pexal_tests
     tests/core/test_modelos.cpp
     tests/core/test_nome_saida.cpp
     tests/core/test_numeros.cpp
+    tests/core/test_poligonal.cpp
+    tests/core/test_rumos.cpp
     tests/core/test_saidas_lote.cpp
     tests/core/test_sexagesimal.cpp
     tests/core/test_tres_nortes.cpp)
