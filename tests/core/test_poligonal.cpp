@@ -6,7 +6,10 @@
 
 #include "geodesy/Convergencia.h"
 #include "geodesy/GeodesicaParaPlano.h"
+#include "geomag/EscolhaModelo.h"
 #include "ponto/CalculaPonto.h"
+#include "ponto/Calculo.h"
+#include "ponto/DeclinacoesDoModelo.h"
 #include "ponto/Memorial.h"
 #include "ponto/Poligonal.h"
 #include "ponto/RelatorioPoligonal.h"
@@ -224,6 +227,15 @@ TEST(Poligonal, TextbookTraverseMisclosurePrecisionAndCompassRule) {
     }
     // Shoelace of the adjusted vertices, worked by hand.
     EXPECT_NEAR(l.AreaQuadricula, 59763.786, 0.005);
+
+    const std::string relatorio = RelatorioPoligonal(r);
+    for (const char* trecho :
+         {"Rumos da escritura: norte da quadrícula.\n", "Distâncias dadas já na quadrícula.\n",
+          "Az. quadrícula", "  141°13'50\"  ", "\nD        499.782,403  7.004.993,812",
+          "Erro linear de fechamento: 0,045 m, azimute da quadrícula 172°05'16\".\n",
+          "Perímetro (na quadrícula): 1.009,700 m.\n", "Precisão relativa: 1 : 22.517.\n",
+          "Área na quadrícula UTM (vértices compensados): 59.763,79 m² (5,9764 ha).\n"})
+        EXPECT_NE(relatorio.find(trecho), std::string::npos) << trecho << "\n" << relatorio;
 }
 
 TEST(Poligonal, RefusesWhatCannotBeCalculated) {
@@ -252,6 +264,30 @@ TEST(Poligonal, RefusesWhatCannotBeCalculated) {
     foraDaZona.Lados[1].Azimute = 111; // about east on the grid
     foraDaZona.Lados[1].Distancia = 2e6; // 2000 km: beyond the zone
     refusa(foraDaZona, "este");
+}
+
+TEST(DeclinacoesDoModelo, TheModelChosenForTheDateAsForAPoint) {
+    CatalogoModelos catalogo;
+    DeclinacoesDoModelo fonte(catalogo, "automatico", DatumGeodesico::Sirgas2000, 600);
+    PedidoPonto ponto;
+    ponto.Datum = DatumGeodesico::Sirgas2000;
+    ponto.Latitude = -22.5;
+    ponto.Longitude = -47.5;
+    ponto.Altitude = 600;
+    for (const year_month_day data : {1958y / May / 12d, 2026y / December / 17d}) {
+        ponto.Data = data;
+        const double ano = AnoDaData(data);
+        ModeloGeomagnetico modelo;
+        const auto esperado =
+            CalculaPedido(ponto, ModeloAutomatico(catalogo, ano), modelo, {});
+        EXPECT_DOUBLE_EQ(fonte(-22.5, -47.5, ano), esperado->Declinacao);
+    }
+    ASSERT_EQ(fonte.ModelosUsados().size(), 2u);
+    EXPECT_EQ(fonte.ModelosUsados()[0].Nome, "igrf14");
+    EXPECT_EQ(fonte.ModelosUsados()[1].Nome, "wmm2025");
+    EXPECT_TRUE(fonte.Avisos().empty());
+    fonte(-22.5, -47.5, AnoDaData(1890y / January / 1d)); // before every model
+    EXPECT_EQ(fonte.Avisos().size(), 1u);
 }
 
 std::string Le(const std::string& caminho) {
