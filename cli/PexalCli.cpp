@@ -11,6 +11,7 @@
 #include "cli/ComandoGrade.h"
 #endif
 #include "cli/ComandoMeridiano.h"
+#include "cli/ComandoPoligonal.h"
 #include "cli/ComandoPonto.h"
 #include "cli/ModelosCli.h"
 #ifdef PEXAL_COM_DIAGRAMA
@@ -96,8 +97,12 @@ int ExecutaPexalCli(int argc, char** argv) {
     CLI::App* comandoCarta = RegistraCarta(app, carta);
     CLI::App* comandoAzimute = RegistraAzimute(app, azimute);
     CLI::App* comandoModelos = RegistraModelos(app);
+    OpcoesPoligonal poligonal;
+    OpcoesRumo rumo;
+    CLI::App* comandoPoligonal = RegistraPoligonal(app, poligonal);
+    CLI::App* comandoRumo = RegistraRumo(app, rumo);
     for (CLI::App* comando : {comandoPonto, comandoLote, comandoMeridiano, comandoCarta,
-                              comandoAzimute, comandoModelos})
+                              comandoAzimute, comandoModelos, comandoPoligonal, comandoRumo})
         ConfiguraComando(*comando);
 #ifdef PEXAL_COM_GDAL
     OpcoesGrade grade;
@@ -128,6 +133,10 @@ int ExecutaPexalCli(int argc, char** argv) {
             return Termina(ExecutaModelos());
         if (comandoAzimute->parsed())
             return Termina(ExecutaAzimute(azimute));
+        if (comandoPoligonal->parsed())
+            return Termina(ExecutaPoligonal(poligonal));
+        if (comandoRumo->parsed())
+            return Termina(ExecutaRumo(rumo));
 #ifdef PEXAL_COM_GDAL
         if (comandoGrade->parsed())
             return Termina(ExecutaGrade(grade));
