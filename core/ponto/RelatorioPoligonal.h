@@ -17,8 +17,9 @@ std::string RelatorioPoligonal(const ResultadoPoligonal& resultado,
                                const std::vector<std::string>& notas = {});
 
 // The CSV as the batch writes it: UTF-8 with a byte order mark, ";", decimal
-// comma, CR LF, one header line (ColunasPoligonal), one row per side and
-// reading; angles in decimal degrees (6 decimals), metres (3 decimals).
+// comma, CR LF, one header line, one row per side and reading (the
+// coordinates are the side's end vertex's); angles in decimal degrees (6
+// decimals, latitude and longitude 8), metres (3), scale factors (8).
 std::string CsvPoligonal(const ResultadoPoligonal& resultado);
 
 // "magnetico", "verdadeiro" or "quadricula": the north a reading took.
