@@ -5,6 +5,7 @@
 #include "cli/ComandoCarta.h"
 #include "cli/ComandoLote.h"
 #include "cli/ComandoMeridiano.h"
+#include "cli/ComandoPoligonal.h"
 #include "cli/ComandoPonto.h"
 #include "cli/ModelosCli.h"
 #ifdef PEXAL_COM_MODULO_GIS
@@ -35,6 +36,8 @@ std::vector<std::unique_ptr<Comando>> TabelaComandos() {
     tabela.push_back(Com<OpcoesMeridiano>(RegistraMeridiano, ExecutaMeridiano));
     tabela.push_back(Com<OpcoesCarta>(RegistraCarta, ExecutaCarta));
     tabela.push_back(Com<OpcoesAzimute>(RegistraAzimute, ExecutaAzimute));
+    tabela.push_back(Com<OpcoesPoligonal>(RegistraPoligonal, ExecutaPoligonal));
+    tabela.push_back(Com<OpcoesRumo>(RegistraRumo, ExecutaRumo));
     tabela.push_back(Com<SemOpcoes>([](CLI::App& app, SemOpcoes&) { return RegistraModelos(app); },
                                     [](const SemOpcoes&) { return ExecutaModelos(); }));
 #ifdef PEXAL_COM_MODULO_GIS

@@ -17,6 +17,7 @@ add_library(pexal_cli STATIC
     cli/ComandoCarta.cpp
     cli/ComandoLote.cpp
     cli/ComandoMeridiano.cpp
+    cli/ComandoPoligonal.cpp
     cli/ComandoPonto.cpp
     cli/ErrosDeUso.cpp
     cli/FormatoAmbiente.cpp

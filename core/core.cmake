@@ -26,16 +26,24 @@ add_library(pexal_core STATIC
     core/geomag/MontaModelos.cpp
     # geodesy/: datums, plane systems, convergence, meridians
     core/geodesy/Convergencia.cpp
+    core/geodesy/GeodesicaParaPlano.cpp
     core/geodesy/Meridianos.cpp
     core/geodesy/SistemasPlanos.cpp
     core/geodesy/UTransf.cpp
     # sheets/: map-sheet names
     core/sheets/Folhas.cpp
-    # ponto/: request, point calculation, result line, azimuths
+    # ponto/: request, point calculation, result line, azimuths, traverses
     core/ponto/Azimutes.cpp
     core/ponto/CalculaPonto.cpp
     core/ponto/Calculo.cpp
+    core/ponto/DeclinacoesDoModelo.cpp
+    core/ponto/LeituraLados.cpp
     core/ponto/LinhaResultado.cpp
+    core/ponto/Memorial.cpp
+    core/ponto/Poligonal.cpp
+    core/ponto/RelatorioPoligonal.cpp
+    core/ponto/Rumos.cpp
+    core/ponto/TextosPoligonal.cpp
     # mapas/: grid, isolines, diagram data
     core/mapas/DiagramaDeclinacao.cpp
     core/mapas/GradeDeclinacao.cpp

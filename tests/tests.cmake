@@ -11,10 +11,12 @@ add_executable(pexal_tests
     tests/cli/test_cli.cpp
     tests/cli/test_cli_isogonas.cpp
     tests/cli/test_cli_opcoes.cpp
+    tests/cli/test_cli_poligonal.cpp
     tests/core/test_codificacao.cpp
     tests/core/test_datas.cpp
     tests/core/test_folhas.cpp
     tests/core/test_formato_regional.cpp
+    tests/core/test_geodesica_para_plano.cpp
     tests/core/test_geodesy_convergencia.cpp
     tests/core/test_geodesy_estado.cpp
     tests/core/test_geodesy_utransf.cpp
@@ -29,7 +31,9 @@ add_executable(pexal_tests
     tests/core/test_modelos.cpp
     tests/core/test_nome_saida.cpp
     tests/core/test_numeros.cpp
+    tests/core/test_poligonal.cpp
     tests/core/test_portavel.cpp
+    tests/core/test_rumos.cpp
     tests/core/test_saidas_lote.cpp
     tests/core/test_sexagesimal.cpp
     tests/core/test_tres_nortes.cpp)
