@@ -6,6 +6,7 @@ include(GoogleTest)
 
 add_executable(pexal_tests
     tests/core/test_algarismos_decimais.cpp
+    tests/core/test_articulacao.cpp
     tests/core/test_caixas_ponto.cpp
     tests/core/test_calculo.cpp
     tests/cli/test_cli.cpp
