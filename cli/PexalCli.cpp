@@ -6,6 +6,7 @@
 #include "cli/CodigosSaida.h"
 #include "cli/ComandoAzimute.h"
 #include "cli/ComandoCarta.h"
+#include "cli/ComandoFolhas.h"
 #include "cli/ComandoLote.h"
 #ifdef PEXAL_COM_GDAL
 #include "cli/ComandoGrade.h"
@@ -90,14 +91,16 @@ int ExecutaPexalCli(int argc, char** argv) {
     OpcoesMeridiano meridiano;
     OpcoesCarta carta;
     OpcoesAzimute azimute;
+    OpcoesFolhas folhas;
     CLI::App* comandoPonto = RegistraPonto(app, ponto);
     CLI::App* comandoLote = RegistraLote(app, lote);
     CLI::App* comandoMeridiano = RegistraMeridiano(app, meridiano);
     CLI::App* comandoCarta = RegistraCarta(app, carta);
     CLI::App* comandoAzimute = RegistraAzimute(app, azimute);
+    CLI::App* comandoFolhas = RegistraFolhas(app, folhas);
     CLI::App* comandoModelos = RegistraModelos(app);
     for (CLI::App* comando : {comandoPonto, comandoLote, comandoMeridiano, comandoCarta,
-                              comandoAzimute, comandoModelos})
+                              comandoAzimute, comandoFolhas, comandoModelos})
         ConfiguraComando(*comando);
 #ifdef PEXAL_COM_GDAL
     OpcoesGrade grade;
@@ -128,6 +131,8 @@ int ExecutaPexalCli(int argc, char** argv) {
             return Termina(ExecutaModelos());
         if (comandoAzimute->parsed())
             return Termina(ExecutaAzimute(azimute));
+        if (comandoFolhas->parsed())
+            return Termina(ExecutaFolhas(folhas));
 #ifdef PEXAL_COM_GDAL
         if (comandoGrade->parsed())
             return Termina(ExecutaGrade(grade));

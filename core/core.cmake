@@ -30,6 +30,7 @@ add_library(pexal_core STATIC
     core/geodesy/UTransf.cpp
     # sheets/: map-sheet names
     core/sheets/Articulacao.cpp
+    core/sheets/CsvFolhas.cpp
     core/sheets/Folhas.cpp
     # ponto/: request, point calculation, result line, azimuths
     core/ponto/Azimutes.cpp

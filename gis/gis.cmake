@@ -12,7 +12,7 @@ add_library(pexal_gis STATIC
 target_include_directories(pexal_gis PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(pexal_gis PUBLIC pexal_core)
 if(TARGET GDAL::GDAL)
-    target_sources(pexal_gis PRIVATE gis/Gdal.cpp gis/SaidaOgr.cpp)
+    target_sources(pexal_gis PRIVATE gis/Gdal.cpp gis/SaidaFolhas.cpp gis/SaidaOgr.cpp)
     target_link_libraries(pexal_gis PUBLIC GDAL::GDAL)
     target_compile_definitions(pexal_gis PUBLIC PEXAL_COM_GDAL)
 endif()

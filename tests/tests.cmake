@@ -10,6 +10,7 @@ add_executable(pexal_tests
     tests/core/test_caixas_ponto.cpp
     tests/core/test_calculo.cpp
     tests/cli/test_cli.cpp
+    tests/cli/test_cli_folhas.cpp
     tests/cli/test_cli_opcoes.cpp
     tests/core/test_codificacao.cpp
     tests/core/test_datas.cpp

@@ -56,7 +56,7 @@ std::int64_t Teto(double valor) { return static_cast<std::int64_t>(std::ceil(val
 
 int EscalaDoTexto(const std::string& texto) {
     std::string digitos;
-    bool comPrefixo = false;
+    bool comPrefixo = false, outros = false;
     for (char c : texto) {
         if (c >= '0' && c <= '9')
             digitos += c;
@@ -64,10 +64,10 @@ int EscalaDoTexto(const std::string& texto) {
             comPrefixo = true;
             digitos.clear();
         } else if (c != '.' && c != ' ' && c != '_')
-            digitos = "x";
+            outros = true;
     }
     for (int i = 0; i < EscalasDasFolhas; ++i)
-        if (comPrefixo && digitos == std::to_string(Denominadores[i]))
+        if (comPrefixo && !outros && digitos == std::to_string(Denominadores[i]))
             return i;
     throw ErroCampo("escala", "'" + texto +
                                   "' não é uma escala das folhas; use 1:1000000, 1:500000, "
@@ -89,7 +89,8 @@ FolhaArticulada FolhaDaGrade(std::int64_t linha, std::int64_t coluna, int escala
 
     FolhaArticulada folha;
     const std::int64_t faixa = latitude / UnidadesFaixa, fuso = longitude / UnidadesFuso;
-    folha.Nome = norte ? "N" : "S";
+    folha.Nome.reserve(24);
+    folha.Nome.assign(1, norte ? 'N' : 'S');
     folha.Nome += static_cast<char>('A' + faixa);
     folha.Nome += '-';
     folha.Nome += DoisDigitos(static_cast<int>(leste ? 31 + fuso : 30 - fuso));
@@ -123,11 +124,11 @@ Articulacao::Articulacao(double sul, double oeste, double norte, double leste, i
     ConfereEscala(escala);
     // Written so that a NaN is refused too.
     if (!(sul <= norte && oeste <= leste))
-        throw ErroCampo("área", "dê SUL OESTE NORTE LESTE, com o sul até o norte e o oeste até "
+        throw ErroCampo("Área", "dê SUL OESTE NORTE LESTE, com o sul até o norte e o oeste até "
                                 "o leste (a área não pode cruzar o antimeridiano).");
     if (!(norte >= -LatitudeMaxima && sul <= LatitudeMaxima && leste >= -LongitudeMaxima &&
           oeste <= LongitudeMaxima))
-        throw ErroCampo("área", "fora das folhas (latitude até 88°, longitude até 180°).");
+        throw ErroCampo("Área", "fora das folhas (latitude até 88°, longitude até 180°).");
     sul = std::max(sul, -LatitudeMaxima);
     norte = std::min(norte, LatitudeMaxima);
     oeste = std::max(oeste, -LongitudeMaxima);
