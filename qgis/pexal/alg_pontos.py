@@ -25,6 +25,7 @@ from . import comuns
 from .executavel import ENTRADA_INVALIDA, SUCESSO, executa, falha
 
 PONTOS_POR_LOTE = 50000  # points per run of pexal-cli
+FEICOES_POR_ESCRITA = 5000  # features handed to the sink at a time
 
 # Result fields: name, type, column of pexal-cli's CSV.
 CAMPOS_RESULTADO = [
@@ -43,8 +44,8 @@ LINHA_RECUSADA = re.compile(r", linha (\d+), (.*)$")
 
 
 def _numero(texto):
-    texto = texto.strip()
-    return float(texto.replace(".", "").replace(",", ".")) if texto else NULL
+    # The runs ask for no thousands separator: only the decimal comma to change.
+    return float(texto.replace(",", ".")) if texto else NULL
 
 
 def _data_do_valor(valor):
@@ -153,7 +154,8 @@ class DeclinacaoEmPontos(QgsProcessingAlgorithm):
                 altitude = float(feicao.attribute(i_altitude))
             por_data.setdefault(comuns.texto_data(data), (data, []))[1].append(
                 (ordem, ponto.y(), ponto.x(), altitude))
-            feedback.setProgress(20 * ordem / total)
+            if ordem % FEICOES_POR_ESCRITA == 0:
+                feedback.setProgress(20 * ordem / total)
 
         # Pass 2: pexal-cli in batches.
         resultados = {}
@@ -172,14 +174,19 @@ class DeclinacaoEmPontos(QgsProcessingAlgorithm):
 
         # Pass 3: the copy, in the source's order.
         vazios = [NULL] * len(CAMPOS_RESULTADO)
+        novas = []
         for ordem, feicao in enumerate(fonte.getFeatures()):
-            if feedback.isCanceled():
-                return {}
             nova = QgsFeature(campos)
             nova.setGeometry(feicao.geometry())
             nova.setAttributes(feicao.attributes() + resultados.get(ordem, vazios))
-            sink.addFeature(nova, QgsFeatureSink.FastInsert)
-            feedback.setProgress(90 + 10 * ordem / total)
+            novas.append(nova)
+            if len(novas) == FEICOES_POR_ESCRITA:
+                if feedback.isCanceled():
+                    return {}
+                sink.addFeatures(novas, QgsFeatureSink.FastInsert)
+                novas = []
+                feedback.setProgress(90 + 10 * ordem / total)
+        sink.addFeatures(novas, QgsFeatureSink.FastInsert)
 
         for ordem, problema in sorted(recusas.items()):
             feedback.reportError(f"Feição {ids[ordem]}: {problema}", False)
@@ -224,7 +231,7 @@ class DeclinacaoEmPontos(QgsProcessingAlgorithm):
         if os.path.exists(saida):
             os.remove(saida)
         execucao = executa(["lote", entrada, saida, "--formato", "csv", "--saida-formato", "csv",
-                            "--continuar"]
+                            "--continuar", "--separador-milhar", ""]
                            + comuns.opcoes_comuns(indice_datum, modelo, data), feedback)
         if execucao.cancelada:
             return
@@ -244,7 +251,7 @@ class DeclinacaoEmPontos(QgsProcessingAlgorithm):
             colunas = [cabecalho.index(coluna) for _, _, coluna in CAMPOS_RESULTADO]
             reais = [tipo == QVariant.Double for _, tipo, _ in CAMPOS_RESULTADO]
             i_ordem = cabecalho.index(COLUNA_ORDEM)
+            conversoes = [(c, _numero if real else str) for c, real in zip(colunas, reais)]
             for valores in leitor:
-                resultados[int(valores[i_ordem])] = [
-                    _numero(valores[c]) if real else valores[c]
-                    for c, real in zip(colunas, reais)]
+                resultados[int(valores[i_ordem])] = [converte(valores[c])
+                                                     for c, converte in conversoes]
