@@ -149,7 +149,7 @@ Articulacao::Articulacao(double sul, double oeste, double norte, double leste, i
     const double o = oeste * UnidadesPorGrauLongitude / largura;
     const double l = leste * UnidadesPorGrauLongitude / largura;
     // A sheet counts when it shares area; an edge alone does not, but a line
-    // or point takes the sheets it lies on from the south and west.
+    // or point takes the sheets north and east of an edge it lies on.
     LinhaSul = std::clamp(Piso(s), -ultimaLinha - 1, ultimaLinha);
     LinhaNorte = std::clamp(n > s ? Teto(n) - 1 : LinhaSul, LinhaSul, ultimaLinha);
     ColunaOeste = std::clamp(Piso(o), -ultimaColuna - 1, ultimaColuna);

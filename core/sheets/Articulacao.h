@@ -19,7 +19,7 @@ namespace pexal {
 inline constexpr int EscalasDasFolhas = 7;
 
 // "1:1000000" ... "1:10000" (dots and spaces between digits accepted, as in
-// "1:25.000"); throws ErroEntrada naming the scales.
+// "1:25.000"); throws ErroCampo naming the scales.
 int EscalaDoTexto(const std::string& texto);
 // 1000000 for scale 0 up to 10000 for scale 6.
 int DenominadorDaEscala(int escala);
@@ -33,12 +33,12 @@ class Articulacao {
 public:
     // The sheets that share some area with SUL..NORTE x OESTE..LESTE (decimal
     // degrees), cut to the sheets' world (latitude 88 S to 88 N). An area of
-    // no height or width counts the sheets its line or point touches from
-    // the south and west. Throws ErroEntrada for an area that is reversed,
-    // not a number, or outside the sheets.
+    // no height or width takes the sheets its line or point lies in; on a
+    // sheet edge, the sheet north or east of it. Throws ErroCampo for an area
+    // that is reversed, not a number, or outside the sheets.
     Articulacao(double sul, double oeste, double norte, double leste, int escala);
 
-    // The one sheet the sheet window names for the point; throws ErroEntrada
+    // The one sheet the sheet window names for the point; throws ErroCampo
     // when the point has none.
     static Articulacao DoPonto(double latitude, double longitude, int escala);
 
