@@ -63,9 +63,10 @@ void ConfereLadrilhos(const std::vector<FolhaArticulada>& folhas, const Area& ar
         for (std::size_t i = 0; i < linha.size(); ++i) {
             EXPECT_EQ(linha[i].LatitudeSul, linha[0].LatitudeSul);
             EXPECT_EQ(linha[i].LongitudeOeste, linhas.begin()->second[i].LongitudeOeste);
-            if (i > 0)
+            if (i > 0) {
                 ASSERT_EQ(linha[i].LongitudeOeste, linha[i - 1].LongitudeLeste)
                     << "gap or overlap in row " << norte;
+            }
         }
         sulAnterior = linha[0].LatitudeSul;
     }
