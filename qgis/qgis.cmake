@@ -47,11 +47,13 @@ if(PEXAL_TESTS)
                         RESULT_VARIABLE _sem_qgis OUTPUT_QUIET ERROR_QUIET)
     endif()
     if(PEXAL_PYTHON_QGIS AND _sem_qgis EQUAL 0)
+        # A home of its own: the user's QGIS profile is left alone.
+        file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/qgis-casa)
         add_test(NAME qgis_plugin
                  COMMAND ${PEXAL_PYTHON_QGIS} -m pytest -q -p no:cacheprovider
                          ${CMAKE_CURRENT_SOURCE_DIR}/qgis/testes)
         set_tests_properties(qgis_plugin PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PEXAL_CLI=$<TARGET_FILE:pexal-cli>;PEXAL_QGIS_PLUGIN=${CMAKE_CURRENT_BINARY_DIR}/qgis;PYTHONDONTWRITEBYTECODE=1"
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PEXAL_CLI=$<TARGET_FILE:pexal-cli>;PEXAL_QGIS_PLUGIN=${CMAKE_CURRENT_BINARY_DIR}/qgis;PYTHONDONTWRITEBYTECODE=1;HOME=${CMAKE_CURRENT_BINARY_DIR}/qgis-casa;XDG_RUNTIME_DIR=${CMAKE_CURRENT_BINARY_DIR}/qgis-casa"
             TIMEOUT 600)
     else()
         message(STATUS "QGIS para Python não encontrado: sem os testes do complemento QGIS")
