@@ -3,6 +3,7 @@
 
 #include "cli/ComandoAzimute.h"
 #include "cli/ComandoCarta.h"
+#include "cli/ComandoFolhas.h"
 #include "cli/ComandoLote.h"
 #include "cli/ComandoMeridiano.h"
 #include "cli/ComandoPoligonal.h"
@@ -36,6 +37,7 @@ std::vector<std::unique_ptr<Comando>> TabelaComandos() {
     tabela.push_back(Com<OpcoesMeridiano>(RegistraMeridiano, ExecutaMeridiano));
     tabela.push_back(Com<OpcoesCarta>(RegistraCarta, ExecutaCarta));
     tabela.push_back(Com<OpcoesAzimute>(RegistraAzimute, ExecutaAzimute));
+    tabela.push_back(Com<OpcoesFolhas>(RegistraFolhas, ExecutaFolhas));
     tabela.push_back(Com<OpcoesPoligonal>(RegistraPoligonal, ExecutaPoligonal));
     tabela.push_back(Com<OpcoesRumo>(RegistraRumo, ExecutaRumo));
     tabela.push_back(Com<SemOpcoes>([](CLI::App& app, SemOpcoes&) { return RegistraModelos(app); },

@@ -15,6 +15,7 @@ add_library(pexal_cli STATIC
     cli/CodigosSaida.cpp
     cli/ComandoAzimute.cpp
     cli/ComandoCarta.cpp
+    cli/ComandoFolhas.cpp
     cli/ComandoLote.cpp
     cli/ComandoMeridiano.cpp
     cli/ComandoPoligonal.cpp

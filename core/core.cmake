@@ -31,6 +31,8 @@ add_library(pexal_core STATIC
     core/geodesy/SistemasPlanos.cpp
     core/geodesy/UTransf.cpp
     # sheets/: map-sheet names
+    core/sheets/Articulacao.cpp
+    core/sheets/CsvFolhas.cpp
     core/sheets/Folhas.cpp
     # ponto/: request, point calculation, result line, azimuths, traverses
     core/ponto/Azimutes.cpp

@@ -9,6 +9,7 @@
 #include "lote/Lote.h"
 #include "mapas/GradeDeclinacao.h"
 #include "mapas/Isolinhas.h"
+#include "sheets/Articulacao.h"
 #include "text/FormatoRegional.h"
 
 #include <memory>
@@ -47,6 +48,15 @@ public:
     virtual void Conclui() = 0;
 };
 
+// A file of sheet frames being written (gpkg, geojson, kml, shp), frame by frame.
+class GravadorFolhas {
+public:
+    virtual ~GravadorFolhas() = default;
+    virtual void Grava(const FolhaArticulada& folha) = 0;
+    // Commits and closes the file. Throws ErroEntradaSaida.
+    virtual void Conclui() = 0;
+};
+
 class ModuloGis {
 public:
     // The number and date separators the module's texts follow.
@@ -62,6 +72,11 @@ public:
     // ErroEntradaSaida when writing fails; false (nothing written) for another extension.
     virtual bool GravaIsolinhas(const std::string& nome, DatumGeodesico datum,
                                 const std::vector<Isolinha>& linhas) = 0;
+
+    // Creates the sheet-frame file `nome` anew. Throws ErroEntradaSaida.
+    virtual std::unique_ptr<GravadorFolhas> CriaFolhas(const std::string& nome,
+                                                       FormatoSaidaLote formato,
+                                                       DatumGeodesico datum) = 0;
 
     // A batch run into a GIS file (gpkg, geojson, kml, shp): as ProcessaNoFormato.
     virtual void ProcessaLote(FormatoSaidaLote formato, FonteEntrada& entrada,

@@ -3,6 +3,7 @@
 #include "gis/GradeGeoTiff.h"
 #include "gis/IsolinhasOgr.h"
 #include "gis/ModuloGis.h"
+#include "gis/SaidaFolhas.h"
 #include "gis/SaidasLote.h"
 
 namespace pexal {
@@ -21,6 +22,11 @@ public:
     bool GravaIsolinhas(const std::string& nome, DatumGeodesico datum,
                         const std::vector<Isolinha>& linhas) override {
         return pexal::GravaIsolinhas(nome, datum, linhas);
+    }
+
+    std::unique_ptr<GravadorFolhas> CriaFolhas(const std::string& nome, FormatoSaidaLote formato,
+                                               DatumGeodesico datum) override {
+        return std::make_unique<SaidaFolhas>(nome, formato, datum);
     }
 
     void ProcessaLote(FormatoSaidaLote formato, FonteEntrada& entrada,

@@ -6,9 +6,11 @@ include(GoogleTest)
 
 add_executable(pexal_tests
     tests/core/test_algarismos_decimais.cpp
+    tests/core/test_articulacao.cpp
     tests/core/test_caixas_ponto.cpp
     tests/core/test_calculo.cpp
     tests/cli/test_cli.cpp
+    tests/cli/test_cli_folhas.cpp
     tests/cli/test_cli_isogonas.cpp
     tests/cli/test_cli_opcoes.cpp
     tests/cli/test_cli_poligonal.cpp
