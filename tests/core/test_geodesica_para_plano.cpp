@@ -38,9 +38,9 @@ TEST(GeodesicaParaPlano, InverseOfThePlaneToGeodeticSeriesWithinAMillimetre) {
                     const PontoPlano p = GeodesicaParaPlano(e, latitude, longitude, sul, meridiano,
                                                             s.FalsoEste, s.FalsoNorte,
                                                             s.FatorEscala);
-                    double lat = 0, lon = 0;
-                    PlanoParaGeodesica(e, lat, lon, sul, meridiano, p.Este, p.Norte, s.FalsoEste,
-                                       s.FalsoNorte, s.FatorEscala);
+                    const auto [lat, lon] = PlanoParaGeodesica(
+                        e, {meridiano, s.FalsoEste, s.FalsoNorte, s.FatorEscala, sul}, p.Este,
+                        p.Norte);
                     // 1 mm is 9e-9° of latitude.
                     EXPECT_NEAR(lat, latitude, 9e-9) << latitude << " " << dLongitude;
                     EXPECT_NEAR((lon - longitude) * std::cos(latitude * 0.017453292519943295),
