@@ -21,6 +21,9 @@ if(TARGET pexal_gui)
     # A whole batch run from the window, for /usr/bin/time -v.
     add_executable(pexal_bench_janela bench/gui/bench_janela_lote.cpp)
     target_link_libraries(pexal_bench_janela PRIVATE pexal_gui)
+    # The yardstick of the window's start (bench/inicio_cpu.sh).
+    add_executable(pexal_bench_janela_vazia bench/gui/janela_vazia.cpp)
+    target_link_libraries(pexal_bench_janela_vazia PRIVATE Qt6::Widgets)
     add_executable(pexal_bench_mapa bench/gui/bench_mapa.cpp)
     target_link_libraries(pexal_bench_mapa PRIVATE pexal_desenho benchmark::benchmark)
 endif()
