@@ -2,6 +2,8 @@
 #include "cli/ComandoAzimute.h"
 
 #include "ponto/Azimutes.h"
+#include "text/Erros.h"
+#include "text/LeituraAngulo.h"
 #include "text/Numeros.h"
 #include "text/Sexagesimal.h"
 
@@ -31,11 +33,12 @@ CodigoSaida ExecutaAzimute(const OpcoesAzimute& opcoes) {
     if (!de)
         throw ErroUso("--de: '" + opcoes.De + "' não é magnetico, verdadeiro nem quadricula");
     const PedidoPonto pedido = PedidoDoPonto(opcoes.Comuns, opcoes.Ponto);
-    // Checked as typed: the packed value is reduced modulo 360 when read.
-    const double digitado = TextoParaReal(opcoes.Azimute);
-    if (!(digitado >= 0 && digitado <= 360))
-        throw ErroEntrada("--azimute: '" + opcoes.Azimute + "' fora de 0 a 360 graus");
-    const double azimute = GmsParaGraus(digitado);
+    double azimute = 0;
+    try {
+        azimute = LeAnguloTexto(opcoes.Azimute, EixoAngulo::Azimute, 360, "azimute");
+    } catch (const ErroCampo& erro) {
+        throw ErroEntrada("--azimute: " + erro.Detalhe);
+    }
 
     AvisoValidade aviso(opcoes.Comuns.Estrito);
     const auto resultado = CalculaPontoDasOpcoes(opcoes.Comuns, pedido, aviso);

@@ -2,6 +2,7 @@
 #include "cli/ComandoCarta.h"
 
 #include "sheets/Folhas.h"
+#include "text/LeituraAngulo.h"
 #include "text/LeituraCampos.h"
 #include "text/Sexagesimal.h"
 
@@ -66,8 +67,8 @@ CodigoSaida ExecutaCarta(const OpcoesCarta& opcoes) {
     }
     if (opcoes.Latitude.empty() || opcoes.Longitude.empty())
         throw ErroUso("o ponto precisa de LAT e LON (ou dê --folha NOME)");
-    const double latitude = LeAnguloCompactoNaFaixa(opcoes.Latitude, 90, "latitude");
-    const double longitude = LeAnguloCompactoNaFaixa(opcoes.Longitude, 180, "longitude");
+    const double latitude = LeAnguloTexto(opcoes.Latitude, EixoAngulo::Latitude, 90, "latitude");
+    const double longitude = LeAnguloTexto(opcoes.Longitude, EixoAngulo::Longitude, 180, "longitude");
     const auto nomes = NomesDasFolhas(latitude, longitude);
     if (nomes.front().empty())
         throw ErroEntrada("'" + opcoes.Latitude + "' '" + opcoes.Longitude +

@@ -2,6 +2,7 @@
 #include "cli/ComandoMeridiano.h"
 
 #include "geodesy/Meridianos.h"
+#include "text/LeituraAngulo.h"
 #include "text/LeituraCampos.h"
 
 #include <CLI/CLI.hpp>
@@ -25,7 +26,7 @@ CLI::App* RegistraMeridiano(CLI::App& app, OpcoesMeridiano& opcoes) {
 CodigoSaida ExecutaMeridiano(const OpcoesMeridiano& opcoes) {
     DefineSeparadores(opcoes.Comuns);
     PedidoDasOpcoes(opcoes.Comuns, Hoje()); // the common options are checked alike everywhere
-    LeAnguloCompactoNaFaixa(opcoes.Longitude, 180, "longitude");
+    LeAnguloTexto(opcoes.Longitude, EixoAngulo::Longitude, 180, "longitude");
     const ResultadoMeridianos resultado = CalculaMeridianos(opcoes.Longitude);
     for (const std::string* texto :
          {&resultado.Utm, &resultado.Rtm, &resultado.Ltm, &resultado.Zona})

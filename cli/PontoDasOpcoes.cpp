@@ -5,6 +5,7 @@
 #include "cli/CodigosSaida.h"
 #include "cli/ModelosCli.h"
 #include "geomag/DataParaAno.h"
+#include "text/LeituraAngulo.h"
 #include "text/Datas.h"
 #include "text/LeituraCampos.h"
 #include "text/Numeros.h"
@@ -61,13 +62,17 @@ PedidoPonto PedidoDoPonto(const OpcoesComuns& comuns, const OpcoesCoordenadas& c
     PedidoPonto pedido = PedidoDasOpcoes(comuns, Hoje());
     // The coordinates, read as the window reads its boxes.
     if (pedido.Tipo == TipoCoordenada::Geodesica) {
-        pedido.Latitude = LeAnguloCompacto(*coordenadas.Latitude, "latitude");
-        pedido.Longitude = LeAnguloCompacto(*coordenadas.Longitude, "longitude");
+        pedido.Latitude =
+            LeAnguloTexto(*coordenadas.Latitude, EixoAngulo::Latitude, 90, "latitude");
+        pedido.Longitude =
+            LeAnguloTexto(*coordenadas.Longitude, EixoAngulo::Longitude, 180, "longitude");
     } else {
         pedido.Norte = LeNumeroDigitado(*coordenadas.Norte, "norte");
         pedido.Este = LeNumeroDigitado(*coordenadas.Este, "este");
     }
-    pedido.Altitude = LeNumeroDigitado(coordenadas.Altitude, "altitude");
+    // An empty altitude is 0 m.
+    const bool semAltitude = coordenadas.Altitude.find_first_not_of(" \t") == std::string::npos;
+    pedido.Altitude = semAltitude ? 0.0 : LeNumeroDigitado(coordenadas.Altitude, "altitude");
     return pedido;
 }
 

@@ -10,6 +10,7 @@ add_library(pexal_core STATIC
     core/text/Codificacao.cpp
     core/text/Datas.cpp
     core/text/FormatoRegional.cpp
+    core/text/LeituraAngulo.cpp
     core/text/LeituraCampos.cpp
     core/text/LeituraDecimal.cpp
     core/text/Numeros.cpp

@@ -37,6 +37,7 @@ add_executable(pexal_tests
     tests/core/test_portavel.cpp
     tests/core/test_rumos.cpp
     tests/core/test_saidas_lote.cpp
+    tests/core/test_leitura_angulo.cpp
     tests/core/test_sexagesimal.cpp
     tests/core/test_tres_nortes.cpp)
 target_include_directories(pexal_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests/suporte)

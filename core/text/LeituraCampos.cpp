@@ -60,24 +60,70 @@ bool EhNumero(std::string_view texto, size_t& marca, bool& expoente) {
     return pos == texto.size();
 }
 
+// The two digits at `pos` (missing digits are zeros).
+int ParDeDigitos(std::string_view texto, size_t pos) {
+    int valor = 0;
+    for (size_t i = pos; i < pos + 2; ++i)
+        valor = valor * 10 + (i < texto.size() && EhDigito(texto[i]) ? texto[i] - '0' : 0);
+    return valor;
+}
+
+bool SoZerosDesde(std::string_view texto, size_t pos) {
+    for (size_t i = pos; i < texto.size(); ++i)
+        if (texto[i] != '0')
+            return false;
+    return true;
+}
+
+// A packed text whose minutes or seconds are exactly 60 (only zeros after)
+// rewritten as the next minute or degree ("-31,076000" -> "-31,0800",
+// "31,60" -> "32,00"); the text itself otherwise.
+std::string LevaSessenta(std::string_view texto, size_t marca) {
+    if (marca == std::string_view::npos)
+        return std::string(texto);
+    const size_t inicio = texto.find_first_of("0123456789");
+    long graus = 0;
+    for (size_t i = inicio; i < marca; ++i) {
+        graus = graus * 10 + (texto[i] - '0');
+        if (graus > 100000)
+            return std::string(texto); // far out of range: left to the range checks
+    }
+    int minutos = ParDeDigitos(texto, marca + 1);
+    int segundos = ParDeDigitos(texto, marca + 3);
+    const bool segundos60 = segundos == 60 && SoZerosDesde(texto, marca + 5);
+    const bool minutos60 = minutos == 60 && (segundos60 || SoZerosDesde(texto, marca + 3));
+    if (!segundos60 && !minutos60)
+        return std::string(texto);
+    if (segundos60) {
+        segundos = 0;
+        ++minutos;
+    }
+    if (minutos == 60) {
+        minutos = 0;
+        ++graus;
+    }
+    std::string levado(texto.substr(0, inicio));
+    levado += std::to_string(graus);
+    levado += texto[marca];
+    levado += static_cast<char>('0' + minutos / 10);
+    levado += static_cast<char>('0' + minutos % 10);
+    levado += static_cast<char>('0' + segundos / 10);
+    levado += static_cast<char>('0' + segundos % 10);
+    return levado;
+}
+
 // Minutes and seconds of a packed value: the first two and the next two digits
 // after the decimal mark (missing digits are zeros).
 void ConfereMinutosSegundos(std::string_view texto, size_t marca, std::string_view original,
                             std::string_view campo) {
     if (marca == std::string_view::npos)
         return;
-    const auto par = [&](size_t pos) {
-        int valor = 0;
-        for (size_t i = pos; i < pos + 2; ++i)
-            valor = valor * 10 + (i < texto.size() && EhDigito(texto[i]) ? texto[i] - '0' : 0);
-        return valor;
-    };
     std::string citado(1, '\'');
     citado.append(original);
     citado += '\'';
-    if (par(marca + 1) >= 60)
+    if (ParDeDigitos(texto, marca + 1) >= 60)
         throw ErroCampo(std::string(campo), citado + " tem 60 minutos ou mais.");
-    if (par(marca + 3) >= 60)
+    if (ParDeDigitos(texto, marca + 3) >= 60)
         throw ErroCampo(std::string(campo), citado + " tem 60 segundos ou mais.");
 }
 
@@ -152,9 +198,11 @@ double LeAnguloCompacto(std::string_view texto, std::string_view campo) {
     bool expoente = false;
     if (!EhNumero(limpo, marca, expoente))
         NaoENumero(texto, campo);
-    const double valor = LeNumeroDoCampo(limpo, campo);
-    if (!expoente)
-        ConfereMinutosSegundos(limpo, marca, texto, campo);
+    if (expoente)
+        return EmGraus(LeNumeroDoCampo(limpo, campo));
+    const std::string levado = LevaSessenta(limpo, marca);
+    const double valor = LeNumeroDoCampo(levado, campo);
+    ConfereMinutosSegundos(levado, marca, texto, campo);
     return EmGraus(valor);
 }
 
@@ -166,17 +214,18 @@ double LeAnguloCompactoNaFaixa(std::string_view texto, double limite, std::strin
 
 double LeAnguloGms(std::string_view texto, std::string_view campo) {
     const std::string construido = GmsTextoParaCompacto(texto);
+    const std::string levado =
+        LevaSessenta(construido, construido.find(FormatoAtual().SeparadorDecimal));
     double valor = 0;
     try {
-        valor = ConversaoLocal(construido);
+        valor = ConversaoLocal(levado);
     } catch (const ErroConversao&) {
         NaoENumero(texto, campo);
     }
     if (!std::isfinite(valor))
         throw ErroCampo(std::string(campo),
                         "'" + std::string(texto) + "' não é um número finito.");
-    ConfereMinutosSegundos(construido, construido.find(FormatoAtual().SeparadorDecimal), texto,
-                           campo);
+    ConfereMinutosSegundos(levado, levado.find(FormatoAtual().SeparadorDecimal), texto, campo);
     return EmGraus(valor);
 }
 
