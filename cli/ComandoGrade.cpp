@@ -2,6 +2,7 @@
 #include "cli/ComandoGrade.h"
 
 #include "cli/AvisoValidade.h"
+#include "cli/CapturaSinais.h"
 #include "cli/ModelosCli.h"
 #include "cli/Modulos.h"
 #include "cli/ObservadorTerminal.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <cmath>
 #include <limits>
 #include <thread>
 
@@ -26,11 +28,29 @@ namespace {
 
 constexpr int LinhasPorBloco = 64; // rows computed and written at a time
 
-bool EhSvg(const std::string& nome) {
+// The extension of `nome` in lower case, with its dot.
+std::string Extensao(const std::string& nome) {
     std::string extensao = std::filesystem::path(nome).extension().string();
     std::transform(extensao.begin(), extensao.end(), extensao.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extensao == ".svg";
+    return extensao;
+}
+
+bool EhSvg(const std::string& nome) { return Extensao(nome) == ".svg"; }
+
+// Refuses, before anything is written, the options that would fail later.
+void VerificaOpcoes(const OpcoesGrade& opcoes) {
+    const std::string saida = Extensao(opcoes.Saida);
+    if (saida != ".tif" && saida != ".tiff")
+        throw ErroUso("--saida: a grade é um GeoTIFF; use um arquivo .tif ou .tiff.");
+    if (opcoes.Isogonas) {
+        const std::string isogonas = Extensao(*opcoes.Isogonas);
+        if (isogonas != ".gpkg" && isogonas != ".geojson" && isogonas != ".json" &&
+            isogonas != ".shp" && isogonas != ".svg")
+            throw ErroUso("--isogonas: use um arquivo .gpkg, .geojson, .shp ou .svg.");
+        if (!std::isfinite(opcoes.Intervalo) || opcoes.Intervalo <= 0)
+            throw ErroUso("--intervalo: use um número de graus maior que zero.");
+    }
 }
 
 // The isogonic lines of the area drawn over the country outlines, as SVG: the
@@ -66,6 +86,12 @@ std::vector<Isolinha> IsogonasDaGrade(const AreaGrade& area, const DimensoesGrad
     return TracaIsolinhas(area, tamanho, declinacao, NiveisIsolinhas(minimo, maximo, intervalo));
 }
 
+// A signal stopped the run: the earlier files stay as they were.
+[[noreturn]] void Interrompida() {
+    throw ErroEntradaSaida("Grade interrompida pelo sinal " + std::to_string(SinalRecebido()) +
+                           "; os arquivos anteriores ficaram como estavam.");
+}
+
 } // namespace
 
 CLI::App* RegistraGrade(CLI::App& app, OpcoesGrade& opcoes) {
@@ -96,6 +122,7 @@ CLI::App* RegistraGrade(CLI::App& app, OpcoesGrade& opcoes) {
 }
 
 CodigoSaida ExecutaGrade(const OpcoesGrade& opcoes) {
+    VerificaOpcoes(opcoes);
     DefineSeparadores(opcoes.Comuns);
     const PedidoPonto pedido = PedidoDasOpcoes(opcoes.Comuns, Hoje());
     const double ano = DataParaAno(DataParaTexto(pedido.Data));
@@ -123,6 +150,7 @@ CodigoSaida ExecutaGrade(const OpcoesGrade& opcoes) {
     }
     ModuloGis& gis = CarregaModuloGis();
     DescricaoGrade descricao{area, tamanho, pedido.Datum, DataParaTexto(pedido.Data), campo.Nome};
+    const CapturaSinais sinais;
     const auto grade = gis.CriaGeoTiff(opcoes.Saida, descricao);
 
     ObservadorTerminal barra(EhTerminal(stderr), false);
@@ -134,6 +162,8 @@ CodigoSaida ExecutaGrade(const OpcoesGrade& opcoes) {
     if (vetorial)
         todas.reserve(porLinha * static_cast<std::size_t>(tamanho.Linhas));
     for (int primeira = 0; primeira < tamanho.Linhas; primeira += LinhasPorBloco) {
+        if (SinalRecebido())
+            Interrompida();
         const int quantas = std::min(LinhasPorBloco, tamanho.Linhas - primeira);
         calculadora.CalculaLinhas(primeira, quantas, declinacao.data(), variacao.data());
         grade->GravaLinhas(primeira, quantas, declinacao.data(), variacao.data());
@@ -150,6 +180,8 @@ CodigoSaida ExecutaGrade(const OpcoesGrade& opcoes) {
         GravaMapaSvg(*opcoes.Isogonas, campo, pedido.Datum, ano, pedido.Data, area,
                      opcoes.Intervalo, threads);
     }
+    if (SinalRecebido())
+        Interrompida();
     grade->Conclui();
     barra.ZeraProgresso();
     return CodigoSaida::Sucesso;

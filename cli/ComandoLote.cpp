@@ -4,6 +4,7 @@
 #include "lote/Arquivos.h"
 #include "lote/NomeSaida.h"
 #include "cli/AvisoValidade.h"
+#include "cli/CapturaSinais.h"
 #include "cli/ObservadorTerminal.h"
 #include "cli/ModelosCli.h"
 #include "cli/Modulos.h"
@@ -41,63 +42,8 @@ ModuloGis& ModuloGisDoLote() {
 
 constexpr std::string_view Padrao = "-";
 
-// The stop signal received during a run, 0 while none.
-volatile std::sig_atomic_t SinalRecebido = 0;
-
-extern "C" void AnotaSinal(int sinal) {
-    SinalRecebido = sinal;
-}
-
-#ifdef _WIN32
-// While alive, SIGINT and SIGTERM stop the run at the next block read instead
-// of killing the program, so that the lines already computed are kept.
-class CapturaSinais {
-public:
-    CapturaSinais() {
-        SinalRecebido = 0;
-        for (std::size_t i = 0; i < std::size(Sinais); ++i)
-            Anteriores[i] = std::signal(Sinais[i], AnotaSinal);
-    }
-    ~CapturaSinais() {
-        for (std::size_t i = 0; i < std::size(Sinais); ++i)
-            std::signal(Sinais[i], Anteriores[i]);
-    }
-    CapturaSinais(const CapturaSinais&) = delete;
-    CapturaSinais& operator=(const CapturaSinais&) = delete;
-
-private:
-    static constexpr int Sinais[] = {SIGINT, SIGTERM};
-    void (*Anteriores[std::size(Sinais)])(int) = {};
-};
-#else
-// While alive, SIGINT, SIGTERM and SIGHUP stop the run at the next block read
-// instead of killing the program, so that the lines already computed are kept.
-// No SA_RESTART: a read blocked on a pipe returns at once.
-class CapturaSinais {
-public:
-    CapturaSinais() {
-        SinalRecebido = 0;
-        struct sigaction acao {};
-        acao.sa_handler = AnotaSinal;
-        sigemptyset(&acao.sa_mask);
-        for (std::size_t i = 0; i < std::size(Sinais); ++i)
-            sigaction(Sinais[i], &acao, &Anteriores[i]);
-    }
-    ~CapturaSinais() {
-        for (std::size_t i = 0; i < std::size(Sinais); ++i)
-            sigaction(Sinais[i], &Anteriores[i], nullptr);
-    }
-    CapturaSinais(const CapturaSinais&) = delete;
-    CapturaSinais& operator=(const CapturaSinais&) = delete;
-
-private:
-    static constexpr int Sinais[] = {SIGINT, SIGTERM, SIGHUP};
-    struct sigaction Anteriores[std::size(Sinais)] {};
-};
-#endif
-
 [[noreturn]] void Interrompido() {
-    throw ErroEntradaSaida("Lote interrompido pelo sinal " + std::to_string(SinalRecebido) + ".");
+    throw ErroEntradaSaida("Lote interrompido pelo sinal " + std::to_string(SinalRecebido()) + ".");
 }
 
 // The input as the batch reads it, moving the bar by the share of bytes read
@@ -108,13 +54,13 @@ public:
         : Fonte(fonte), Barra(barra), Total(fonte.Tamanho()) {}
 
     std::size_t Le(char* destino, std::size_t tamanho) override {
-        if (SinalRecebido)
+        if (SinalRecebido())
             Interrompido();
         std::size_t lidos = 0;
         try {
             lidos = Fonte.Le(destino, tamanho);
         } catch (const ErroEntradaSaida&) {
-            if (SinalRecebido)
+            if (SinalRecebido())
                 Interrompido();
             throw;
         }

@@ -16,6 +16,7 @@ add_library(pexal_cli STATIC
     cli/ComandoAzimute.cpp
     cli/ComandoCarta.cpp
     cli/ComandoFolhas.cpp
+    cli/CapturaSinais.cpp
     cli/ComandoLote.cpp
     cli/ComandoMeridiano.cpp
     cli/ComandoPoligonal.cpp

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gis/SaidaOgr.h"
 
+#include "gis/ArquivosVigiados.h"
 #include "gis/Gdal.h"
+#include "lote/Arquivos.h"
 #include "text/Codificacao.h"
 #include "text/Datas.h"
 #include "text/Erros.h"
@@ -58,6 +60,39 @@ void MoveArquivos(const fs::path& pasta, const fs::path& destino, const std::str
                        CaminhoDeUtf8(stem + Utf8DoCaminho(arquivo.path().extension())));
 }
 
+// The files that other programs keep beside a shapefile (indexes, metadata):
+// stale once the set is replaced.
+constexpr const char* Acompanhantes[] = {".qix", ".sbn", ".sbx", ".qmd", ".cpg", ".prj",
+                                          ".shp.xml", ".fix", ".aih", ".ain", ".atx",
+                                          ".ixs", ".mxs", ".xml"};
+
+// A link followed to the file it names (as the text result does).
+fs::path DestinoReal(const fs::path& destino) {
+    std::error_code erro;
+    if (!fs::is_symlink(fs::symlink_status(destino, erro)))
+        return fs::absolute(destino);
+    const fs::path alvo = fs::weakly_canonical(destino, erro);
+    return erro ? fs::absolute(destino) : alvo;
+}
+
+// Removes the sidecars of an earlier shapefile `stem` in `pasta`.
+void RemoveAcompanhantes(const fs::path& pasta, const std::string& stem) {
+    for (const char* extensao : Acompanhantes) {
+        std::error_code erro;
+        fs::remove(pasta / CaminhoDeUtf8(stem + extensao), erro);
+    }
+}
+
+// A column name that KML writes as it is into an XML attribute: the
+// characters that XML gives a meaning to (< > & " ') become "_".
+std::string NomeXmlSeguro(std::string nome) {
+    for (char& c : nome)
+        if (c == '<' || c == '>' || c == '&' || c == '"' || c == '\'' ||
+            static_cast<unsigned char>(c) < 0x20)
+            c = '_';
+    return nome;
+}
+
 // Columns stored as reals; the others are strings.
 bool ColunaReal(std::size_t i) { return (i >= 1 && i <= 7) || i == 9; }
 
@@ -69,15 +104,38 @@ SaidaOgr::SaidaOgr(const std::string& nome, FormatoSaidaLote formato, DatumGeode
     GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(Driver(formato));
     if (!driver)
         FalhaGdal("Formato indisponível para", nome);
-    const fs::path destino = CaminhoDeUtf8(nome);
-    if (fs::is_directory(destino))
+    const fs::path destino = DestinoReal(CaminhoDeUtf8(nome));
+    Destino = destino;
+    Shapefile = formato == FormatoSaidaLote::Shp;
+    std::error_code erro;
+    const fs::file_status estado = fs::status(destino, erro);
+    if (fs::is_directory(estado))
         throw ErroEntradaSaida("É uma pasta, não um arquivo: " + nome);
-    Pasta = CriaPastaTemporaria(fs::absolute(destino));
-    const std::string provisorio = Utf8DoCaminho(Pasta / destino.filename());
-    Arquivo = driver->Create(provisorio.c_str(), 0, 0, 0, GDT_Unknown, nullptr);
+    // A device or a pipe cannot take a GIS file (it is put in place by a rename).
+    if (fs::exists(estado) && !fs::is_regular_file(estado))
+        throw ErroEntradaSaida("Os formatos gpkg, geojson, kml e shp são gravados só em arquivos "
+                               "comuns, não em dispositivos ou pipes: " + nome);
+    Pasta = CriaPastaTemporaria(destino);
+    try {
+        Abre(*driver, formato, destino);
+    } catch (...) {
+        Fecha();
+        std::error_code erro;
+        fs::remove_all(Pasta, erro);
+        throw;
+    }
+}
+
+void SaidaOgr::Abre(GDALDriver& driver, FormatoSaidaLote formato, const fs::path& destino) {
+    const std::string& nome = NomeArquivo;
+    // SQLite reports its own failed writes; the other drivers go through the watch.
+    const std::string real = Utf8DoCaminho(Pasta / destino.filename());
+    const std::string provisorio =
+        formato == FormatoSaidaLote::Gpkg ? real : CaminhoVigiado(real);
+    Arquivo = driver.Create(provisorio.c_str(), 0, 0, 0, GDT_Unknown, nullptr);
     if (!Arquivo)
-        FalhaGdal("Não foi possível criar o arquivo", nome);
-    OGRSpatialReference crs = CrsEpsg(Kml ? 4326 : EpsgDoDatum(datum));
+        Falha("Não foi possível criar o arquivo");
+    OGRSpatialReference crs = CrsEpsg(Kml ? 4326 : EpsgDoDatum(Datum));
     char** opcoes = nullptr;
     if (formato == FormatoSaidaLote::Shp)
         opcoes = CSLSetNameValue(opcoes, "ENCODING", "UTF-8");
@@ -92,24 +150,42 @@ SaidaOgr::SaidaOgr(const std::string& nome, FormatoSaidaLote formato, DatumGeode
     if (!Camada) {
         GDALClose(Arquivo);
         Arquivo = nullptr;
-        FalhaGdal("Não foi possível criar a camada em", nome);
+        Falha("Não foi possível criar a camada em");
     }
-    if (Kml && datum != DatumGeodesico::Wgs84) {
-        OGRSpatialReference origem = CrsDoDatum(datum);
+    if (Kml && Datum != DatumGeodesico::Wgs84) {
+        OGRSpatialReference origem = CrsDoDatum(Datum);
         ParaWgs84 = OGRCreateCoordinateTransformation(&origem, &crs);
         if (!ParaWgs84)
-            FalhaGdal("Sem conversão para WGS-84 em", nome);
+            Falha("Sem conversão para WGS-84 em");
     }
 }
 
 SaidaOgr::~SaidaOgr() {
-    if (ParaWgs84)
-        OGRCoordinateTransformation::DestroyCT(ParaWgs84);
-    if (Arquivo)
-        GDALClose(Arquivo);
+    Fecha();
     std::error_code erro;
     if (!Pasta.empty())
         fs::remove_all(Pasta, erro);
+}
+
+void SaidaOgr::Fecha() noexcept {
+    if (ParaWgs84)
+        OGRCoordinateTransformation::DestroyCT(ParaWgs84);
+    ParaWgs84 = nullptr;
+    if (Arquivo)
+        GDALClose(Arquivo);
+    Arquivo = nullptr;
+}
+
+void SaidaOgr::VerificaGravacao() {
+    if (Pasta.empty())
+        return;
+    if (const int numeroErro = FalhaEm(Utf8DoCaminho(Pasta)))
+        throw ErroDeArquivo(numeroErro, NomeArquivo, true);
+}
+
+void SaidaOgr::Falha(const std::string& acao) {
+    VerificaGravacao(); // a failed write explains GDAL's error best
+    FalhaGdal(acao, NomeArquivo);
 }
 
 void SaidaOgr::CriaCampos(std::size_t extras) {
@@ -117,13 +193,13 @@ void SaidaOgr::CriaCampos(std::size_t extras) {
         OGRFieldDefn campo(std::string(ColunasRegistro[i]).c_str(),
                            ColunaReal(i) ? OFTReal : OFTString);
         if (Camada->CreateField(&campo) != OGRERR_NONE)
-            FalhaGdal("Não foi possível criar a coluna em", NomeArquivo);
+            Falha("Não foi possível criar a coluna em");
         IndicesFixos[i] = Camada->GetLayerDefn()->GetFieldCount() - 1;
     }
     if (Kml) {
         OGRFieldDefn campo("datum_original", OFTString);
         if (Camada->CreateField(&campo) != OGRERR_NONE)
-            FalhaGdal("Não foi possível criar a coluna em", NomeArquivo);
+            Falha("Não foi possível criar a coluna em");
         IndiceDatum = Camada->GetLayerDefn()->GetFieldCount() - 1;
     }
     ComCampos = true;
@@ -132,11 +208,14 @@ void SaidaOgr::CriaCampos(std::size_t extras) {
 
 void SaidaOgr::GaranteExtras(std::size_t extras) {
     while (IndicesExtras.size() < extras && !SemNovasColunas) {
-        OGRFieldDefn campo(NomeCampoExtra(IndicesExtras.size(), NomesExtras).c_str(), OFTString);
+        std::string nome = NomeCampoExtra(IndicesExtras.size(), NomesExtras);
+        if (Kml)
+            nome = NomeXmlSeguro(nome);
+        OGRFieldDefn campo(nome.c_str(), OFTString);
         if (Camada->CreateField(&campo) != OGRERR_NONE) {
             // KML takes no column after the first point: the surplus fields are left out.
             if (Pontos == 0)
-                FalhaGdal("Não foi possível criar a coluna em", NomeArquivo);
+                Falha("Não foi possível criar a coluna em");
             SemNovasColunas = true;
             return;
         }
@@ -180,15 +259,16 @@ void SaidaOgr::Registra(const RegistroPonto& registro) {
         feicao.SetField(IndicesExtras[k], std::string(registro.Extras[k]).c_str());
     double x = p.Longitude, y = p.Latitude;
     if (ParaWgs84 && !ParaWgs84->Transform(1, &x, &y))
-        FalhaGdal("Não foi possível converter o ponto para WGS-84 em", NomeArquivo);
+        Falha("Não foi possível converter o ponto para WGS-84 em");
     feicao.SetGeometryDirectly(new OGRPoint(x, y));
     if (Camada->CreateFeature(&feicao) != OGRERR_NONE)
-        FalhaGdal("Não foi possível gravar o ponto em", NomeArquivo);
+        Falha("Não foi possível gravar o ponto em");
     ++Pontos;
     if (Transacao && ++NaTransacao >= PontosPorTransacao) {
         if (Arquivo->CommitTransaction() != OGRERR_NONE)
-            FalhaGdal("Não foi possível gravar", NomeArquivo);
+            Falha("Não foi possível gravar");
         Transacao = false;
+        VerificaGravacao();
     }
 }
 
@@ -196,15 +276,20 @@ void SaidaOgr::Conclui() {
     if (!ComCampos)
         CriaCampos(0);
     if (Transacao && Arquivo->CommitTransaction() != OGRERR_NONE)
-        FalhaGdal("Não foi possível gravar", NomeArquivo);
+        Falha("Não foi possível gravar");
     Transacao = false;
     CPLErrorReset();
-    GDALClose(Arquivo);
-    Arquivo = nullptr;
+    Fecha();
+    // GeoJSON and KML drop the errors of their last writes: the file system saw them.
+    VerificaGravacao();
     if (CPLGetLastErrorType() >= CE_Failure)
-        FalhaGdal("Não foi possível fechar", NomeArquivo);
-    const fs::path destino = fs::absolute(CaminhoDeUtf8(NomeArquivo));
+        Falha("Não foi possível fechar");
+    const fs::path& destino = Destino;
     try {
+        if (Shapefile)
+            RemoveAcompanhantes(destino.parent_path(), Utf8DoCaminho(destino.stem()));
+        const fs::path novo = Pasta / destino.filename();
+        CopiaPermissoes(Utf8DoCaminho(destino), Utf8DoCaminho(novo));
         MoveArquivos(Pasta, destino, Utf8DoCaminho(destino.stem()));
     } catch (const fs::filesystem_error&) {
         throw ErroEntradaSaida("Não foi possível gravar " + NomeArquivo + " no lugar do arquivo anterior.");
@@ -212,6 +297,16 @@ void SaidaOgr::Conclui() {
     std::error_code erro;
     fs::remove_all(Pasta, erro);
     Pasta.clear();
+    // The points an earlier stopped run kept are now out of date.
+    const std::string parcial = Utf8DoCaminho(destino.stem()) + ".parcial";
+    const fs::path nomeParcial =
+        destino.parent_path() / CaminhoDeUtf8(parcial + Utf8DoCaminho(destino.extension()));
+    for (const std::string& arquivo : NomesGravados(Utf8DoCaminho(nomeParcial), Shapefile
+                                                        ? FormatoSaidaLote::Shp
+                                                        : FormatoSaidaLote::Gpkg))
+        fs::remove(CaminhoDeUtf8(arquivo), erro);
+    if (Shapefile)
+        RemoveAcompanhantes(destino.parent_path(), parcial);
 }
 
 std::string SaidaOgr::Interrompe() noexcept {
@@ -221,15 +316,18 @@ std::string SaidaOgr::Interrompe() noexcept {
             if (Transacao)
                 Arquivo->CommitTransaction();
             Transacao = false;
-            GDALClose(Arquivo);
-            Arquivo = nullptr;
+            Fecha();
         }
+        FalhaEm(Utf8DoCaminho(Pasta));
         if (Pontos > 0 && !Pasta.empty()) {
-            const fs::path destino = fs::absolute(CaminhoDeUtf8(NomeArquivo));
+            const fs::path& destino = Destino;
             const std::string stem = Utf8DoCaminho(destino.stem()) + ".parcial";
             MoveArquivos(Pasta, destino, stem);
-            parcial = Utf8DoCaminho(CaminhoDeUtf8(NomeArquivo).replace_filename(
-                CaminhoDeUtf8(stem + Utf8DoCaminho(destino.extension()))));
+            const fs::path nomeParcial = CaminhoDeUtf8(stem + Utf8DoCaminho(destino.extension()));
+            const fs::path dado = CaminhoDeUtf8(NomeArquivo);
+            parcial = Utf8DoCaminho(fs::is_symlink(fs::symlink_status(dado))
+                                        ? destino.parent_path() / nomeParcial
+                                        : fs::path(dado).replace_filename(nomeParcial));
         }
     } catch (...) {
         parcial.clear();
@@ -239,6 +337,20 @@ std::string SaidaOgr::Interrompe() noexcept {
         fs::remove_all(Pasta, erro);
     Pasta.clear();
     return parcial;
+}
+
+} // namespace pexal
+
+namespace pexal {
+
+std::vector<std::string> NomesGravados(const std::string& nome, FormatoSaidaLote formato) {
+    if (formato != FormatoSaidaLote::Shp)
+        return {nome};
+    const fs::path caminho = CaminhoDeUtf8(nome);
+    std::vector<std::string> nomes;
+    for (const char* extensao : {".shp", ".shx", ".dbf", ".prj", ".cpg"})
+        nomes.push_back(Utf8DoCaminho(fs::path(caminho).replace_extension(extensao)));
+    return nomes;
 }
 
 } // namespace pexal

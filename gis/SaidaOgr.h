@@ -21,10 +21,15 @@
 #include <vector>
 
 class GDALDataset;
+class GDALDriver;
 class OGRLayer;
 class OGRCoordinateTransformation;
 
 namespace pexal {
+
+// The files that an output named `nome` writes (a shapefile's .shp, .shx,
+// .dbf, .prj and .cpg), for the check against the input.
+std::vector<std::string> NomesGravados(const std::string& nome, FormatoSaidaLote formato);
 
 class SaidaOgr : public SaidaLote {
 public:
@@ -46,10 +51,19 @@ public:
     std::string Nome() const override { return NomeArquivo; }
 
 private:
+    // Creates the file in Pasta, its layer and its conversion.
+    void Abre(GDALDriver& driver, FormatoSaidaLote formato, const std::filesystem::path& destino);
+    void Fecha() noexcept; // closes the dataset and the conversion
+    // Throws ErroEntradaSaida when a write or close under Pasta failed.
+    void VerificaGravacao();
+    // Throws the write failure, else GDAL's last error after `acao`.
+    [[noreturn]] void Falha(const std::string& acao);
     void CriaCampos(std::size_t extras);
     void GaranteExtras(std::size_t extras);
 
     std::string NomeArquivo;
+    std::filesystem::path Destino; // absolute, a link followed
+    bool Shapefile = false;
     std::filesystem::path Pasta; // the temporary folder, empty once removed
     DatumGeodesico Datum;
     bool Kml;

@@ -21,9 +21,10 @@ void ProcessaNoFormato(FormatoSaidaLote formato, FonteEntrada& entrada, DestinoS
     if (nome == "-")
         throw ErroEntradaSaida("Os formatos gpkg, geojson, kml e shp precisam de um arquivo "
                                "de saída, não da saída padrão.");
-    if (nomeEntrada && MesmoArquivo(*nomeEntrada, nome))
-        throw ErroEntradaSaida(MensagemSaidaIgualEntrada);
 #ifdef PEXAL_COM_GDAL
+    for (const std::string& gravado : NomesGravados(nome, formato))
+        if (nomeEntrada && MesmoArquivo(*nomeEntrada, gravado))
+            throw ErroEntradaSaida(MensagemSaidaIgualEntrada);
     SaidaOgr ogr(nome, formato, corrida.Config.Datum);
     ProcessaLote(entrada, ogr, corrida);
 #else

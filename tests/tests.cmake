@@ -22,6 +22,7 @@ add_executable(pexal_tests
     tests/core/test_geodesy_convergencia.cpp
     tests/core/test_geodesy_estado.cpp
     tests/core/test_geodesy_utransf.cpp
+    tests/core/test_gravacao_sig.cpp
     tests/core/test_grade.cpp
     tests/core/test_isolinhas.cpp
     tests/core/test_geomag_data.cpp

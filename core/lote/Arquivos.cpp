@@ -2,6 +2,10 @@
 #include "lote/Arquivos.h"
 
 #include <cerrno>
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -192,6 +196,23 @@ std::string NomeTemporario(const std::string& destino, unsigned tentativa) {
 
 } // namespace
 
+void CopiaPermissoes(const std::string& antigo, const std::string& novo) noexcept {
+#ifndef _WIN32
+    struct stat estado {};
+    if (::stat(antigo.c_str(), &estado) != 0 || !S_ISREG(estado.st_mode))
+        return;
+    // Group (and owner) first: chown may clear the set-id bits that chmod then restores.
+    if (::chown(novo.c_str(), estado.st_uid, estado.st_gid) != 0)
+        (void)!::chown(novo.c_str(), static_cast<uid_t>(-1), estado.st_gid);
+    (void)::chmod(novo.c_str(), estado.st_mode & 07777);
+#else
+    std::error_code erro;
+    const fs::file_status estado = fs::status(CaminhoDeUtf8(antigo), erro);
+    if (!erro && fs::is_regular_file(estado))
+        fs::permissions(CaminhoDeUtf8(novo), estado.permissions(), erro);
+#endif
+}
+
 SaidaProvisoria::SaidaProvisoria(const std::string& nome, const std::string* nomeEntrada)
     : NomeDado(nome), Destino(nome) {
     if (nomeEntrada && MesmoArquivo(*nomeEntrada, nome))
@@ -252,11 +273,14 @@ void SaidaProvisoria::Conclui() {
         FechaArquivo(Arquivo, NomeDado, true);
     if (Temporario.empty())
         return;
+    CopiaPermissoes(Destino, Temporario);
     std::error_code erro;
     fs::rename(CaminhoDeUtf8(Temporario), CaminhoDeUtf8(Destino), erro);
     if (erro)
         throw ErroDeArquivo(erro.value(), NomeDado, true);
     Temporario.clear();
+    // The lines an earlier stopped run kept are now out of date.
+    fs::remove(CaminhoDeUtf8(NomeParcial(Destino)), erro);
 }
 
 std::string SaidaProvisoria::Interrompe() noexcept {

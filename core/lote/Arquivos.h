@@ -107,6 +107,11 @@ private:
     std::uint64_t Gravados = 0; // bytes handed over in full
 };
 
+// Gives the new file `novo` the mode and group of the file `antigo` it is
+// about to replace (and its owner when allowed); nothing when `antigo` does
+// not exist. Best effort: a refusal is not an error.
+void CopiaPermissoes(const std::string& antigo, const std::string& novo) noexcept;
+
 // Where a stopped run keeps its lines: "saida.txt" -> "saida.txt.parcial".
 std::string NomeParcial(const std::string& nome);
 

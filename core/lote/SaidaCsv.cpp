@@ -28,6 +28,27 @@ void AcrescentaTexto(std::string& destino, std::string_view texto) {
     destino.push_back('"');
 }
 
+// True for a number as typed: an optional sign, then digits with "," or ".".
+bool PareceNumero(std::string_view texto) {
+    if (!texto.empty() && (texto.front() == '-' || texto.front() == '+'))
+        texto.remove_prefix(1);
+    return !texto.empty() && texto.find_first_not_of("0123456789,.") == std::string_view::npos &&
+           texto.find_first_of("0123456789") != std::string_view::npos;
+}
+
+// A field that came from the input (an extra field or a name of the header):
+// one that a spreadsheet would run as a formula (=, +, -, @, tab, CR first)
+// gets a leading "'"; numbers are left as they are.
+void AcrescentaTextoDaEntrada(std::string& destino, std::string_view texto) {
+    constexpr std::string_view Formulas = "=+-@\t\r";
+    if (!texto.empty() && Formulas.find(texto.front()) != std::string_view::npos &&
+        !PareceNumero(texto)) {
+        AcrescentaTexto(destino, "'" + std::string(texto));
+        return;
+    }
+    AcrescentaTexto(destino, texto);
+}
+
 } // namespace
 
 void AcrescentaDecimalVirgula(std::string& destino, int casas, double valor) {
@@ -54,7 +75,7 @@ void SaidaCsv::EscreveCabecalho(std::size_t extras) {
     }
     for (std::size_t i = 0; i < std::max(extras, NomesExtras.size()); ++i) {
         Bytes.push_back(';');
-        AcrescentaTexto(Bytes, NomeCampoExtra(i, NomesExtras));
+        AcrescentaTextoDaEntrada(Bytes, NomeCampoExtra(i, NomesExtras));
     }
     Bytes.append("\r\n");
     ComCabecalho = true;
@@ -92,7 +113,7 @@ void SaidaCsv::Registra(const RegistroPonto& registro) {
     }
     for (const std::string_view extra : registro.Extras) {
         Bytes.push_back(';');
-        AcrescentaTexto(Bytes, extra);
+        AcrescentaTextoDaEntrada(Bytes, extra);
     }
     Bytes.append("\r\n");
     if (Bytes.size() >= LimiteBuffer)

@@ -32,6 +32,7 @@
 #include <sstream>
 #include <string>
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -1233,3 +1234,136 @@ TEST_F(CliTest, ModuloAusenteNomeadoEPontoSemModulos) {
     }
 }
 #endif
+
+namespace {
+
+// A grade run that cannot complete leaves every earlier file as it was: bad
+// options are refused before anything is written, and the grid is put in
+// place only once all its outputs are complete.
+TEST_F(CliTest, GradeRefusesBeforeWritingAndReplacesOnlyWhenComplete) {
+    Grava(pasta / "g.tif", "grade anterior");
+    Grava(pasta / "pontos.txt", "-15;-47;0\r\n");
+    const std::vector<std::string> area = {"grade", "--area", "-1", "-1", "1", "1",
+                                           "--passo", "0.5", "--data", "16/12/2026"};
+    const struct {
+        std::vector<std::string> Mais;
+        int Codigo;
+        const char* Trecho;
+    } casos[] = {
+        {{"--saida", "pontos.txt"}, Uso, ".tif ou .tiff"},
+        {{"--saida", "g.tif", "--isogonas", "iso.txt"}, Uso, "--isogonas"},
+        {{"--saida", "g.tif", "--isogonas", "iso.geojson", "--intervalo", "nan"}, Uso, "--intervalo"},
+        {{"--saida", "g.tif", "--isogonas", "falta/iso.geojson"}, Arquivo, "falta/iso.geojson"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Mais.back());
+        const auto execucao = Executa(Com(area, caso.Mais));
+        EXPECT_EQ(execucao.Codigo, caso.Codigo) << execucao.Erros;
+        EXPECT_NE(execucao.Erros.find(caso.Trecho), std::string::npos) << execucao.Erros;
+        EXPECT_EQ(Le(pasta / "g.tif"), "grade anterior");
+        EXPECT_EQ(Le(pasta / "pontos.txt"), "-15;-47;0\r\n");
+    }
+    const auto execucao = Executa(Com(area, {"--saida", "g.tif", "--isogonas", "iso.geojson"}));
+    EXPECT_EQ(execucao.Codigo, Ok) << execucao.Erros;
+    EXPECT_EQ(Le(pasta / "g.tif").substr(0, 2), "II");
+    for (const auto& entrada : fs::directory_iterator(pasta))
+        EXPECT_EQ(entrada.path().filename().string().find(".~pexal"), std::string::npos)
+            << entrada.path();
+}
+
+} // namespace
+
+namespace {
+
+// nohup: a signal ignored when the program starts does not stop the run.
+TEST_F(CliTest, SignalIgnoredAtStartStaysIgnored) {
+    const std::string linhas = "LAT;LON;ALT\r\n-15,4756;-47,5246;1172\r\n-23,3301;-46,3802;760\r\n";
+    int cano[2];
+    ASSERT_EQ(pipe(cano), 0);
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    posix_spawn_file_actions_adddup2(&acoes, cano[0], 0);
+    posix_spawn_file_actions_addclose(&acoes, cano[1]);
+    posix_spawn_file_actions_addopen(&acoes, 2, (pasta / "erros").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addchdir_np(&acoes, pasta.c_str());
+    std::vector<std::string> argumentos = {PEXAL_CLI, "lote",     "-",      "res.txt",
+                                           "--formato", "compacto", "--data", "08/03/2006"};
+    std::vector<char*> argv;
+    for (auto& argumento : argumentos)
+        argv.push_back(argumento.data());
+    argv.push_back(nullptr);
+    pid_t processo = 0;
+    // The child inherits the ignored disposition, as under nohup.
+    const auto anterior = std::signal(SIGHUP, SIG_IGN);
+    ASSERT_EQ(posix_spawn(&processo, PEXAL_CLI, &acoes, nullptr, argv.data(), environ), 0);
+    std::signal(SIGHUP, anterior);
+    posix_spawn_file_actions_destroy(&acoes);
+
+    ASSERT_EQ(write(cano[1], linhas.data(), 13), 13); // the header only
+    for (int esperando = 0; esperando < 1000; ++esperando) {
+        int pendentes = 0;
+        if (ioctl(cano[0], FIONREAD, &pendentes) != 0 || pendentes == 0)
+            break;
+        usleep(10'000);
+    }
+    usleep(100'000);
+    kill(processo, SIGHUP);
+    ASSERT_EQ(write(cano[1], linhas.data() + 13, linhas.size() - 13),
+              static_cast<ssize_t>(linhas.size() - 13));
+    close(cano[1]);
+    close(cano[0]);
+    int estado = 0;
+    waitpid(processo, &estado, 0);
+    ASSERT_TRUE(WIFEXITED(estado)) << WTERMSIG(estado);
+    EXPECT_EQ(WEXITSTATUS(estado), Ok) << Le(pasta / "erros");
+    EXPECT_EQ(Ocorrencias(Le(pasta / "res.txt"), "\r\n"), 2u);
+}
+
+} // namespace
+
+namespace {
+
+// A replaced result keeps its mode and group.
+TEST_F(CliTest, ReplacedResultKeepsItsPermissions) {
+    Grava(pasta / "e.txt", "-15,4756;-47,5246;1172\r\n");
+    for (const char* nome : {"r.txt", "r.geojson"}) {
+        SCOPED_TRACE(nome);
+        const fs::path resultado = pasta / nome;
+        Grava(resultado, "anterior");
+        ASSERT_EQ(::chmod(resultado.c_str(), 0640), 0);
+        const bool comGrupo = ::chown(resultado.c_str(), static_cast<uid_t>(-1), 12) == 0;
+        ASSERT_EQ(Executa({"lote", "e.txt", nome, "--formato", "compacto", "--sem-cabecalho",
+                           "--data", "08/03/2006"})
+                      .Codigo,
+                  Ok);
+        EXPECT_NE(Le(resultado), "anterior");
+        struct stat estado {};
+        ASSERT_EQ(::stat(resultado.c_str(), &estado), 0);
+        EXPECT_EQ(estado.st_mode & 07777, 0640u);
+        if (comGrupo)
+            EXPECT_EQ(estado.st_gid, 12u);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Fields from the input that a spreadsheet would run as formulas get a
+// leading "'" in a CSV result; numbers and the program's own texts do not.
+TEST_F(CliTest, CsvResultDefusesFormulasFromTheInput) {
+    Grava(pasta / "e.txt", "LAT;LON;ALT;=NOME;B;C;D;E\r\n"
+                           "-15,4756;-47,5246;1172;=HYPERLINK(1);-12,5;@SOMA(1);"
+                           "+cmd|' /C calc'!A0;marco\r\n");
+    ASSERT_EQ(Executa({"lote", "e.txt", "r.csv", "--formato", "compacto", "--data", "08/03/2006"})
+                  .Codigo,
+              Ok);
+    const std::string csv = Le(pasta / "r.csv");
+    EXPECT_NE(csv.find(";'=HYPERLINK(1);-12,5;'@SOMA(1);'+cmd|' /C calc'!A0;marco\r\n"),
+              std::string::npos)
+        << csv;
+    EXPECT_EQ(csv.find(";'-"), std::string::npos) << csv; // numbers and angles untouched
+}
+
+} // namespace

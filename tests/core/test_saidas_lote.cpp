@@ -405,6 +405,11 @@ TEST_P(SaidaInterrompida, ResultadoAnteriorIntactoEPontosNoParcial) {
     for (const auto& entrada : fs::directory_iterator(pasta))
         EXPECT_EQ(entrada.path().filename().string().find(".~pexal"), std::string::npos)
             << entrada.path();
+
+    // A later run that completes removes the points it kept.
+    std::ofstream(pasta / "pontos.txt", std::ios::binary | std::ios::trunc) << Entrada;
+    Lote(GetParam());
+    EXPECT_FALSE(fs::exists(parcial)) << parcial;
 }
 
 INSTANTIATE_TEST_SUITE_P(Formatos, SaidaInterrompida,
