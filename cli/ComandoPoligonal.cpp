@@ -2,7 +2,9 @@
 #include "cli/ComandoPoligonal.h"
 
 #include "cli/ModelosCli.h"
+#include "cli/Modulos.h"
 #include "cli/NomesOpcoes.h"
+#include "gis/FormatoSaida.h"
 #include "ponto/Azimutes.h"
 #include "ponto/DeclinacoesDoModelo.h"
 #include "ponto/LeituraLados.h"
@@ -83,8 +85,25 @@ void Grava(const std::string& nome, const std::string& texto) {
         throw ErroEntradaSaida("Não foi possível gravar '" + nome + "'.");
 }
 
-bool TerminaEmCsv(const std::string& nome) {
-    return nome.size() >= 4 && NormalizaItem(nome.substr(nome.size() - 4)) == ".CSV";
+// The result by the file's extension: CSV, a GIS file through the GIS
+// module, or the report.
+void GravaResultado(const std::string& nome, const ResultadoPoligonal& resultado,
+                    const std::vector<std::string>& notas) {
+    const std::optional<FormatoSaidaLote> formato =
+        nome == Padrao ? std::nullopt : FormatoDaExtensao(nome);
+    if (formato == FormatoSaidaLote::Csv) {
+        Grava(nome, CsvPoligonal(resultado));
+        return;
+    }
+    if (!formato || formato == FormatoSaidaLote::Texto) {
+        Grava(nome, RelatorioPoligonal(resultado, notas));
+        return;
+    }
+#ifdef PEXAL_COM_MODULO_GIS
+    CarregaModuloGis().GravaPoligonal(nome, *formato, resultado);
+#else
+    throw ErroUso("--saida: esta versão grava só o relatório e .csv.");
+#endif
 }
 
 // Validity warnings on stderr; with --estrito the calculation stops.
@@ -128,8 +147,9 @@ CLI::App* RegistraPoligonal(CLI::App& app, OpcoesPoligonal& opcoes) {
                       "de elevação)");
     comando
         ->add_option("--saida", opcoes.Saida,
-                     "Arquivo do resultado: .csv para planilha, qualquer outro para o relatório "
-                     "em texto; - para a saída padrão")
+                     "Arquivo do resultado: .csv para planilha; .gpkg, .geojson, .kml ou .shp "
+                     "para SIG (polígono, vértices e lados no UTM do datum); qualquer outro "
+                     "para o relatório em texto; - para a saída padrão")
         ->type_name("ARQUIVO")
         ->capture_default_str();
     comando->add_option("--memorial", opcoes.Memorial, "Grava o memorial descritivo neste arquivo")
@@ -190,8 +210,7 @@ CodigoSaida ExecutaPoligonal(const OpcoesPoligonal& opcoes) {
     for (const auto& usado : declinacoes.ModelosUsados())
         notas.push_back("Modelo geomagnético para o ano " + NumeroVirgula(usado.Ano, 4) + ": " +
                         usado.Nome + ".");
-    Grava(opcoes.Saida, TerminaEmCsv(opcoes.Saida) ? CsvPoligonal(resultado)
-                                                    : RelatorioPoligonal(resultado, notas));
+    GravaResultado(opcoes.Saida, resultado, notas);
     if (opcoes.Memorial) {
         OpcoesMemorial memorial;
         memorial.Norte = *NorteDoNome(opcoes.NorteMemorial);

@@ -9,6 +9,7 @@ add_library(pexal_desenho STATIC
     desenho/AplicacaoGrafica.cpp
     desenho/DesenhoDiagrama.cpp
     desenho/DesenhoMapa.cpp
+    desenho/DesenhoPoligonal.cpp
     desenho/Exportacao.cpp)
 target_include_directories(pexal_desenho PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(pexal_desenho PUBLIC pexal_core Qt6::Gui Qt6::Svg)

@@ -9,6 +9,7 @@
 #include "lote/Lote.h"
 #include "mapas/GradeDeclinacao.h"
 #include "mapas/Isolinhas.h"
+#include "ponto/Poligonal.h"
 #include "sheets/Articulacao.h"
 #include "text/FormatoRegional.h"
 
@@ -81,6 +82,11 @@ public:
     // A batch run into a GIS file (gpkg, geojson, kml, shp): as ProcessaNoFormato.
     virtual void ProcessaLote(FormatoSaidaLote formato, FonteEntrada& entrada,
                               const std::string* nomeEntrada, const CorridaLote& corrida) = 0;
+
+    // Writes a traverse to `nome` (gpkg, geojson, kml, shp; as GravaPoligonal
+    // in gis/SaidaPoligonal.h). Throws ErroEntradaSaida.
+    virtual void GravaPoligonal(const std::string& nome, FormatoSaidaLote formato,
+                                const ResultadoPoligonal& resultado) = 0;
 
 protected:
     ~ModuloGis() = default;

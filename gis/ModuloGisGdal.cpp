@@ -4,6 +4,7 @@
 #include "gis/IsolinhasOgr.h"
 #include "gis/ModuloGis.h"
 #include "gis/SaidaFolhas.h"
+#include "gis/SaidaPoligonal.h"
 #include "gis/SaidasLote.h"
 
 namespace pexal {
@@ -32,6 +33,11 @@ public:
     void ProcessaLote(FormatoSaidaLote formato, FonteEntrada& entrada,
                       const std::string* nomeEntrada, const CorridaLote& corrida) override {
         ProcessaNoFormato(formato, entrada, nullptr, nomeEntrada, corrida);
+    }
+
+    void GravaPoligonal(const std::string& nome, FormatoSaidaLote formato,
+                        const ResultadoPoligonal& resultado) override {
+        pexal::GravaPoligonal(nome, formato, resultado);
     }
 };
 

@@ -25,6 +25,7 @@ if(TARGET GDAL::GDAL)
         gis/GradeGeoTiff.cpp
         gis/IsolinhasOgr.cpp
         gis/SaidaFolhas.cpp
+        gis/SaidaPoligonal.cpp
         gis/SaidaOgr.cpp)
     target_link_libraries(pexal_gis PUBLIC GDAL::GDAL)
     target_compile_definitions(pexal_gis PUBLIC PEXAL_COM_GDAL)

@@ -14,6 +14,7 @@ add_executable(pexal_tests
     tests/cli/test_cli_isogonas.cpp
     tests/cli/test_cli_opcoes.cpp
     tests/cli/test_cli_poligonal.cpp
+    tests/cli/test_cli_poligonal_sig.cpp
     tests/core/test_codificacao.cpp
     tests/core/test_datas.cpp
     tests/core/test_folhas.cpp
