@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "geomag/SomasPorOrdem.h"
+
+#include "geomag/ModeloCampo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace pexal {
+
+namespace {
+
+// The constant factors of the recursions, for every degree the program accepts:
+//   P(n,m) = A(n,m) cos P(n-1,m) - B(n,m) P(n-2,m)               (m < n)
+//   P(n,n) = S(n) sin P(n-1,n-1)
+// with A = (2n-1)/sqrt(n^2-m^2), B = sqrt(((n-1)^2-m^2)/(n^2-m^2)),
+// S(1) = 1 and S(n) = sqrt((2n-1)/(2n)); the derivatives follow the same.
+struct FatoresLegendre {
+    std::vector<double> A, B; // by IndiceGauss
+    std::vector<double> S;    // by n
+    std::vector<double> Polo; // limit of P(n,1)/sin(theta) at theta = 0: sqrt(n(n+1)/2)
+
+    FatoresLegendre()
+        : A(IndiceGauss(GrauMaximoModelo + 1, 0)), B(A.size()), S(GrauMaximoModelo + 1),
+          Polo(GrauMaximoModelo + 1) {
+        for (int n = 1; n <= GrauMaximoModelo; ++n) {
+            for (int m = 0; m < n; ++m) {
+                const double n2m2 = double(n) * n - double(m) * m;
+                A[IndiceGauss(n, m)] = (2.0 * n - 1) / std::sqrt(n2m2);
+                B[IndiceGauss(n, m)] = std::sqrt(((n - 1.0) * (n - 1) - double(m) * m) / n2m2);
+            }
+            S[n] = n == 1 ? 1 : std::sqrt((2.0 * n - 1) / (2.0 * n));
+            Polo[n] = std::sqrt(n * (n + 1.0) / 2);
+        }
+    }
+};
+
+const FatoresLegendre& Fatores() {
+    static const FatoresLegendre fatores;
+    return fatores;
+}
+
+void Zera(SomasPorOrdem& s, int grau) {
+    for (auto* v : {&s.RadialG, &s.RadialH, &s.SulG, &s.SulH, &s.LesteG, &s.LesteH})
+        v->assign(static_cast<std::size_t>(grau) + 1, 0.0);
+    s.PoloG = s.PoloH = 0;
+}
+
+// Adds degree n to the sums: f = (a/r)^(n+2); p, d the row P(n,m), dP(n,m).
+void Acumula(double f, int n, const double* __restrict g, const double* __restrict h,
+             const double* __restrict p, const double* __restrict d, SomasPorOrdem& s) {
+    double* __restrict rg = s.RadialG.data();
+    double* __restrict rh = s.RadialH.data();
+    double* __restrict sg = s.SulG.data();
+    double* __restrict sh = s.SulH.data();
+    double* __restrict lg = s.LesteG.data();
+    double* __restrict lh = s.LesteH.data();
+    const double fr = (n + 1) * f;
+    for (int m = 0; m <= n; ++m) {
+        const double fp = f * p[m], fd = f * d[m], frp = fr * p[m];
+        rg[m] += g[m] * frp;
+        rh[m] += h[m] * frp;
+        sg[m] += g[m] * fd;
+        sh[m] += h[m] * fd;
+        lg[m] += g[m] * fp;
+        lh[m] += h[m] * fp;
+    }
+}
+
+} // namespace
+
+void SomaPorOrdem(double ct, double st, double rho, const double* g, const double* h, int grau,
+                  SomasPorOrdem& campo, const double* taxaG, const double* taxaH, int grauTaxas,
+                  SomasPorOrdem& taxas, TrabalhoLegendre& trabalho) {
+    const FatoresLegendre& k = Fatores();
+    Zera(campo, grau);
+    Zera(taxas, grauTaxas);
+    const std::size_t largura = static_cast<std::size_t>(grau) + 2;
+    for (int i = 0; i < 3; ++i) {
+        trabalho.P[i].assign(largura, 0.0);
+        trabalho.DP[i].assign(largura, 0.0);
+    }
+    // Rows n, n-1 and n-2.
+    double* p0 = trabalho.P[0].data();
+    double* p1 = trabalho.P[1].data();
+    double* p2 = trabalho.P[2].data();
+    double* d0 = trabalho.DP[0].data();
+    double* d1 = trabalho.DP[1].data();
+    double* d2 = trabalho.DP[2].data();
+    p1[0] = 1; // P(0,0); dP(0,0) = 0
+    const bool noPolo = st == 0;
+
+    double f = rho * rho; // rho^(n+2)
+    double sinalPolo = ct; // ct^(n+1), ct = +-1 at a pole
+    for (int n = 1; n <= grau; ++n) {
+        f *= rho;
+        sinalPolo *= ct;
+        const double* __restrict a = k.A.data() + IndiceGauss(n, 0);
+        const double* __restrict b = k.B.data() + IndiceGauss(n, 0);
+        p2[n - 1] = 0; // row n-2 ends at m = n-2
+        d2[n - 1] = 0;
+        for (int m = 0; m < n; ++m) {
+            p0[m] = a[m] * ct * p1[m] - b[m] * p2[m];
+            d0[m] = a[m] * (ct * d1[m] - st * p1[m]) - b[m] * d2[m];
+        }
+        p0[n] = k.S[n] * st * p1[n - 1];
+        d0[n] = k.S[n] * (ct * p1[n - 1] + st * d1[n - 1]);
+
+        const std::size_t linha = IndiceGauss(n, 0);
+        Acumula(f, n, g + linha, h + linha, p0, d0, campo);
+        if (n <= grauTaxas)
+            Acumula(f, n, taxaG + linha, taxaH + linha, p0, d0, taxas);
+        if (noPolo) {
+            const double polo = f * k.Polo[n] * sinalPolo;
+            campo.PoloG += g[linha + 1] * polo;
+            campo.PoloH += h[linha + 1] * polo;
+            if (n <= grauTaxas) {
+                taxas.PoloG += taxaG[linha + 1] * polo;
+                taxas.PoloH += taxaH[linha + 1] * polo;
+            }
+        }
+        // Row n becomes n-1, n-1 becomes n-2; the old n-2 is overwritten next.
+        std::swap(p2, p1);
+        std::swap(p1, p0);
+        std::swap(d2, d1);
+        std::swap(d1, d0);
+    }
+}
+
+} // namespace pexal
