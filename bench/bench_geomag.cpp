@@ -87,7 +87,7 @@ void ParNaLinhaWmmhr2025(benchmark::State& estado) {
     double longitude = -74;
     for (auto _ : estado) {
         longitude = longitude > -34 ? -74 : longitude + 1.0 / 60;
-        auto d = modelo.CalculaDeclinacoes(0, -15, longitude, 2025.5, 2026.5);
+        auto d = modelo.CalculaDeclinacoesNaLinha(0, -15, longitude, 2025.5, 2026.5);
         benchmark::DoNotOptimize(d);
     }
     estado.SetItemsProcessed(estado.iterations());

@@ -36,6 +36,7 @@ void ModeloGeomagnetico::Carrega(const ModeloCampo& modelo, double ano, double s
     SenoM.assign(static_cast<std::size_t>(std::max(GrauCampo, 1)) + 1, 0.0);
     CossenoM.assign(SenoM.size(), 0.0);
     UltimaPosicao.reset();
+    SomasProntas = false;
 }
 
 CampoDoPonto ModeloGeomagnetico::CalculaCampo(double altitudeMetros, double latitude,
@@ -51,7 +52,18 @@ CampoDoPonto ModeloGeomagnetico::CalculaCampo(double altitudeMetros, double lati
 DeclinacoesDoPonto ModeloGeomagnetico::CalculaDeclinacoes(double altitudeMetros, double latitude,
                                                           double longitude, double ano,
                                                           double anoSeguinte) {
-    const Vetores v = Sintetiza(altitudeMetros / 1000, latitude, longitude);
+    return Declinacoes(Sintetiza(altitudeMetros / 1000, latitude, longitude), ano, anoSeguinte);
+}
+
+DeclinacoesDoPonto ModeloGeomagnetico::CalculaDeclinacoesNaLinha(double altitudeMetros,
+                                                                 double latitude, double longitude,
+                                                                 double ano, double anoSeguinte) {
+    return Declinacoes(SintetizaNaLinha(altitudeMetros / 1000, latitude, longitude), ano,
+                       anoSeguinte);
+}
+
+DeclinacoesDoPonto ModeloGeomagnetico::Declinacoes(const Vetores& v, double ano,
+                                                   double anoSeguinte) const {
     const double dt1 = ano - EpocaModelo, dt2 = anoSeguinte - EpocaModelo; // years
     const double x1 = v.X + dt1 * v.TaxaX, y1 = v.Y + dt1 * v.TaxaY;
     const double x2 = v.X + dt2 * v.TaxaX, y2 = v.Y + dt2 * v.TaxaY;
@@ -61,17 +73,52 @@ DeclinacoesDoPonto ModeloGeomagnetico::CalculaDeclinacoes(double altitudeMetros,
 
 ModeloGeomagnetico::Vetores ModeloGeomagnetico::Sintetiza(double alturaKm, double latitude,
                                                          double longitude) {
-    if (!UltimaPosicao || alturaKm != UltimaPosicao->AlturaKm ||
-        latitude != UltimaPosicao->Latitude) {
-        CalculaPosicao(alturaKm, latitude);
-        const Posicao& p = *UltimaPosicao;
+    Posiciona(alturaKm, latitude);
+    CalculaTermosLongitude(longitude);
+    const Posicao& p = *UltimaPosicao;
+    ComponentesEsfericas campo, taxas;
+    SintetizaPonto(p.CosColat, p.SenColat, RaioReferencia / p.Raio, SenoM.data(), CossenoM.data(),
+                   G.data(), H.data(), GrauCampo, TaxaG.data(), TaxaH.data(), GrauTaxas, Trabalho,
+                   campo, taxas);
+    return NoReferencialGeodesico(campo, taxas);
+}
+
+ModeloGeomagnetico::Vetores ModeloGeomagnetico::SintetizaNaLinha(double alturaKm, double latitude,
+                                                                double longitude) {
+    Posiciona(alturaKm, latitude);
+    const Posicao& p = *UltimaPosicao;
+    if (!SomasProntas) {
         SomaPorOrdem(p.CosColat, p.SenColat, RaioReferencia / p.Raio, G.data(), H.data(),
                      GrauCampo, SomasCampo, TaxaG.data(), TaxaH.data(), GrauTaxas, SomasTaxas,
                      Trabalho);
+        SomasProntas = true;
     }
-    const Posicao& p = *UltimaPosicao;
+    CalculaTermosLongitude(longitude);
+    const ComponentesEsfericas campo =
+        ComponentesDasSomas(SomasCampo, GrauCampo, p.SenColat, SenoM.data(), CossenoM.data());
+    const ComponentesEsfericas taxas =
+        GrauTaxas > 0
+            ? ComponentesDasSomas(SomasTaxas, GrauTaxas, p.SenColat, SenoM.data(), CossenoM.data())
+            : ComponentesEsfericas{};
+    return NoReferencialGeodesico(campo, taxas);
+}
 
-    // sin(m * longitude) and cos(m * longitude) by the angle-sum recurrence.
+// Rotation of the spherical components into the geodetic frame.
+ModeloGeomagnetico::Vetores
+ModeloGeomagnetico::NoReferencialGeodesico(const ComponentesEsfericas& campo,
+                                           const ComponentesEsfericas& taxas) const {
+    const Posicao& p = *UltimaPosicao;
+    const auto norte = [&](const ComponentesEsfericas& c) {
+        return -c.Sul * p.CosRotacao - c.Radial * p.SenRotacao;
+    };
+    const auto abaixo = [&](const ComponentesEsfericas& c) {
+        return c.Sul * p.SenRotacao - c.Radial * p.CosRotacao;
+    };
+    return {norte(campo), campo.Leste, abaixo(campo), norte(taxas), taxas.Leste, abaixo(taxas)};
+}
+
+// sin(m * longitude) and cos(m * longitude) by the angle-sum recurrence.
+void ModeloGeomagnetico::CalculaTermosLongitude(double longitude) {
     const double lambda = longitude * GrausParaRadianos;
     const double s1 = std::sin(lambda), c1 = std::cos(lambda);
     double* seno = SenoM.data();
@@ -82,29 +129,15 @@ ModeloGeomagnetico::Vetores ModeloGeomagnetico::Sintetiza(double alturaKm, doubl
         seno[m] = s1 * cosseno[m - 1] + c1 * seno[m - 1];
         cosseno[m] = c1 * cosseno[m - 1] - s1 * seno[m - 1];
     }
+}
 
-    // Spherical components (radial outward, southward, eastward) of one set
-    // of sums, rotated into the geodetic frame.
-    const bool noPolo = p.SenColat == 0;
-    const auto componentes = [&](const SomasPorOrdem& s, int grau, double& x, double& y,
-                                 double& z) {
-        double radial = 0, sul = 0, lesteVezesSeno = 0;
-        for (int m = 0; m <= grau; ++m) {
-            radial += s.RadialG[m] * cosseno[m] + s.RadialH[m] * seno[m];
-            sul -= s.SulG[m] * cosseno[m] + s.SulH[m] * seno[m];
-            lesteVezesSeno += m * (s.LesteG[m] * seno[m] - s.LesteH[m] * cosseno[m]);
-        }
-        const double leste = noPolo ? s.PoloG * seno[1] - s.PoloH * cosseno[1]
-                                    : lesteVezesSeno / p.SenColat;
-        x = -sul * p.CosRotacao - radial * p.SenRotacao;
-        y = leste;
-        z = sul * p.SenRotacao - radial * p.CosRotacao;
-    };
-    Vetores v{};
-    componentes(SomasCampo, GrauCampo, v.X, v.Y, v.Z);
-    if (GrauTaxas > 0)
-        componentes(SomasTaxas, GrauTaxas, v.TaxaX, v.TaxaY, v.TaxaZ);
-    return v;
+// The position is worked out again only for a new height or latitude.
+void ModeloGeomagnetico::Posiciona(double alturaKm, double latitude) {
+    if (UltimaPosicao && alturaKm == UltimaPosicao->AlturaKm &&
+        latitude == UltimaPosicao->Latitude)
+        return;
+    CalculaPosicao(alturaKm, latitude);
+    SomasProntas = false;
 }
 
 // Geocentric colatitude, radius and the rotation to the ellipsoid normal of a

@@ -9,11 +9,10 @@
 // How: the field is linear in the coefficients, and the coefficients are
 // linear in time, so the field at t is the field of the epoch's coefficients
 // plus (t - epoch) times the field of the rates; the crustal degrees (above
-// the rates' degree) are summed once whatever the year. For a geocentric
-// radius and colatitude the Legendre functions are summed over the degree for
-// each order (SomasPorOrdem), which costs O(N^2); a longitude then costs O(N).
-// The sums are kept while the height and latitude repeat, as along a row of a
-// grid.
+// the rates' degree) are summed once whatever the year. A point costs O(N^2)
+// (one Legendre recursion). Along a row of a grid the Legendre functions are
+// summed over the degree for each order once per height and latitude
+// (SomasPorOrdem); each longitude then costs O(N).
 
 #include "geomag/ElementosCampo.h"
 #include "geomag/ModeloCampo.h"
@@ -49,6 +48,13 @@ public:
     DeclinacoesDoPonto CalculaDeclinacoes(double altitudeMetros, double latitude, double longitude,
                                           double ano, double anoSeguinte);
 
+    // CalculaDeclinacoes for many longitudes at one height and latitude, as a
+    // row of a grid: the per-order sums are kept while the height and latitude
+    // repeat. Equal to CalculaDeclinacoes up to rounding.
+    DeclinacoesDoPonto CalculaDeclinacoesNaLinha(double altitudeMetros, double latitude,
+                                                 double longitude, double ano,
+                                                 double anoSeguinte);
+
     int Grau() const { return GrauCampo; }    // N of the loaded epoch
     double Epoca() const { return EpocaModelo; } // decimal year of the loaded epoch
 
@@ -60,6 +66,12 @@ private:
         double TaxaX, TaxaY, TaxaZ;
     };
     Vetores Sintetiza(double alturaKm, double latitude, double longitude);
+    Vetores SintetizaNaLinha(double alturaKm, double latitude, double longitude);
+    Vetores NoReferencialGeodesico(const ComponentesEsfericas& campo,
+                                   const ComponentesEsfericas& taxas) const;
+    DeclinacoesDoPonto Declinacoes(const Vetores& v, double ano, double anoSeguinte) const;
+    void CalculaTermosLongitude(double longitude);
+    void Posiciona(double alturaKm, double latitude);
     void CalculaPosicao(double alturaKm, double latitude);
 
     int GrauCampo = 0;
@@ -77,7 +89,8 @@ private:
         double CosRotacao, SenRotacao;         // geocentric radius to ellipsoid normal
     };
     std::optional<Posicao> UltimaPosicao; // none right after a load
-    SomasPorOrdem SomasCampo, SomasTaxas;  // at UltimaPosicao
+    bool SomasProntas = false;             // SomasCampo and SomasTaxas are at UltimaPosicao
+    SomasPorOrdem SomasCampo, SomasTaxas;
     TrabalhoLegendre Trabalho;
     std::vector<double> SenoM, CossenoM;   // sin, cos(m * longitude)
 };

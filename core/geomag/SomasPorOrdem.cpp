@@ -41,10 +41,64 @@ const FatoresLegendre& Fatores() {
     return fatores;
 }
 
+// Sized once for a degree; later calls only clear.
 void Zera(SomasPorOrdem& s, int grau) {
-    for (auto* v : {&s.RadialG, &s.RadialH, &s.SulG, &s.SulH, &s.LesteG, &s.LesteH})
-        v->assign(static_cast<std::size_t>(grau) + 1, 0.0);
+    const std::size_t tamanho = static_cast<std::size_t>(grau) + 1;
+    for (auto* v : {&s.RadialG, &s.RadialH, &s.SulG, &s.SulH, &s.LesteG, &s.LesteH}) {
+        if (v->size() != tamanho)
+            v->resize(tamanho);
+        std::fill(v->begin(), v->end(), 0.0);
+    }
     s.PoloG = s.PoloH = 0;
+}
+
+// Row n of P(n,m) and dP(n,m)/dtheta into p0, d0 from rows n-1 (p1, d1) and
+// n-2 (p2, d2); a, b the row's factors A(n,m), B(n,m), s = S(n).
+void LinhaLegendre(int n, double ct, double st, const double* __restrict a,
+                   const double* __restrict b, double s, double* __restrict p0,
+                   const double* __restrict p1, double* __restrict p2, double* __restrict d0,
+                   const double* __restrict d1, double* __restrict d2) {
+    p2[n - 1] = 0; // row n-2 ends at m = n-2
+    d2[n - 1] = 0;
+    for (int m = 0; m < n; ++m) {
+        p0[m] = a[m] * ct * p1[m] - b[m] * p2[m];
+        d0[m] = a[m] * (ct * d1[m] - st * p1[m]) - b[m] * d2[m];
+    }
+    p0[n] = s * st * p1[n - 1];
+    d0[n] = s * (ct * p1[n - 1] + st * d1[n - 1]);
+}
+
+// Sizes the rows for a degree and sets row 0: P(0,0) = 1, dP(0,0) = 0.
+// Every value read later is written first (or set to 0 by LinhaLegendre).
+void PreparaTrabalho(TrabalhoLegendre& trabalho, int grau) {
+    const std::size_t largura = static_cast<std::size_t>(grau) + 2;
+    for (int i = 0; i < 3; ++i) {
+        if (trabalho.P[i].size() < largura) {
+            trabalho.P[i].resize(largura);
+            trabalho.DP[i].resize(largura);
+        }
+    }
+    trabalho.P[1][0] = 1;
+    trabalho.DP[1][0] = 0;
+}
+
+// Degree n of one set at a longitude: adds to the radial, southward and
+// eastward-times-sin(theta) sums, f = (a/r)^(n+2).
+void SomaGrau(double f, int n, const double* __restrict g, const double* __restrict h,
+              const double* __restrict p, const double* __restrict d,
+              const double* __restrict seno, const double* __restrict cosseno,
+              ComponentesEsfericas& c) {
+    double radial = 0, sul = 0, leste = 0;
+    for (int m = 0; m <= n; ++m) {
+        const double t1 = g[m] * cosseno[m] + h[m] * seno[m];
+        const double t2 = g[m] * seno[m] - h[m] * cosseno[m];
+        radial += t1 * p[m];
+        sul += t1 * d[m];
+        leste += m * t2 * p[m];
+    }
+    c.Radial += (n + 1) * f * radial;
+    c.Sul -= f * sul;
+    c.Leste += f * leste;
 }
 
 // Adds degree n to the sums: f = (a/r)^(n+2); p, d the row P(n,m), dP(n,m).
@@ -76,11 +130,7 @@ void SomaPorOrdem(double ct, double st, double rho, const double* g, const doubl
     const FatoresLegendre& k = Fatores();
     Zera(campo, grau);
     Zera(taxas, grauTaxas);
-    const std::size_t largura = static_cast<std::size_t>(grau) + 2;
-    for (int i = 0; i < 3; ++i) {
-        trabalho.P[i].assign(largura, 0.0);
-        trabalho.DP[i].assign(largura, 0.0);
-    }
+    PreparaTrabalho(trabalho, grau);
     // Rows n, n-1 and n-2.
     double* p0 = trabalho.P[0].data();
     double* p1 = trabalho.P[1].data();
@@ -88,7 +138,6 @@ void SomaPorOrdem(double ct, double st, double rho, const double* g, const doubl
     double* d0 = trabalho.DP[0].data();
     double* d1 = trabalho.DP[1].data();
     double* d2 = trabalho.DP[2].data();
-    p1[0] = 1; // P(0,0); dP(0,0) = 0
     const bool noPolo = st == 0;
 
     double f = rho * rho; // rho^(n+2)
@@ -96,16 +145,9 @@ void SomaPorOrdem(double ct, double st, double rho, const double* g, const doubl
     for (int n = 1; n <= grau; ++n) {
         f *= rho;
         sinalPolo *= ct;
-        const double* __restrict a = k.A.data() + IndiceGauss(n, 0);
-        const double* __restrict b = k.B.data() + IndiceGauss(n, 0);
-        p2[n - 1] = 0; // row n-2 ends at m = n-2
-        d2[n - 1] = 0;
-        for (int m = 0; m < n; ++m) {
-            p0[m] = a[m] * ct * p1[m] - b[m] * p2[m];
-            d0[m] = a[m] * (ct * d1[m] - st * p1[m]) - b[m] * d2[m];
-        }
-        p0[n] = k.S[n] * st * p1[n - 1];
-        d0[n] = k.S[n] * (ct * p1[n - 1] + st * d1[n - 1]);
+        const double* a = k.A.data() + IndiceGauss(n, 0);
+        const double* b = k.B.data() + IndiceGauss(n, 0);
+        LinhaLegendre(n, ct, st, a, b, k.S[n], p0, p1, p2, d0, d1, d2);
 
         const std::size_t linha = IndiceGauss(n, 0);
         Acumula(f, n, g + linha, h + linha, p0, d0, campo);
@@ -126,6 +168,61 @@ void SomaPorOrdem(double ct, double st, double rho, const double* g, const doubl
         std::swap(d2, d1);
         std::swap(d1, d0);
     }
+}
+
+void SintetizaPonto(double ct, double st, double rho, const double* seno, const double* cosseno,
+                    const double* g, const double* h, int grau, const double* taxaG,
+                    const double* taxaH, int grauTaxas, TrabalhoLegendre& trabalho,
+                    ComponentesEsfericas& campo, ComponentesEsfericas& taxas) {
+    const FatoresLegendre& k = Fatores();
+    PreparaTrabalho(trabalho, grau);
+    double* p0 = trabalho.P[0].data();
+    double* p1 = trabalho.P[1].data();
+    double* p2 = trabalho.P[2].data();
+    double* d0 = trabalho.DP[0].data();
+    double* d1 = trabalho.DP[1].data();
+    double* d2 = trabalho.DP[2].data();
+    campo = taxas = ComponentesEsfericas{};
+    const bool noPolo = st == 0;
+    double poloCampo = 0, poloTaxas = 0;
+
+    double f = rho * rho;  // rho^(n+2)
+    double sinalPolo = ct; // ct^(n+1), ct = +-1 at a pole
+    for (int n = 1; n <= grau; ++n) {
+        f *= rho;
+        sinalPolo *= ct;
+        const std::size_t linha = IndiceGauss(n, 0);
+        LinhaLegendre(n, ct, st, k.A.data() + linha, k.B.data() + linha, k.S[n], p0, p1, p2, d0,
+                      d1, d2);
+        SomaGrau(f, n, g + linha, h + linha, p0, d0, seno, cosseno, campo);
+        if (n <= grauTaxas)
+            SomaGrau(f, n, taxaG + linha, taxaH + linha, p0, d0, seno, cosseno, taxas);
+        if (noPolo) { // order 1 only: the limit of P(n,1) / sin(theta)
+            const double polo = f * k.Polo[n] * sinalPolo;
+            poloCampo += (g[linha + 1] * seno[1] - h[linha + 1] * cosseno[1]) * polo;
+            if (n <= grauTaxas)
+                poloTaxas += (taxaG[linha + 1] * seno[1] - taxaH[linha + 1] * cosseno[1]) * polo;
+        }
+        std::swap(p2, p1);
+        std::swap(p1, p0);
+        std::swap(d2, d1);
+        std::swap(d1, d0);
+    }
+    campo.Leste = noPolo ? poloCampo : campo.Leste / st;
+    taxas.Leste = noPolo ? poloTaxas : taxas.Leste / st;
+}
+
+ComponentesEsfericas ComponentesDasSomas(const SomasPorOrdem& s, int grau, double st,
+                                         const double* seno, const double* cosseno) {
+    ComponentesEsfericas c;
+    double lesteVezesSeno = 0;
+    for (int m = 0; m <= grau; ++m) {
+        c.Radial += s.RadialG[m] * cosseno[m] + s.RadialH[m] * seno[m];
+        c.Sul -= s.SulG[m] * cosseno[m] + s.SulH[m] * seno[m];
+        lesteVezesSeno += m * (s.LesteG[m] * seno[m] - s.LesteH[m] * cosseno[m]);
+    }
+    c.Leste = st == 0 ? s.PoloG * seno[1] - s.PoloH * cosseno[1] : lesteVezesSeno / st;
+    return c;
 }
 
 } // namespace pexal

@@ -33,6 +33,28 @@ struct TrabalhoLegendre {
     std::vector<double> P[3], DP[3];
 };
 
+// Spherical components of a field at a point, nT (or nT/year for rates):
+// radial (outward), southward, eastward.
+struct ComponentesEsfericas {
+    double Radial = 0, Sul = 0, Leste = 0;
+};
+
+// The field to degree `grau` and its rates to degree `grauTaxas` <= grau at a
+// geocentric colatitude (cosine, sine), rho = a/r and a longitude given by
+// sin(m lambda), cos(m lambda) for m = 0..max(grau, 1); one recursion, the
+// sums kept in registers. For one point; for many longitudes at the same
+// colatitude, SomaPorOrdem then ComponentesDasSomas.
+void SintetizaPonto(double cosColat, double senColat, double rho, const double* senoM,
+                    const double* cossenoM, const double* g, const double* h, int grau,
+                    const double* taxaG, const double* taxaH, int grauTaxas,
+                    TrabalhoLegendre& trabalho, ComponentesEsfericas& campo,
+                    ComponentesEsfericas& taxas);
+
+// The components at a longitude (sin, cos(m lambda)) from the sums of a
+// colatitude whose sine is senColat.
+ComponentesEsfericas ComponentesDasSomas(const SomasPorOrdem& s, int grau, double senColat,
+                                         const double* senoM, const double* cossenoM);
+
 // The sums of two sets of coefficients (the field to degree `grau` and its
 // rates to degree `grauTaxas` <= grau) at a geocentric colatitude given by its
 // cosine and sine and at rho = a/r, from one Legendre recursion. The arrays

@@ -294,3 +294,27 @@ TEST(CalculaDeclinacaoTest, PairInOnePassEqualsTwoSyntheses) {
         EXPECT_EQ(juntas.IntensidadeHorizontal, primeiro.H);
     }
 }
+
+// Along a row (per-order sums once per height and latitude, then O(N) per
+// longitude) the values are those of the point synthesis up to rounding, for
+// the degree-133 model too, at the poles and after a change of row.
+TEST(CalculaDeclinacaoTest, RowSynthesisEqualsThePointSynthesis) {
+    const ModeloCampo* modelos[] = {&ModeloWmm2025(), &ModeloWmmhr2025(), &ModeloIgrf14()};
+    const double linhas[][2] = {{0, -15}, {3000, -33.99}, {0, 90}, {0, -90}, {0, 89.9999}, {0, -15}};
+    for (const ModeloCampo* campo : modelos) {
+        ModeloGeomagnetico linha, ponto;
+        linha.Carrega(*campo, 2026.3, WgsA, WgsB);
+        ponto.Carrega(*campo, 2026.3, WgsA, WgsB);
+        for (const auto& l : linhas) {
+            for (double longitude = -180; longitude <= 180; longitude += 7.3) {
+                SCOPED_TRACE(testing::Message() << campo->Nome << " " << l[1] << " " << longitude);
+                const auto a = linha.CalculaDeclinacoesNaLinha(l[0], l[1], longitude, 2026.3, 2027.3);
+                const auto b = ponto.CalculaDeclinacoes(l[0], l[1], longitude, 2026.3, 2027.3);
+                EXPECT_NEAR(a.Declinacao, b.Declinacao, 1e-9);
+                EXPECT_NEAR(a.DeclinacaoSeguinte, b.DeclinacaoSeguinte, 1e-9);
+                EXPECT_NEAR(a.IntensidadeHorizontal, b.IntensidadeHorizontal,
+                            1e-9 * b.IntensidadeHorizontal);
+            }
+        }
+    }
+}
