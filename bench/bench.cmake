@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Benchmarks (Google Benchmark), run on purpose, never as tests:
 # build/release/pexal_bench, build/release/pexal_bench_gui and build/release/pexal_bench_mapa;
-# the window's whole batch run: build/release/pexal_bench_janela.
+# the window's whole batch run: build/release/pexal_bench_janela; the CPU of
+# one pexal-cli process against a bare one: bench/custo_cli.sh.
 find_package(benchmark REQUIRED)
 add_executable(pexal_bench
     bench/bench_geodesy.cpp
@@ -10,6 +11,8 @@ add_executable(pexal_bench
     bench/bench_lote.cpp
     bench/bench_texto.cpp)
 target_link_libraries(pexal_bench PRIVATE pexal_core benchmark::benchmark benchmark::benchmark_main)
+# The floor of bench/custo_cli.sh: a program that only prints a line.
+add_executable(pexal_bench_linha bench/linha_minima.cpp)
 
 if(TARGET pexal_gui)
     add_executable(pexal_bench_gui bench/gui/bench_memo_lote.cpp)

@@ -35,15 +35,17 @@ std::vector<PontoGeodesico> GradeGeodesica() {
     return pontos;
 }
 
+// UTM, southern hemisphere, central meridian 51° W.
+constexpr pexal::ProjecaoPlana Utm51Sul{-51.0, 500000.0, 10000000.0, 0.9996, true};
+
 void BM_PlanoParaGeodesica(benchmark::State& estado) {
     const std::vector<PontoPlano> pontos = GradePlana();
     for (auto _ : estado) {
         for (const PontoPlano& p : pontos) {
-            double latitude, longitude;
-            pexal::PlanoParaGeodesica(pexal::ConstantesSad69, latitude, longitude, true, -51.0, p.Este, p.Norte, 500000.0,
-                                      10000000.0, 0.9996);
-            benchmark::DoNotOptimize(latitude);
-            benchmark::DoNotOptimize(longitude);
+            const pexal::PontoGeodesico g =
+                pexal::PlanoParaGeodesica(pexal::ConstantesSad69, Utm51Sul, p.Este, p.Norte);
+            benchmark::DoNotOptimize(g.Latitude);
+            benchmark::DoNotOptimize(g.Longitude);
         }
     }
     estado.SetItemsProcessed(estado.iterations() * static_cast<int64_t>(pontos.size()));

@@ -12,7 +12,9 @@
 // With repetitions, "_min" is the least time: the figure least disturbed by
 // other work on the machine.
 
+#include "lote/Arquivos.h"
 #include "lote/Lote.h"
+#include "lote/SaidaLote.h"
 #include "geomag/ModelosEmbutidos.h"
 #include "text/FormatoRegional.h"
 
@@ -108,8 +110,14 @@ void LoteComModelo(benchmark::State& state, Formato formato, const ModeloCampo& 
     ModeloGeomagnetico modelo;
     ObservadorLote observador;
     ResultadoLote resultado;
+    const ConfirmaAviso semAviso;
     for (auto _ : state) {
-        Calculo1(config, campo, modelo, nullptr, observador, resultado);
+        const ModeloDoLote preparo = PreparaModeloLote(config, campo, modelo);
+        EntradaArquivo entrada(config.ArquivoEntrada);
+        SaidaProvisoria arquivo(config.ArquivoSaida, &config.ArquivoEntrada);
+        SaidaTexto saida(arquivo);
+        ProcessaLote(entrada, saida, {config, preparo, modelo, semAviso, observador, resultado});
+        entrada.Fecha();
         if (resultado.Pontos != static_cast<std::uint64_t>(pontos))
             state.SkipWithError("not every point was calculated");
     }

@@ -2,15 +2,13 @@
 #include "cli/ComandoDiagrama.h"
 
 #include "mapas/DiagramaDeclinacao.h"
-#include "cli/AplicacaoGrafica.h"
-#include "desenho/DesenhoDiagrama.h"
+#include "cli/Modulos.h"
 #include "sheets/Folhas.h"
 #include "text/Datas.h"
 #include "text/Numeros.h"
 #include "text/Sexagesimal.h"
 
 #include <CLI/CLI.hpp>
-#include <QGuiApplication>
 #include <cstdio>
 #include <memory>
 
@@ -77,8 +75,7 @@ CodigoSaida ExecutaDiagrama(const OpcoesDiagrama& opcoes) {
     dados.Data = DataParaTexto(pedido.Data);
     dados.Modelo = resultado->Modelo;
     dados.Titulo = titulo;
-    const auto aplicacao = AplicacaoGrafica();
-    ExportaDiagrama(MontaDiagrama(dados), QString::fromStdString(opcoes.Saida));
+    CarregaModuloDesenho().GravaDiagrama(MontaDiagrama(dados), opcoes.Saida);
     return CodigoSaida::Sucesso;
 }
 

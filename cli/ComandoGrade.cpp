@@ -1,27 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#ifdef PEXAL_COM_MAPA
-#include "mapas/Isolinhas.h"
-#include "cli/AplicacaoGrafica.h"
-#include "desenho/DesenhoMapa.h"
-#endif
-#include "geomag/EscolhaModelo.h"
-#include "mapas/GradeDeclinacao.h"
-#include "cli/AvisoValidade.h"
 #include "cli/ComandoGrade.h"
+
+#include "cli/AvisoValidade.h"
 #include "cli/ModelosCli.h"
+#include "cli/Modulos.h"
 #include "cli/ObservadorTerminal.h"
 #include "cli/SistemaOperacional.h"
 #include "geomag/DataParaAno.h"
-#include "gis/Gdal.h"
+#include "geomag/EscolhaModelo.h"
+#include "mapas/GradeDeclinacao.h"
+#include "mapas/Isolinhas.h"
 #include "text/Datas.h"
 #include "text/Erros.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
-#include <gdal_alg.h>
-#include <gdal_priv.h>
-#include <ogrsf_frmts.h>
+#include <limits>
 #include <thread>
 
 namespace pexal {
@@ -30,31 +26,13 @@ namespace {
 
 constexpr int LinhasPorBloco = 64; // rows computed and written at a time
 
-// The share of the work done, on the terminal's bar.
-int CPL_STDCALL ProgressoContorno(double parcela, const char*, void* barra) {
-    static_cast<ObservadorTerminal*>(barra)->MostraParcela(90 + static_cast<int>(parcela * 10));
-    return TRUE;
-}
-
-std::string Extensao(const std::string& nome) {
+bool EhSvg(const std::string& nome) {
     std::string extensao = std::filesystem::path(nome).extension().string();
     std::transform(extensao.begin(), extensao.end(), extensao.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extensao;
+    return extensao == ".svg";
 }
 
-const char* DriverVetorial(const std::string& nome) {
-    const std::string extensao = Extensao(nome);
-    if (extensao == ".gpkg")
-        return "GPKG";
-    if (extensao == ".geojson" || extensao == ".json")
-        return "GeoJSON";
-    if (extensao == ".shp")
-        return "ESRI Shapefile";
-    throw ErroUso("--isogonas: use um arquivo .gpkg, .geojson, .shp ou .svg.");
-}
-
-#ifdef PEXAL_COM_MAPA
 // The isogonic lines of the area drawn over the country outlines, as SVG: the
 // map window's drawing, from a grid of at most about 400 steps a side.
 void GravaMapaSvg(const std::string& nome, const ModeloCampo& campo, DatumGeodesico datum,
@@ -63,55 +41,29 @@ void GravaMapaSvg(const std::string& nome, const ModeloCampo& campo, DatumGeodes
     area.Passo =
         std::max(area.Passo, std::max(area.Norte - area.Sul, area.Leste - area.Oeste) / 400);
     IsogonasArea isogonas = CalculaIsogonas(campo, datum, ano, area, intervalo, threads);
-    const auto aplicacao = AplicacaoGrafica();
-    DadosMapa mapa;
+    MapaIsogonas mapa;
     mapa.Area = isogonas.Area;
     mapa.Isogonas = std::move(isogonas.Linhas);
-    mapa.Paises = ContornosAmericaDoSul();
-    mapa.Titulo =
-        QStringLiteral("Declinação magnética em ") + QString::fromStdString(DataParaTexto(data));
-    mapa.Subtitulo = QStringLiteral("Modelo ") + QString::fromStdString(campo.Nome) +
-                     QStringLiteral(" · ") +
-                     QString::fromStdString(std::string(DadosDoDatum(datum).Nome)) +
-                     QStringLiteral(" · isogônicas a cada ") + RotuloIsogona(intervalo);
-    ExportaMapa(mapa, QString::fromStdString(nome));
+    mapa.Data = DataParaTexto(data);
+    mapa.Modelo = campo.Nome;
+    mapa.Datum = datum;
+    mapa.Intervalo = intervalo;
+    CarregaModuloDesenho().GravaMapa(mapa, nome);
 }
-#endif
 
-// The isogonic lines of band 1 every `intervalo` degrees from 0 (the agonic
-// line included), each with its declination in the column "declinacao".
-void GravaIsogonas(GDALRasterBand& banda, const std::string& nome, DatumGeodesico datum,
-                   double intervalo, ObservadorTerminal& barra) {
-    GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(DriverVetorial(nome));
-    if (!driver)
-        FalhaGdal("Formato indisponível para", nome);
-    std::error_code erro;
-    std::filesystem::remove(nome, erro);
-    GDALDataset* arquivo = driver->Create(nome.c_str(), 0, 0, 0, GDT_Unknown, nullptr);
-    if (!arquivo)
-        FalhaGdal("Não foi possível criar o arquivo", nome);
-    OGRSpatialReference crs = CrsDoDatum(datum);
-    OGRLayer* camada = arquivo->CreateLayer("isogonas", &crs, wkbLineString, nullptr);
-    OGRFieldDefn id("id", OFTInteger), declinacao("declinacao", OFTReal);
-    if (!camada || camada->CreateField(&id) != OGRERR_NONE ||
-        camada->CreateField(&declinacao) != OGRERR_NONE) {
-        GDALClose(arquivo);
-        FalhaGdal("Não foi possível criar a camada em", nome);
-    }
-    char** opcoes = nullptr;
-    opcoes = CSLSetNameValue(opcoes, "LEVEL_INTERVAL", std::to_string(intervalo).c_str());
-    opcoes = CSLSetNameValue(opcoes, "LEVEL_BASE", "0");
-    opcoes = CSLSetNameValue(opcoes, "ID_FIELD", "0");
-    opcoes = CSLSetNameValue(opcoes, "ELEV_FIELD", "1");
-    arquivo->StartTransaction();
-    const CPLErr resultado =
-        GDALContourGenerateEx(&banda, camada, opcoes, ProgressoContorno, &barra);
-    CSLDestroy(opcoes);
-    arquivo->CommitTransaction();
-    CPLErrorReset();
-    GDALClose(arquivo);
-    if (resultado != CE_None || CPLGetLastErrorType() >= CE_Failure)
-        FalhaGdal("Não foi possível gravar as isogonas em", nome);
+// The isogonic lines of the grid's declination every `intervalo` degrees
+// from 0 (the agonic line included).
+std::vector<Isolinha> IsogonasDaGrade(const AreaGrade& area, const DimensoesGrade& tamanho,
+                                      const std::vector<float>& declinacao, double intervalo) {
+    float minimo = std::numeric_limits<float>::infinity(), maximo = -minimo;
+    for (const float valor : declinacao)
+        if (!std::isnan(valor)) {
+            minimo = std::min(minimo, valor);
+            maximo = std::max(maximo, valor);
+        }
+    if (minimo > maximo)
+        return {};
+    return TracaIsolinhas(area, tamanho, declinacao, NiveisIsolinhas(minimo, maximo, intervalo));
 }
 
 } // namespace
@@ -163,62 +115,42 @@ CodigoSaida ExecutaGrade(const OpcoesGrade& opcoes) {
     CalculadoraGrade calculadora(campo, pedido.Datum, ano, area, threads);
     const DimensoesGrade tamanho = calculadora.Dimensoes();
 
-    IniciaGdal();
-    GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
-    char** criacao = nullptr;
-    criacao = CSLSetNameValue(criacao, "BIGTIFF", "IF_SAFER");
-    GDALDataset* grade = driver ? driver->Create(opcoes.Saida.c_str(), tamanho.Colunas,
-                                                 tamanho.Linhas, 2, GDT_Float32, criacao)
-                                : nullptr;
-    CSLDestroy(criacao);
-    if (!grade)
-        FalhaGdal("Não foi possível criar o arquivo", opcoes.Saida);
-    double transformacao[6] = {area.Oeste - area.Passo / 2, area.Passo, 0,
-                               area.Norte + area.Passo / 2, 0,          -area.Passo};
-    grade->SetGeoTransform(transformacao);
-    const OGRSpatialReference crs = CrsDoDatum(pedido.Datum);
-    grade->SetSpatialRef(&crs);
-    grade->GetRasterBand(1)->SetDescription("declinacao");
-    grade->GetRasterBand(2)->SetDescription("variacao_anual");
-    grade->SetMetadataItem("DATA", DataParaTexto(pedido.Data).c_str());
-    grade->SetMetadataItem("MODELO", campo.Nome.c_str());
+    const bool vetorial = opcoes.Isogonas && !EhSvg(*opcoes.Isogonas);
+    if (opcoes.Isogonas && !vetorial) {
+#ifndef PEXAL_COM_MODULO_DESENHO
+        throw ErroUso("--isogonas: esta versão não grava .svg.");
+#endif
+    }
+    ModuloGis& gis = CarregaModuloGis();
+    DescricaoGrade descricao{area, tamanho, pedido.Datum, DataParaTexto(pedido.Data), campo.Nome};
+    const auto grade = gis.CriaGeoTiff(opcoes.Saida, descricao);
 
     ObservadorTerminal barra(EhTerminal(stderr), false);
     const int fimCalculo = opcoes.Isogonas ? 90 : 100;
-    std::vector<float> declinacao(static_cast<std::size_t>(LinhasPorBloco) * tamanho.Colunas);
+    const std::size_t porLinha = static_cast<std::size_t>(tamanho.Colunas);
+    std::vector<float> declinacao(LinhasPorBloco * porLinha);
     std::vector<float> variacao(declinacao.size());
-    try {
-        for (int primeira = 0; primeira < tamanho.Linhas; primeira += LinhasPorBloco) {
-            const int quantas = std::min(LinhasPorBloco, tamanho.Linhas - primeira);
-            calculadora.CalculaLinhas(primeira, quantas, declinacao.data(), variacao.data());
-            for (int banda = 1; banda <= 2; ++banda)
-                if (grade->GetRasterBand(banda)->RasterIO(
-                        GF_Write, 0, primeira, tamanho.Colunas, quantas,
-                        banda == 1 ? declinacao.data() : variacao.data(), tamanho.Colunas, quantas,
-                        GDT_Float32, 0, 0) != CE_None)
-                    FalhaGdal("Não foi possível gravar", opcoes.Saida);
-            barra.MostraParcela(static_cast<int>(static_cast<long long>(primeira + quantas) *
-                                                 fimCalculo / tamanho.Linhas));
-        }
-        if (opcoes.Isogonas && Extensao(*opcoes.Isogonas) == ".svg") {
-#ifdef PEXAL_COM_MAPA
-            GravaMapaSvg(*opcoes.Isogonas, campo, pedido.Datum, ano, pedido.Data, area,
-                         opcoes.Intervalo, threads);
-#else
-            throw ErroUso("--isogonas: esta versão não grava .svg.");
-#endif
-        } else if (opcoes.Isogonas) {
-            GravaIsogonas(*grade->GetRasterBand(1), *opcoes.Isogonas, pedido.Datum,
-                          opcoes.Intervalo, barra);
-        }
-    } catch (...) {
-        GDALClose(grade);
-        throw;
+    std::vector<float> todas; // the whole band 1, for the isogonic lines
+    if (vetorial)
+        todas.reserve(porLinha * static_cast<std::size_t>(tamanho.Linhas));
+    for (int primeira = 0; primeira < tamanho.Linhas; primeira += LinhasPorBloco) {
+        const int quantas = std::min(LinhasPorBloco, tamanho.Linhas - primeira);
+        calculadora.CalculaLinhas(primeira, quantas, declinacao.data(), variacao.data());
+        grade->GravaLinhas(primeira, quantas, declinacao.data(), variacao.data());
+        if (vetorial)
+            todas.insert(todas.end(), declinacao.begin(), declinacao.begin() + quantas * porLinha);
+        barra.MostraParcela(static_cast<int>(static_cast<long long>(primeira + quantas) *
+                                             fimCalculo / tamanho.Linhas));
     }
-    CPLErrorReset();
-    GDALClose(grade);
-    if (CPLGetLastErrorType() >= CE_Failure)
-        FalhaGdal("Não foi possível fechar", opcoes.Saida);
+    if (vetorial) {
+        if (!gis.GravaIsolinhas(*opcoes.Isogonas, pedido.Datum,
+                                IsogonasDaGrade(area, tamanho, todas, opcoes.Intervalo)))
+            throw ErroUso("--isogonas: use um arquivo .gpkg, .geojson, .shp ou .svg.");
+    } else if (opcoes.Isogonas) {
+        GravaMapaSvg(*opcoes.Isogonas, campo, pedido.Datum, ano, pedido.Data, area,
+                     opcoes.Intervalo, threads);
+    }
+    grade->Conclui();
     barra.ZeraProgresso();
     return CodigoSaida::Sucesso;
 }

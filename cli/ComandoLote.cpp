@@ -6,10 +6,12 @@
 #include "cli/AvisoValidade.h"
 #include "cli/ObservadorTerminal.h"
 #include "cli/ModelosCli.h"
+#include "cli/Modulos.h"
 #include "gis/SaidasLote.h"
 #include "cli/SistemaOperacional.h"
 #include "geomag/DataParaAno.h"
 #include "text/Datas.h"
+#include "text/Erros.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -27,6 +29,15 @@
 namespace pexal {
 
 namespace {
+
+// The GIS formats are written by the GDAL module.
+ModuloGis& ModuloGisDoLote() {
+#ifdef PEXAL_COM_MODULO_GIS
+    return CarregaModuloGis();
+#else
+    throw ErroEntradaSaida("Esta versão não grava arquivos de SIG (sem GDAL).");
+#endif
+}
 
 constexpr std::string_view Padrao = "-";
 
@@ -304,9 +315,14 @@ CodigoSaida ExecutaLote(const OpcoesLote& opcoes) {
         EntradaComProgresso comProgresso(*entrada, observador);
         const CapturaSinais sinais;
         SaidaArquivo saidaPadrao(stdout);
-        ProcessaNoFormato(formato, comProgresso, &saidaPadrao,
-                          config.ArquivoEntrada == Padrao ? nullptr : &config.ArquivoEntrada,
-                          preparo, config, modelo, aviso.Confirmacao(), observador, resultado);
+        const ConfirmaAviso confirma = aviso.Confirmacao();
+        const CorridaLote corrida{config, preparo, modelo, confirma, observador, resultado};
+        const std::string* nomeEntrada =
+            config.ArquivoEntrada == Padrao ? nullptr : &config.ArquivoEntrada;
+        if (FormatoSig(formato))
+            ModuloGisDoLote().ProcessaLote(formato, comProgresso, nomeEntrada, corrida);
+        else
+            ProcessaTextoOuCsv(formato, comProgresso, &saidaPadrao, nomeEntrada, corrida);
     }
     entrada->Fecha();
     if (resultado.Fim == FimLote::Cancelado)

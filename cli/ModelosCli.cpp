@@ -2,6 +2,7 @@
 #include "cli/ModelosCli.h"
 
 #include "cli/SistemaOperacional.h"
+#include "geomag/AmbienteModelos.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -30,13 +31,7 @@ std::string Ano(double ano) {
 } // namespace
 
 CatalogoModelos CatalogoDoAmbiente() {
-    AmbienteModelos ambiente;
-    ambiente.PexalModelos = VariavelDeAmbiente("PEXAL_MODELOS");
-    ambiente.XdgDataHome = VariavelDeAmbiente("XDG_DATA_HOME");
-    ambiente.Home = VariavelDeAmbiente("HOME");
-    ambiente.AppData = VariavelDeAmbiente("APPDATA");
-    ambiente.PastaInstalada = PastaInstalada();
-    CatalogoModelos catalogo = CarregaCatalogo(PastasDeModelos(ambiente));
+    CatalogoModelos catalogo = CatalogoDoProcesso(PastaInstalada());
     for (const std::string& erro : catalogo.Erros)
         std::fprintf(stderr, "Modelo ignorado: %s\n", erro.c_str());
     return catalogo;

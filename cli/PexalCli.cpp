@@ -4,18 +4,7 @@
 #include "Versao.h"
 #include "cli/ErrosDeUso.h"
 #include "cli/CodigosSaida.h"
-#include "cli/ComandoAzimute.h"
-#include "cli/ComandoCarta.h"
-#include "cli/ComandoLote.h"
-#ifdef PEXAL_COM_GDAL
-#include "cli/ComandoGrade.h"
-#endif
-#include "cli/ComandoMeridiano.h"
-#include "cli/ComandoPonto.h"
-#include "cli/ModelosCli.h"
-#ifdef PEXAL_COM_DIAGRAMA
-#include "cli/ComandoDiagrama.h"
-#endif
+#include "cli/TabelaComandos.h"
 #include "cli/SistemaOperacional.h"
 
 #include <CLI/CLI.hpp>
@@ -85,30 +74,12 @@ int ExecutaPexalCli(int argc, char** argv) {
                  "meridiano central e da carta IBGE de um ponto, pela linha de comando.",
                  "pexal-cli");
     ConfiguraAplicativo(app);
-    OpcoesPonto ponto;
-    OpcoesLote lote;
-    OpcoesMeridiano meridiano;
-    OpcoesCarta carta;
-    OpcoesAzimute azimute;
-    CLI::App* comandoPonto = RegistraPonto(app, ponto);
-    CLI::App* comandoLote = RegistraLote(app, lote);
-    CLI::App* comandoMeridiano = RegistraMeridiano(app, meridiano);
-    CLI::App* comandoCarta = RegistraCarta(app, carta);
-    CLI::App* comandoAzimute = RegistraAzimute(app, azimute);
-    CLI::App* comandoModelos = RegistraModelos(app);
-    for (CLI::App* comando : {comandoPonto, comandoLote, comandoMeridiano, comandoCarta,
-                              comandoAzimute, comandoModelos})
-        ConfiguraComando(*comando);
-#ifdef PEXAL_COM_GDAL
-    OpcoesGrade grade;
-    CLI::App* comandoGrade = RegistraGrade(app, grade);
-    ConfiguraComando(*comandoGrade);
-#endif
-#ifdef PEXAL_COM_DIAGRAMA
-    OpcoesDiagrama diagrama;
-    CLI::App* comandoDiagrama = RegistraDiagrama(app, diagrama);
-    ConfiguraComando(*comandoDiagrama);
-#endif
+    const std::vector<std::unique_ptr<Comando>> comandos = TabelaComandos();
+    std::vector<CLI::App*> subcomandos;
+    for (const auto& comando : comandos) {
+        subcomandos.push_back(comando->Registra(app));
+        ConfiguraComando(*subcomandos.back());
+    }
 
     try {
         app.parse(argc, argv);
@@ -118,25 +89,10 @@ int ExecutaPexalCli(int argc, char** argv) {
     }
 
     try {
-        if (comandoPonto->parsed())
-            return Termina(ExecutaPonto(ponto));
-        if (comandoLote->parsed())
-            return Termina(ExecutaLote(lote));
-        if (comandoMeridiano->parsed())
-            return Termina(ExecutaMeridiano(meridiano));
-        if (comandoModelos->parsed())
-            return Termina(ExecutaModelos());
-        if (comandoAzimute->parsed())
-            return Termina(ExecutaAzimute(azimute));
-#ifdef PEXAL_COM_GDAL
-        if (comandoGrade->parsed())
-            return Termina(ExecutaGrade(grade));
-#endif
-#ifdef PEXAL_COM_DIAGRAMA
-        if (comandoDiagrama->parsed())
-            return Termina(ExecutaDiagrama(diagrama));
-#endif
-        return Termina(ExecutaCarta(carta));
+        for (std::size_t i = 0; i < comandos.size(); ++i)
+            if (subcomandos[i]->parsed())
+                return Termina(comandos[i]->Executa());
+        return Termina(CodigoSaida::ErroInterno);
     } catch (const std::exception& erro) {
         const CodigoSaida codigo = CodigoDoErro(erro);
         std::fflush(stdout);

@@ -15,8 +15,10 @@ add_library(pexal_cli STATIC
     cli/CodigosSaida.cpp
     cli/ComandoAzimute.cpp
     cli/ComandoCarta.cpp
+    cli/ComandoFolhas.cpp
     cli/ComandoLote.cpp
     cli/ComandoMeridiano.cpp
+    cli/ComandoPoligonal.cpp
     cli/ComandoPonto.cpp
     cli/ErrosDeUso.cpp
     cli/FormatoAmbiente.cpp
@@ -25,11 +27,23 @@ add_library(pexal_cli STATIC
     cli/ObservadorTerminal.cpp
     cli/OpcoesComuns.cpp
     cli/PontoDasOpcoes.cpp
-    cli/SistemaOperacional.cpp)
+    cli/SistemaOperacional.cpp
+    cli/TabelaComandos.cpp)
 target_include_directories(pexal_cli PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(pexal_cli PUBLIC pexal_core pexal_gis CLI11::CLI11)
-if(TARGET GDAL::GDAL)
+# GDAL (gis/) and Qt (desenho/) only in the modules that pexal-cli loads on
+# first use (cli/Modulos.cpp), found beside it in the build tree and in
+# LIBDIR/pexal when installed.
+target_link_libraries(pexal_cli PUBLIC pexal_core pexal_saidas CLI11::CLI11)
+if(TARGET pexal_modulo_gis OR TARGET pexal_modulo_desenho)
+    target_sources(pexal_cli PRIVATE cli/Modulos.cpp)
+    target_link_libraries(pexal_cli PUBLIC ${CMAKE_DL_LIBS})
+    file(RELATIVE_PATH _modulos ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/pexal)
+    set_property(SOURCE cli/Modulos.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+                 PEXAL_MODULOS_INSTALADOS="${_modulos}")
+endif()
+if(TARGET pexal_modulo_gis)
     target_sources(pexal_cli PRIVATE cli/ComandoGrade.cpp)
+    target_compile_definitions(pexal_cli PUBLIC PEXAL_COM_MODULO_GIS)
 endif()
 
 add_executable(pexal-cli cli/PexalCli.cpp)
@@ -41,9 +55,12 @@ if(WIN32)
 endif()
 install(TARGETS pexal-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# `diagrama` draws with Qt Gui and Svg (no widgets); built with the windows.
-if(TARGET pexal_desenho)
-    target_sources(pexal_cli PRIVATE cli/AplicacaoGrafica.cpp cli/ComandoDiagrama.cpp)
-    target_link_libraries(pexal_cli PUBLIC pexal_desenho)
-    target_compile_definitions(pexal_cli PUBLIC PEXAL_COM_DIAGRAMA PEXAL_COM_MAPA)
+# `diagrama` and the .svg map of `grade` draw through the module pexal-desenho.
+if(TARGET pexal_modulo_desenho)
+    target_sources(pexal_cli PRIVATE cli/ComandoDiagrama.cpp)
+    target_compile_definitions(pexal_cli PUBLIC PEXAL_COM_MODULO_DESENHO)
+    add_dependencies(pexal-cli pexal_modulo_desenho)
+endif()
+if(TARGET pexal_modulo_gis)
+    add_dependencies(pexal-cli pexal_modulo_gis)
 endif()

@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desenho/DesenhoDiagrama.h"
 
-#include "text/Erros.h"
+#include "desenho/Exportacao.h"
 
-#include <QFileInfo>
 #include <QFontMetricsF>
-#include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include <algorithm>
 
@@ -70,56 +66,22 @@ void PintaDiagrama(QPainter& pintor, const Diagrama& diagrama, const QRectF& alv
 }
 
 void ExportaDiagrama(const Diagrama& diagrama, const QString& arquivo) {
-    const QString extensao = QFileInfo(arquivo).suffix().toLower();
-    const auto falha = [&] {
-        throw ErroEntradaSaida("Não foi possível gravar '" + arquivo.toStdString() + "'");
+    const auto pixels = [&](int dpi) {
+        return QSizeF(diagrama.Largura, diagrama.Altura) * (dpi / MilimetrosPorPolegada);
     };
-    if (extensao == QLatin1String("svg")) {
-        constexpr int Dpi = 96;
-        const double escala = Dpi / MilimetrosPorPolegada;
-        const QSizeF tamanho(diagrama.Largura * escala, diagrama.Altura * escala);
-        QSvgGenerator svg;
-        svg.setFileName(arquivo);
-        svg.setSize(tamanho.toSize());
-        svg.setViewBox(QRectF(QPointF(0, 0), tamanho));
-        svg.setResolution(Dpi);
-        svg.setTitle(QStringLiteral("Diagrama de declinação"));
-        QPainter pintor;
-        if (!pintor.begin(&svg))
-            falha();
-        Pinta(pintor, diagrama, escala, QPointF(0, 0));
-        pintor.end();
-        if (!QFileInfo::exists(arquivo))
-            falha();
-    } else if (extensao == QLatin1String("pdf")) {
-        QPdfWriter pdf(arquivo);
-        pdf.setResolution(300);
-        pdf.setPageSize(QPageSize(QSizeF(diagrama.Largura, diagrama.Altura), QPageSize::Millimeter));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setTitle(QStringLiteral("Diagrama de declinação"));
-        QPainter pintor;
-        if (!pintor.begin(&pdf))
-            falha();
-        Pinta(pintor, diagrama, pdf.resolution() / MilimetrosPorPolegada, QPointF(0, 0));
-        if (!pintor.end())
-            falha();
-    } else if (extensao == QLatin1String("png")) {
-        constexpr int Dpi = 200;
-        const double escala = Dpi / MilimetrosPorPolegada;
-        QImage imagem(qRound(diagrama.Largura * escala), qRound(diagrama.Altura * escala),
-                      QImage::Format_RGB32);
-        imagem.setDotsPerMeterX(qRound(Dpi / MilimetrosPorPolegada * 1000));
-        imagem.setDotsPerMeterY(qRound(Dpi / MilimetrosPorPolegada * 1000));
-        {
-            QPainter pintor(&imagem);
-            Pinta(pintor, diagrama, escala, QPointF(0, 0));
-        }
-        if (!imagem.save(arquivo, "PNG"))
-            falha();
-    } else {
-        throw ErroPexal("'" + arquivo.toStdString() +
-                        "': o diagrama se grava como .svg, .pdf ou .png");
-    }
+    PaginasExportacao paginas;
+    paginas.Titulo = QStringLiteral("Diagrama de declinação");
+    paginas.Formatos = QStringLiteral("o diagrama se grava como .svg, .pdf ou .png");
+    paginas.Svg = pixels(96);
+    paginas.SvgDpi = 96;
+    paginas.Pdf = QPageLayout(QPageSize(QSizeF(diagrama.Largura, diagrama.Altura), QPageSize::Millimeter),
+                              QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    paginas.PngDpi = 200;
+    const QSizeF png = pixels(paginas.PngDpi);
+    paginas.Png = QSize(qRound(png.width()), qRound(png.height()));
+    Exporta(arquivo, paginas, [&](QPainter& pintor, const QRectF&, double pontosPorMilimetro) {
+        Pinta(pintor, diagrama, pontosPorMilimetro, QPointF(0, 0));
+    });
 }
 
 } // namespace pexal

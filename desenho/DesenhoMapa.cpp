@@ -1,19 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desenho/DesenhoMapa.h"
 
+#include "desenho/Exportacao.h"
 #include "text/Erros.h"
 #include "text/FormatoRegional.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QFontMetricsF>
-#include <QImage>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPdfWriter>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -450,54 +445,28 @@ QString NomeArquivoMapa(std::chrono::year_month_day data) {
 }
 
 void ExportaMapa(const DadosMapa& mapa, const QString& arquivo, QSize tamanhoPng) {
-    const QString extensao = QFileInfo(arquivo).suffix().toLower();
-    const auto falha = [&] {
-        throw ErroEntradaSaida("Não foi possível gravar '" + arquivo.toStdString() + "'");
-    };
-    const QString titulo = QStringLiteral("Mapa de declinação magnética");
-    if (extensao == QLatin1String("png")) {
-        QImage imagem(tamanhoPng, QImage::Format_RGB32);
-        if (imagem.isNull())
-            falha();
-        {
-            QPainter pintor(&imagem);
-            Pinta(pintor, mapa, QRectF(QPointF(0, 0), QSizeF(tamanhoPng)));
-        }
-        imagem.setText(QStringLiteral("Title"), titulo);
-        if (!imagem.save(arquivo, "PNG"))
-            falha();
-    } else if (extensao == QLatin1String("svg")) {
-        const QSize tamanho(1000, 1000);
-        QSvgGenerator svg;
-        svg.setFileName(arquivo);
-        svg.setSize(tamanho);
-        svg.setViewBox(QRect(QPoint(0, 0), tamanho));
-        svg.setTitle(titulo);
-        svg.setDescription(mapa.Titulo + QStringLiteral(" — ") + mapa.Subtitulo);
-        QPainter pintor;
-        if (!pintor.begin(&svg))
-            falha();
-        Pinta(pintor, mapa, QRectF(QPointF(0, 0), QSizeF(tamanho)));
-        pintor.end();
-        if (!QFileInfo::exists(arquivo))
-            falha();
-    } else if (extensao == QLatin1String("pdf")) {
-        QPdfWriter pdf(arquivo);
-        pdf.setResolution(300);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-        pdf.setTitle(titulo);
-        pdf.setCreator(QStringLiteral("PEXAL"));
-        QPainter pintor;
-        if (!pintor.begin(&pdf))
-            falha();
-        const double lado = std::min(pdf.width(), pdf.height());
-        Pinta(pintor, mapa, QRectF(0, 0, pdf.width(), lado));
-        if (!pintor.end())
-            falha();
-    } else {
-        throw ErroPexal("'" + arquivo.toStdString() + "': o mapa se grava como .png, .svg ou .pdf");
-    }
+    PaginasExportacao paginas;
+    paginas.Titulo = QStringLiteral("Mapa de declinação magnética");
+    paginas.Descricao = mapa.Titulo + QStringLiteral(" — ") + mapa.Subtitulo;
+    paginas.Criador = QStringLiteral("PEXAL");
+    paginas.Formatos = QStringLiteral("o mapa se grava como .png, .svg ou .pdf");
+    paginas.Svg = QSizeF(1000, 1000);
+    paginas.Pdf = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                              QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    paginas.PdfQuadrado = true;
+    paginas.Png = tamanhoPng;
+    paginas.PngComTitulo = true;
+    Exporta(arquivo, paginas,
+            [&](QPainter& pintor, const QRectF& alvo, double) { Pinta(pintor, mapa, alvo); });
+}
+
+void DefineTitulos(DadosMapa& mapa, const std::string& data, const std::string& modelo,
+                   DatumGeodesico datum, double intervalo) {
+    mapa.Titulo = QStringLiteral("Declinação magnética em ") + QString::fromStdString(data);
+    mapa.Subtitulo = QStringLiteral("Modelo ") + QString::fromStdString(modelo) +
+                     QStringLiteral(" · ") +
+                     QString::fromStdString(std::string(DadosDoDatum(datum).Nome)) +
+                     QStringLiteral(" · isogônicas a cada ") + RotuloIsogona(intervalo);
 }
 
 } // namespace pexal

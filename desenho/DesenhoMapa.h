@@ -3,6 +3,7 @@
 // The isogonic map: lines of equal declination over country outlines, painted
 // with Qt and exported as PNG, SVG or PDF. Qt Gui and Svg only, no widgets.
 
+#include "geodesy/Datums.h"
 #include "mapas/Isolinhas.h"
 
 #include <QByteArray>
@@ -87,5 +88,10 @@ QString NomeArquivoMapa(std::chrono::year_month_day data);
 // ErroPexal for another extension.
 void ExportaMapa(const DadosMapa& mapa, const QString& arquivo,
                  QSize tamanhoPng = QSize(1600, 1600));
+
+// "Declinação magnética em DD/MM/AAAA" and "Modelo X · datum · isogônicas a
+// cada N°" (`intervalo` in degrees).
+void DefineTitulos(DadosMapa& mapa, const std::string& data, const std::string& modelo,
+                   DatumGeodesico datum, double intervalo);
 
 } // namespace pexal

@@ -63,10 +63,8 @@ bool ColunaReal(std::size_t i) { return (i >= 1 && i <= 7) || i == 9; }
 
 } // namespace
 
-SaidaOgr::SaidaOgr(const std::string& nome, FormatoSaidaLote formato, DatumGeodesico datum,
-                   ObservadorLote& proximo, std::vector<std::string> nomesExtras)
-    : ObservadorRepassa(proximo), Nome(nome), Datum(datum),
-      Kml(formato == FormatoSaidaLote::Kml), NomesExtras(std::move(nomesExtras)) {
+SaidaOgr::SaidaOgr(const std::string& nome, FormatoSaidaLote formato, DatumGeodesico datum)
+    : NomeArquivo(nome), Datum(datum), Kml(formato == FormatoSaidaLote::Kml) {
     IniciaGdal();
     GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(Driver(formato));
     if (!driver)
@@ -119,13 +117,13 @@ void SaidaOgr::CriaCampos(std::size_t extras) {
         OGRFieldDefn campo(std::string(ColunasRegistro[i]).c_str(),
                            ColunaReal(i) ? OFTReal : OFTString);
         if (Camada->CreateField(&campo) != OGRERR_NONE)
-            FalhaGdal("Não foi possível criar a coluna em", Nome);
+            FalhaGdal("Não foi possível criar a coluna em", NomeArquivo);
         IndicesFixos[i] = Camada->GetLayerDefn()->GetFieldCount() - 1;
     }
     if (Kml) {
         OGRFieldDefn campo("datum_original", OFTString);
         if (Camada->CreateField(&campo) != OGRERR_NONE)
-            FalhaGdal("Não foi possível criar a coluna em", Nome);
+            FalhaGdal("Não foi possível criar a coluna em", NomeArquivo);
         IndiceDatum = Camada->GetLayerDefn()->GetFieldCount() - 1;
     }
     ComCampos = true;
@@ -138,7 +136,7 @@ void SaidaOgr::GaranteExtras(std::size_t extras) {
         if (Camada->CreateField(&campo) != OGRERR_NONE) {
             // KML takes no column after the first point: the surplus fields are left out.
             if (Pontos == 0)
-                FalhaGdal("Não foi possível criar a coluna em", Nome);
+                FalhaGdal("Não foi possível criar a coluna em", NomeArquivo);
             SemNovasColunas = true;
             return;
         }
@@ -146,7 +144,7 @@ void SaidaOgr::GaranteExtras(std::size_t extras) {
     }
 }
 
-void SaidaOgr::PontoRegistrado(const RegistroPonto& registro) {
+void SaidaOgr::Registra(const RegistroPonto& registro) {
     if (!ComCampos) {
         if (NomesExtras.empty())
             NomesExtras.assign(registro.NomesExtras.begin(), registro.NomesExtras.end());
@@ -182,14 +180,14 @@ void SaidaOgr::PontoRegistrado(const RegistroPonto& registro) {
         feicao.SetField(IndicesExtras[k], std::string(registro.Extras[k]).c_str());
     double x = p.Longitude, y = p.Latitude;
     if (ParaWgs84 && !ParaWgs84->Transform(1, &x, &y))
-        FalhaGdal("Não foi possível converter o ponto para WGS-84 em", Nome);
+        FalhaGdal("Não foi possível converter o ponto para WGS-84 em", NomeArquivo);
     feicao.SetGeometryDirectly(new OGRPoint(x, y));
     if (Camada->CreateFeature(&feicao) != OGRERR_NONE)
-        FalhaGdal("Não foi possível gravar o ponto em", Nome);
+        FalhaGdal("Não foi possível gravar o ponto em", NomeArquivo);
     ++Pontos;
     if (Transacao && ++NaTransacao >= PontosPorTransacao) {
         if (Arquivo->CommitTransaction() != OGRERR_NONE)
-            FalhaGdal("Não foi possível gravar", Nome);
+            FalhaGdal("Não foi possível gravar", NomeArquivo);
         Transacao = false;
     }
 }
@@ -198,18 +196,18 @@ void SaidaOgr::Conclui() {
     if (!ComCampos)
         CriaCampos(0);
     if (Transacao && Arquivo->CommitTransaction() != OGRERR_NONE)
-        FalhaGdal("Não foi possível gravar", Nome);
+        FalhaGdal("Não foi possível gravar", NomeArquivo);
     Transacao = false;
     CPLErrorReset();
     GDALClose(Arquivo);
     Arquivo = nullptr;
     if (CPLGetLastErrorType() >= CE_Failure)
-        FalhaGdal("Não foi possível fechar", Nome);
-    const fs::path destino = fs::absolute(CaminhoDeUtf8(Nome));
+        FalhaGdal("Não foi possível fechar", NomeArquivo);
+    const fs::path destino = fs::absolute(CaminhoDeUtf8(NomeArquivo));
     try {
         MoveArquivos(Pasta, destino, Utf8DoCaminho(destino.stem()));
     } catch (const fs::filesystem_error&) {
-        throw ErroEntradaSaida("Não foi possível gravar " + Nome + " no lugar do arquivo anterior.");
+        throw ErroEntradaSaida("Não foi possível gravar " + NomeArquivo + " no lugar do arquivo anterior.");
     }
     std::error_code erro;
     fs::remove_all(Pasta, erro);
@@ -227,10 +225,10 @@ std::string SaidaOgr::Interrompe() noexcept {
             Arquivo = nullptr;
         }
         if (Pontos > 0 && !Pasta.empty()) {
-            const fs::path destino = fs::absolute(CaminhoDeUtf8(Nome));
+            const fs::path destino = fs::absolute(CaminhoDeUtf8(NomeArquivo));
             const std::string stem = Utf8DoCaminho(destino.stem()) + ".parcial";
             MoveArquivos(Pasta, destino, stem);
-            parcial = Utf8DoCaminho(CaminhoDeUtf8(Nome).replace_filename(
+            parcial = Utf8DoCaminho(CaminhoDeUtf8(NomeArquivo).replace_filename(
                 CaminhoDeUtf8(stem + Utf8DoCaminho(destino.extension()))));
         }
     } catch (...) {

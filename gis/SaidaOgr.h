@@ -10,6 +10,7 @@
 // file of that name as it was (Interrompe keeps the points in NOME.parcial.EXT).
 
 #include "lote/RegistrosLote.h"
+#include "lote/SaidaLote.h"
 #include "gis/FormatoSaida.h"
 #include "geodesy/Datums.h"
 
@@ -25,32 +26,34 @@ class OGRCoordinateTransformation;
 
 namespace pexal {
 
-class SaidaOgr : public ObservadorRepassa {
+class SaidaOgr : public SaidaLote {
 public:
     // Creates the file anew (gpkg, geojson, kml or shp). Throws ErroEntradaSaida.
-    SaidaOgr(const std::string& nome, FormatoSaidaLote formato, DatumGeodesico datum,
-             ObservadorLote& proximo, std::vector<std::string> nomesExtras = {});
+    SaidaOgr(const std::string& nome, FormatoSaidaLote formato, DatumGeodesico datum);
     ~SaidaOgr() override;
     SaidaOgr(const SaidaOgr&) = delete;
     SaidaOgr& operator=(const SaidaOgr&) = delete;
 
-    void PontoRegistrado(const RegistroPonto& registro) override;
+    bool QuerRegistros() const override { return true; }
+    void Registra(const RegistroPonto& registro) override;
+    void Termina() override {} // features go to the file as they come
     // Commits and closes the file and puts it in place. Throws ErroEntradaSaida.
-    void Conclui();
+    void Conclui() override;
     // After a run stopped: the points written go to "NOME.parcial.EXT" (the
     // name is returned; empty when there were none) and the temporary folder
     // is removed.
-    std::string Interrompe() noexcept;
+    std::string Interrompe() noexcept override;
+    std::string Nome() const override { return NomeArquivo; }
 
 private:
     void CriaCampos(std::size_t extras);
     void GaranteExtras(std::size_t extras);
 
-    std::string Nome;
+    std::string NomeArquivo;
     std::filesystem::path Pasta; // the temporary folder, empty once removed
     DatumGeodesico Datum;
     bool Kml;
-    std::vector<std::string> NomesExtras;
+    std::vector<std::string> NomesExtras; // of the extra columns, from the first record
     GDALDataset* Arquivo = nullptr;
     OGRLayer* Camada = nullptr;
     OGRCoordinateTransformation* ParaWgs84 = nullptr;

@@ -3,12 +3,8 @@
 
 #include "lote/Arquivos.h"
 #include "lote/SaidaCsv.h"
+#include "lote/SaidaLote.h"
 #include "text/Erros.h"
-#ifdef PEXAL_COM_GDAL
-#include "gis/SaidaOgr.h"
-#endif
-
-#include <memory>
 
 namespace pexal {
 
@@ -16,27 +12,17 @@ namespace {
 
 constexpr const char* Padrao = "-";
 
-// The text result of a run whose output is another format.
-class DestinoDescartado : public DestinoSaida {
-public:
-    void Escreve(const char*, std::size_t) override {}
-    void Descarrega() override {}
-};
-
-// The CSV of a run into `destino`; the rows gathered are handed on when the run stops.
-void ProcessaCsv(DestinoSaida& destino, FonteEntrada& entrada, const ModeloDoLote& preparo,
-                 const ConfiguracaoLote& config, ModeloGeomagnetico& modelo,
-                 const ConfirmaAviso& confirma, ObservadorLote& observador,
-                 ResultadoLote& resultado) {
-    DestinoDescartado descarte;
-    SaidaCsv csv(destino, observador);
-    try {
-        ProcessaLote(entrada, descarte, preparo, config, modelo, confirma, csv, resultado);
-    } catch (...) {
-        csv.SalvaAposErro();
-        throw;
+// The run into a text or CSV output over `destino` (a stream or a result file).
+template <class Destino>
+void ProcessaEmBytes(FormatoSaidaLote formato, FonteEntrada& entrada, Destino& destino,
+                     const CorridaLote& corrida) {
+    if (formato == FormatoSaidaLote::Csv) {
+        SaidaCsv csv(destino);
+        ProcessaLote(entrada, csv, corrida);
+    } else {
+        SaidaTexto texto(destino);
+        ProcessaLote(entrada, texto, corrida);
     }
-    csv.Conclui();
 }
 
 } // namespace
@@ -45,50 +31,20 @@ bool FormatoSig(FormatoSaidaLote formato) {
     return formato != FormatoSaidaLote::Texto && formato != FormatoSaidaLote::Csv;
 }
 
-void ProcessaNoFormato(FormatoSaidaLote formato, FonteEntrada& entrada, DestinoSaida* saidaPadrao,
-                       const std::string* nomeEntrada, const ModeloDoLote& preparo,
-                       const ConfiguracaoLote& config, ModeloGeomagnetico& modelo,
-                       const ConfirmaAviso& confirma, ObservadorLote& observador,
-                       ResultadoLote& resultado) {
-    const std::string& nome = config.ArquivoSaida;
+void ProcessaTextoOuCsv(FormatoSaidaLote formato, FonteEntrada& entrada, DestinoSaida* saidaPadrao,
+                        const std::string* nomeEntrada, const CorridaLote& corrida) {
+    const std::string& nome = corrida.Config.ArquivoSaida;
     const bool paraSaidaPadrao = nome == Padrao;
-    if (FormatoSig(formato)) {
-        if (paraSaidaPadrao)
-            throw ErroEntradaSaida("Os formatos gpkg, geojson, kml e shp precisam de um arquivo "
-                                   "de saída, não da saída padrão.");
-        if (nomeEntrada && MesmoArquivo(*nomeEntrada, nome))
-            throw ErroEntradaSaida(MensagemSaidaIgualEntrada);
-#ifdef PEXAL_COM_GDAL
-        SaidaOgr ogr(nome, formato, config.Datum, observador);
-        DestinoDescartado descarte;
-        GravaAoConcluir(ogr, nome, resultado, [&] {
-            ProcessaLote(entrada, descarte, preparo, config, modelo, confirma, ogr, resultado);
-        });
-        return;
-#else
-        throw ErroEntradaSaida("Esta versão não grava arquivos de SIG (sem GDAL).");
-#endif
-    }
+    if (FormatoSig(formato))
+        throw ErroEntradaSaida("Os formatos gpkg, geojson, kml e shp são gravados pelo módulo de SIG.");
     if (paraSaidaPadrao) {
         if (!saidaPadrao)
             throw ErroEntradaSaida("Escolha um arquivo de saída.");
-        if (formato == FormatoSaidaLote::Csv)
-            ProcessaCsv(*saidaPadrao, entrada, preparo, config, modelo, confirma, observador,
-                        resultado);
-        else
-            ProcessaLote(entrada, *saidaPadrao, preparo, config, modelo, confirma, observador,
-                         resultado);
+        ProcessaEmBytes(formato, entrada, *saidaPadrao, corrida);
         return;
     }
     SaidaProvisoria arquivo(nome, nomeEntrada);
-    if (formato == FormatoSaidaLote::Texto) {
-        ProcessaParaArquivo(entrada, arquivo, preparo, config, modelo, confirma, observador,
-                            resultado);
-        return;
-    }
-    GravaAoConcluir(arquivo, nome, resultado, [&] {
-        ProcessaCsv(arquivo, entrada, preparo, config, modelo, confirma, observador, resultado);
-    });
+    ProcessaEmBytes(formato, entrada, arquivo, corrida);
 }
 
 } // namespace pexal

@@ -3,10 +3,10 @@
 // message loop until the main window closes.
 
 #include "Versao.h"
-#include "gui/GuiErros.h"
-#include "gui/GuiFormato.h"
-#include "gui/GuiJanelas.h"
-#include "gui/GuiTraducao.h"
+#include "gui/comum/GuiErros.h"
+#include "gui/comum/GuiFormato.h"
+#include "gui/janelas/GuiJanelas.h"
+#include "gui/comum/GuiTraducao.h"
 #include "text/FormatoRegional.h"
 
 #include <QApplication>

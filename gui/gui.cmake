@@ -6,36 +6,42 @@ set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTOUIC ON)
 
 add_library(pexal_gui STATIC
-    gui/GuiAjuda.cpp
-    gui/GuiArquivoChm.cpp
-    gui/GuiComportamentoJanelas.cpp
-    gui/GuiDisposicao.cpp
-    gui/GuiDialogoExportar.cpp
-    gui/GuiErros.cpp
-    gui/GuiExecucaoLote.cpp
-    gui/GuiFontes.cpp
-    gui/GuiFormato.cpp
-    gui/GuiJanelaAjuda.cpp
-    gui/GuiJanelaAzimutes.cpp
-    gui/GuiJanelaDiagrama.cpp
-    gui/GuiJanelaMapa.cpp
-    gui/GuiJanelas.cpp
-    gui/GuiMemoLinhas.cpp
-    gui/GuiMemoLote.cpp
-    gui/GuiModelos.cpp
-    gui/GuiNavegadorAjuda.cpp
-    gui/GuiSumarioAjuda.cpp
-    gui/GuiTextoSobre.cpp
-    gui/GuiTraducao.cpp
-    gui/TForm1.cpp
-    gui/TForm1.ui
-    gui/TForm3.cpp
-    gui/TForm3.ui
-    gui/TForm4.cpp
-    gui/TForm4.ui
-    gui/TForm5.cpp
-    gui/TForm5.ui)
+    gui/ajuda/GuiAjuda.cpp
+    gui/ajuda/GuiArquivoChm.cpp
+    gui/ajuda/GuiJanelaAjuda.cpp
+    gui/ajuda/GuiNavegadorAjuda.cpp
+    gui/ajuda/GuiSumarioAjuda.cpp
+    gui/comum/GuiCaixaModelo.cpp
+    gui/comum/GuiComportamentoJanelas.cpp
+    gui/comum/GuiDisposicao.cpp
+    gui/comum/GuiErros.cpp
+    gui/comum/GuiFontes.cpp
+    gui/comum/GuiFormato.cpp
+    gui/comum/GuiMemoLinhas.cpp
+    gui/comum/GuiModelos.cpp
+    gui/comum/GuiTextoSobre.cpp
+    gui/comum/GuiTraducao.cpp
+    gui/ferramentas/GuiDialogoExportar.cpp
+    gui/ferramentas/GuiJanelaAzimutes.cpp
+    gui/ferramentas/GuiJanelaDiagrama.cpp
+    gui/ferramentas/GuiJanelaMapa.cpp
+    gui/janelas/GuiJanelas.cpp
+    gui/janelas/TForm1.cpp
+    gui/janelas/TForm1.ui
+    gui/janelas/TForm3.cpp
+    gui/janelas/TForm3.ui
+    gui/janelas/TForm4.cpp
+    gui/janelas/TForm4.ui
+    gui/janelas/TForm5.cpp
+    gui/janelas/TForm5.ui
+    gui/principal/GuiCaixaData.cpp
+    gui/principal/GuiExecucaoLote.cpp
+    gui/principal/GuiFerramentasDoPonto.cpp
+    gui/principal/GuiMemoLote.cpp
+    gui/principal/GuiPaginaArquivo.cpp)
 target_include_directories(pexal_gui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+# The main window's parts in gui/principal work on the controls of TForm1.ui.
+set_target_properties(pexal_gui PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_CURRENT_SOURCE_DIR}/gui/janelas)
 target_link_libraries(pexal_gui PUBLIC pexal_core pexal_gis pexal_desenho pexal_estado Qt6::Widgets)
 
 add_executable(pexal WIN32 gui/GuiMain.cpp)

@@ -6,14 +6,19 @@ include(GoogleTest)
 
 add_executable(pexal_tests
     tests/core/test_algarismos_decimais.cpp
+    tests/core/test_articulacao.cpp
     tests/core/test_caixas_ponto.cpp
     tests/core/test_calculo.cpp
     tests/cli/test_cli.cpp
+    tests/cli/test_cli_folhas.cpp
+    tests/cli/test_cli_isogonas.cpp
     tests/cli/test_cli_opcoes.cpp
+    tests/cli/test_cli_poligonal.cpp
     tests/core/test_codificacao.cpp
     tests/core/test_datas.cpp
     tests/core/test_folhas.cpp
     tests/core/test_formato_regional.cpp
+    tests/core/test_geodesica_para_plano.cpp
     tests/core/test_geodesy_convergencia.cpp
     tests/core/test_geodesy_estado.cpp
     tests/core/test_geodesy_utransf.cpp
@@ -29,11 +34,14 @@ add_executable(pexal_tests
     tests/core/test_modelos.cpp
     tests/core/test_nome_saida.cpp
     tests/core/test_numeros.cpp
+    tests/core/test_poligonal.cpp
+    tests/core/test_portavel.cpp
+    tests/core/test_rumos.cpp
     tests/core/test_saidas_lote.cpp
     tests/core/test_sexagesimal.cpp
     tests/core/test_tres_nortes.cpp)
 target_include_directories(pexal_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests/suporte)
-target_link_libraries(pexal_tests PRIVATE pexal_cli pexal_estado GTest::gtest GTest::gtest_main GTest::gmock)
+target_link_libraries(pexal_tests PRIVATE pexal_cli pexal_gis pexal_estado GTest::gtest GTest::gtest_main GTest::gmock)
 target_compile_definitions(pexal_tests PRIVATE
     PEXAL_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     PEXAL_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}"
@@ -67,6 +75,7 @@ if(TARGET pexal_gui)
             test_tform3 test_tform4 test_tform5 test_tres_nortes)
         add_executable(gui_${nome} tests/gui/${nome}.cpp)
         target_link_libraries(gui_${nome} PRIVATE pexal_gui Qt6::Test)
+        target_include_directories(gui_${nome} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests/suporte)
         target_compile_definitions(gui_${nome} PRIVATE
             PEXAL_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
             PEXAL_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")

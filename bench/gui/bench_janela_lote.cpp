@@ -11,8 +11,8 @@
 // --fotos saves the window as lote-meio.png when the bar passes half way and
 // as lote-fim.png at the end.
 
-#include "gui/GuiMemoLinhas.h"
-#include "gui/TForm1.h"
+#include "gui/comum/GuiMemoLinhas.h"
+#include "gui/janelas/TForm1.h"
 #include "text/FormatoRegional.h"
 
 #include <QApplication>

@@ -6,9 +6,10 @@
 //   QT_QPA_PLATFORM=offscreen build/release/pexal_bench_gui
 
 #include "FluxosMemoria.h"
-#include "gui/GuiMemoLinhas.h"
-#include "gui/GuiMemoLote.h"
+#include "gui/comum/GuiMemoLinhas.h"
+#include "gui/principal/GuiMemoLote.h"
 #include "lote/Lote.h"
+#include "lote/SaidaLote.h"
 #include "geomag/ModelosEmbutidos.h"
 #include "text/FormatoRegional.h"
 
@@ -25,6 +26,8 @@
 namespace {
 
 using namespace pexal;
+
+const ConfirmaAviso semAviso; // no validity warning is asked
 
 // Packed-format point lines over Brazil, as a file of the program holds them.
 std::string ArquivoDePontos(int pontos) {
@@ -80,12 +83,14 @@ void Executa(benchmark::State& state, bool comMemo) {
         const ModeloDoLote preparo = PreparaModeloLote(config, ModeloIgrf10Wmm2010(), modelo);
         if (comMemo) {
             MemoLote memo(&janela->Memo, &janela->Barra);
-            ProcessaLote(fonte, destino, preparo, config, modelo, nullptr, memo, resultado);
+            SaidaTexto saida(destino);
+            ProcessaLote(fonte, saida, {config, preparo, modelo, semAviso, memo, resultado});
             memo.Descarrega();
             janela->Memo.Atualiza();
         } else {
             ObservadorLote nenhum;
-            ProcessaLote(fonte, destino, preparo, config, modelo, nullptr, nenhum, resultado);
+            SaidaTexto saida(destino);
+            ProcessaLote(fonte, saida, {config, preparo, modelo, semAviso, nenhum, resultado});
         }
         state.PauseTiming();
         if (resultado.Pontos != static_cast<std::uint64_t>(pontos))
@@ -112,7 +117,8 @@ std::vector<std::string> LinhasDeResultado(int pontos) {
     ResultadoLote resultado;
     ColetaLinhas coleta;
     const ModeloDoLote preparo = PreparaModeloLote(config, ModeloIgrf10Wmm2010(), modelo);
-    ProcessaLote(fonte, destino, preparo, config, modelo, nullptr, coleta, resultado);
+    SaidaTexto saida(destino);
+    ProcessaLote(fonte, saida, {config, preparo, modelo, semAviso, coleta, resultado});
     return std::move(coleta.Linhas);
 }
 

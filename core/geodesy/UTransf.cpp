@@ -62,9 +62,10 @@ double LatitudePe(const ConstantesElipsoide& elipsoide, double NorteReduzido, do
     return phi;
 }
 
-void PlanoParaGeodesica(const ConstantesElipsoide& elipsoide, double& Latitude, double& Longitude,
-                        bool Sul, double MeridianoCentral, double Este, double Norte,
-                        double FalsoEste, double FalsoNorte, double FatorEscala) {
+PontoGeodesico PlanoParaGeodesica(const ConstantesElipsoide& elipsoide,
+                                  const ProjecaoPlana& projecao, double Este, double Norte) {
+    const auto [MeridianoCentral, FalsoEste, FalsoNorte, FatorEscala, Sul] = projecao;
+    PontoGeodesico ponto{};
     const double lambda0 = MeridianoCentral * Pi / 180; // radians
     const double q = (FalsoEste - Este) * 1e-6;         // millions of metres, west positive
     const double Q = std::fabs(q);
@@ -104,7 +105,7 @@ void PlanoParaGeodesica(const ConstantesElipsoide& elipsoide, double& Latitude, 
     double phi = phiPe - T1 + T2 - T3;
     if (Sul)
         phi = -phi;
-    Latitude = phi * 180 / Pi;
+    ponto.Latitude = phi * 180 / Pi;
 
     const double L1 = Q * 1e6 / (cosseno * R);
     const double L2 = Q3 * (1 + 2 * t2 + e2 * cos2) * 1e18 / (6 * cosseno * R3);
@@ -112,7 +113,8 @@ void PlanoParaGeodesica(const ConstantesElipsoide& elipsoide, double& Latitude, 
                       (120 * cosseno * R5);
     const double D = L1 - L2 + L3; // radians, from the central meridian, unsigned
     const double lambda = Este < FalsoEste ? lambda0 - D : lambda0 + D;
-    Longitude = lambda * 180 / Pi;
+    ponto.Longitude = lambda * 180 / Pi;
+    return ponto;
 }
 
 } // namespace pexal

@@ -43,11 +43,21 @@ double RaioNormal(const ConstantesElipsoide& elipsoide, double phi);
 // northing removed) under the central scale factor.
 double LatitudePe(const ConstantesElipsoide& elipsoide, double NorteReduzido, double FatorEscala);
 
-// Plane to geodetic. Writes Latitude and Longitude in decimal degrees (north
-// and east positive). Sul: southern hemisphere, where FalsoNorte applies;
-// MeridianoCentral in decimal degrees; Este, Norte, FalsoEste, FalsoNorte in metres.
-void PlanoParaGeodesica(const ConstantesElipsoide& elipsoide, double& Latitude, double& Longitude,
-                        bool Sul, double MeridianoCentral, double Este, double Norte,
-                        double FalsoEste, double FalsoNorte, double FatorEscala);
+// A transverse Mercator zone as the inverse needs it.
+struct ProjecaoPlana {
+    double MeridianoCentral;      // decimal degrees
+    double FalsoEste, FalsoNorte; // metres
+    double FatorEscala;           // on the central meridian
+    bool Sul;                     // southern hemisphere, where FalsoNorte applies
+};
+
+// Latitude and longitude, decimal degrees, north and east positive.
+struct PontoGeodesico {
+    double Latitude, Longitude;
+};
+
+// Plane (easting and northing, metres) to geodetic.
+PontoGeodesico PlanoParaGeodesica(const ConstantesElipsoide& elipsoide,
+                                  const ProjecaoPlana& projecao, double Este, double Norte);
 
 } // namespace pexal

@@ -62,15 +62,6 @@ int DiasDoMes(std::int64_t mes, bool bissexto) {
 
 } // namespace
 
-std::int32_t ExtraiInteiro(std::string& texto) {
-    std::size_t consumido = 0;
-    const auto valor = ProximoInteiro(texto, consumido);
-    if (!valor)
-        throw ErroData(texto);
-    texto.erase(0, consumido);
-    return *valor;
-}
-
 double DataParaAno(std::string texto) {
     const std::string original = texto;
     std::int64_t partes[3]; // day, month, year

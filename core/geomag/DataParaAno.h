@@ -7,11 +7,6 @@
 
 namespace pexal {
 
-// Value of the next run of digits of the text; removes everything up to the run,
-// the run and the one character after it. Throws ErroData (with the text) when
-// there is no run of digits or its value does not fit in 32 bits.
-std::int32_t ExtraiInteiro(std::string& texto);
-
 // The year as a real number whose fraction is the part of the year passed. Day
 // and month out of range carry into the next month or year; years typed with
 // one or two digits are 2000 + year, four digits are the year typed. Throws

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lote/FonteDecodificada.h"
 
+#include "text/Codificacao.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -10,28 +12,6 @@ namespace pexal {
 namespace {
 
 constexpr std::size_t BlocoUtf16 = 1 << 16; // bytes
-constexpr char32_t Substituto = 0xFFFD;
-
-void AcrescentaUtf8(std::string& destino, char32_t c) {
-    if (c < 0x80) {
-        destino.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        destino.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        destino.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        destino.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        destino.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        destino.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        destino.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        destino.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        destino.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        destino.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
-bool Alto(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool Baixo(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
 } // namespace
 
@@ -68,36 +48,9 @@ bool FonteDecodificada::DecodificaBloco() {
         unidades.append(Cru.data(), lidos);
         if (lidos == 0)
             Fim = true;
-        const auto* p = reinterpret_cast<const unsigned char*>(unidades.data());
-        const std::size_t pares = unidades.size() / 2;
-        std::size_t i = 0;
-        for (; i < pares; ++i) {
-            const auto u = static_cast<char16_t>(Forma == Modo::Utf16Le ? p[2 * i] | p[2 * i + 1] << 8
-                                                                         : p[2 * i] << 8 | p[2 * i + 1]);
-            if (Alto(u)) {
-                if (i + 1 == pares && !Fim)
-                    break; // its pair may come in the next block
-                const std::size_t j = i + 1;
-                const auto v = j < pares ? static_cast<char16_t>(
-                                               Forma == Modo::Utf16Le ? p[2 * j] | p[2 * j + 1] << 8
-                                                                      : p[2 * j] << 8 | p[2 * j + 1])
-                                         : char16_t{0};
-                if (j < pares && Baixo(v)) {
-                    AcrescentaUtf8(Pendente, 0x10000 + ((char32_t(u) - 0xD800) << 10) +
-                                                 (char32_t(v) - 0xDC00));
-                    ++i;
-                } else {
-                    AcrescentaUtf8(Pendente, Substituto);
-                }
-            } else {
-                AcrescentaUtf8(Pendente, Baixo(u) ? Substituto : char32_t(u));
-            }
-        }
-        Resto.assign(unidades, 2 * i, std::string::npos);
-        if (Fim && !Resto.empty()) { // an odd last byte
-            AcrescentaUtf8(Pendente, Substituto);
-            Resto.clear();
-        }
+        const std::size_t usados =
+            AcrescentaUtf16ComoUtf8(Pendente, unidades, Forma == Modo::Utf16Le, Fim);
+        Resto.assign(unidades, usados, std::string::npos);
     }
     return !Pendente.empty();
 }

@@ -123,7 +123,7 @@ struct ResultadoLote {
     std::uint64_t Pontos = 0; // result lines written
     std::uint64_t LinhasRecusadas = 0; // lines refused and skipped (ContinuarAposErro)
     double Convergencia = 0;  // of the last point written, decimal degrees
-    std::string Parcial; // where a stopped run kept its lines (ProcessaParaArquivo); empty when none
+    std::string Parcial; // where a stopped run kept its lines; empty when none
 };
 
 // Where the input bytes come from.
@@ -158,58 +158,24 @@ struct ModeloDoLote {
 ModeloDoLote PreparaModeloLote(const ConfiguracaoLote& config, const ModeloCampo& campo,
                                ModeloGeomagnetico& modelo);
 
-// The point lines of `entrada` to `saida`, with the model already prepared
-// (PreparaModeloLote). Uses every setting of `config` but the file names.
-// Flushes `saida` at the end and before an error leaves.
-void ProcessaLote(FonteEntrada& entrada, DestinoSaida& saida, const ModeloDoLote& preparo,
-                  const ConfiguracaoLote& config, ModeloGeomagnetico& modelo,
-                  const ConfirmaAviso& confirma, ObservadorLote& observador,
-                  ResultadoLote& resultado);
+// Everything a run uses besides its input and its output. `Modelo` was
+// loaded by PreparaModeloLote; `Resultado` is filled while the run goes on.
+struct CorridaLote {
+    const ConfiguracaoLote& Config;
+    const ModeloDoLote& Preparo;
+    ModeloGeomagnetico& Modelo;
+    const ConfirmaAviso& Confirma; // the validity warning, asked at the first point; may be empty
+    ObservadorLote& Observador;
+    ResultadoLote& Resultado;
+};
 
-class SaidaProvisoria;
+class SaidaLote;
 
-// The sentence added to the message of a run that stopped after writing
-// lines to `parcial` (empty: nothing) instead of the result `nome`.
-std::string NotaParcial(const std::string& parcial, const std::string& nome);
-
-// Runs `processa`, which writes a run into `saida` (a file put in place only
-// when the run completes: Conclui(), or Interrompe() returning where the lines
-// already written went, kept in resultado.Parcial). A run that stops leaves
-// the file `nome` as it was; a thrown ErroPexal's message then says where the
-// lines are.
-template <class Saida, class Processa>
-void GravaAoConcluir(Saida& saida, const std::string& nome, ResultadoLote& resultado,
-                     Processa&& processa) {
-    try {
-        processa();
-        if (resultado.Fim != FimLote::Concluido) {
-            resultado.Parcial = saida.Interrompe();
-            return;
-        }
-        saida.Conclui();
-    } catch (ErroPexal& erro) {
-        resultado.Parcial = saida.Interrompe();
-        erro.Acrescenta(NotaParcial(resultado.Parcial, nome));
-        throw;
-    } catch (...) {
-        saida.Interrompe();
-        throw;
-    }
-}
-
-// ProcessaLote into a result file that is put in place only when the run
-// completes (SaidaProvisoria::Conclui); when it stops, the lines go to the
-// .parcial file and a thrown ErroPexal's message names it.
-void ProcessaParaArquivo(FonteEntrada& entrada, SaidaProvisoria& saida,
-                         const ModeloDoLote& preparo, const ConfiguracaoLote& config,
-                         ModeloGeomagnetico& modelo, const ConfirmaAviso& confirma,
-                         ObservadorLote& observador, ResultadoLote& resultado);
-
-// The whole run on the named files: prepares the model, opens the input,
-// creates the result file (never when it is the input file itself, under any
-// spelling or link) and processes the lines. Names are used as given (no "-"
-// for the standard streams: see EntradaArquivo/SaidaArquivo in lote/Arquivos.h).
-void Calculo1(const ConfiguracaoLote& config, const ModeloCampo& campo, ModeloGeomagnetico& modelo,
-              const ConfirmaAviso& confirma, ObservadorLote& observador, ResultadoLote& resultado);
+// The point lines of `entrada` to `saida` (lote/SaidaLote.h). Uses every
+// setting of the run's configuration but the file names. When the run
+// completes the output is put in place (SaidaLote::Conclui); when it stops,
+// resultado.Parcial tells where the lines written were kept, and a thrown
+// ErroPexal's message ends with a sentence that says so.
+void ProcessaLote(FonteEntrada& entrada, SaidaLote& saida, const CorridaLote& corrida);
 
 } // namespace pexal

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the outputs other than the result file (CSV, GIS files) share: the
-// columns of a calculated point and an observer that writes records while
-// passing everything else on to the observer of the run.
+// columns of a calculated point.
 
 #include "lote/Lote.h"
 
@@ -30,21 +29,5 @@ struct TextosRegistro {
     std::string Latitude, Longitude, Declinacao, Variacao, Convergencia;
 };
 TextosRegistro TextosDoRegistro(const PontoCalculado& ponto);
-
-// Passes every event to `proximo`; the outputs add PontoRegistrado.
-class ObservadorRepassa : public ObservadorLote {
-public:
-    explicit ObservadorRepassa(ObservadorLote& proximo) : Proximo(proximo) {}
-    bool QuerRegistros() const override { return true; }
-    void LinhaCalculada(const std::string& linha) override { Proximo.LinhaCalculada(linha); }
-    void AvancaProgresso(int passo) override { Proximo.AvancaProgresso(passo); }
-    void LinhaRecusada(std::uint64_t linha, const std::string& mensagem) override {
-        Proximo.LinhaRecusada(linha, mensagem);
-    }
-    void ZeraProgresso() override { Proximo.ZeraProgresso(); }
-
-private:
-    ObservadorLote& Proximo;
-};
 
 } // namespace pexal

@@ -45,10 +45,6 @@ void AcrescentaDecimalVirgula(std::string& destino, int casas, double valor) {
     std::replace(destino.begin() + static_cast<std::ptrdiff_t>(inicio), destino.end(), '.', ',');
 }
 
-SaidaCsv::SaidaCsv(DestinoSaida& destino, ObservadorLote& proximo,
-                   std::vector<std::string> nomesExtras)
-    : ObservadorRepassa(proximo), Destino(destino), NomesExtras(std::move(nomesExtras)) {}
-
 void SaidaCsv::EscreveCabecalho(std::size_t extras) {
     Bytes.append("\xEF\xBB\xBF");
     for (std::size_t i = 0; i < ColunasRegistro.size(); ++i) {
@@ -64,7 +60,7 @@ void SaidaCsv::EscreveCabecalho(std::size_t extras) {
     ComCabecalho = true;
 }
 
-void SaidaCsv::PontoRegistrado(const RegistroPonto& registro) {
+void SaidaCsv::Registra(const RegistroPonto& registro) {
     // Grows as a short run needs, up to the limit and a row more.
     if (Bytes.capacity() - Bytes.size() < 4096)
         Bytes.reserve(std::min(std::max(2 * Bytes.capacity(), Bytes.size() + 4096),
@@ -118,7 +114,7 @@ void SaidaCsv::SalvaAposErro() noexcept {
     }
 }
 
-void SaidaCsv::Conclui() {
+void SaidaCsv::Termina() {
     if (!ComCabecalho)
         EscreveCabecalho(0);
     Esvazia();

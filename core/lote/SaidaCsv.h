@@ -5,6 +5,7 @@
 // then the extra fields of the input lines). Streaming, like the result file.
 
 #include "lote/RegistrosLote.h"
+#include "lote/SaidaLote.h"
 
 #include <string>
 #include <vector>
@@ -14,24 +15,22 @@ namespace pexal {
 // A number with `casas` decimals and a decimal comma, never "-0,000".
 void AcrescentaDecimalVirgula(std::string& destino, int casas, double valor);
 
-class SaidaCsv : public ObservadorRepassa {
+class SaidaCsv : public SaidaEmBytes {
 public:
-    // `nomesExtras`: names of the extra columns known beforehand (may be empty).
-    SaidaCsv(DestinoSaida& destino, ObservadorLote& proximo,
-             std::vector<std::string> nomesExtras = {});
-    void PontoRegistrado(const RegistroPonto& registro) override;
+    using SaidaEmBytes::SaidaEmBytes;
+    bool QuerRegistros() const override { return true; }
+    void Registra(const RegistroPonto& registro) override;
     // Writes the header when no point came, and flushes. Throws ErroEntradaSaida.
-    void Conclui();
-    // After a run stopped: hands the rows gathered so far to the destination,
-    // without throwing (a write error is left to the destination's own end).
-    void SalvaAposErro() noexcept;
+    void Termina() override;
+    // Hands the rows gathered so far to the destination, without throwing (a
+    // write error is left to the destination's own end).
+    void SalvaAposErro() noexcept override;
 
 private:
     void EscreveCabecalho(std::size_t extras);
     void Esvazia();
 
-    DestinoSaida& Destino;
-    std::vector<std::string> NomesExtras;
+    std::vector<std::string> NomesExtras; // of the extra columns, from the first record
     std::string Bytes;
     bool ComCabecalho = false;
 };

@@ -32,10 +32,10 @@ Geodesicas PlanoParaGeodesicas(DatumGeodesico datum, TipoCoordenada tipo, Hemisf
     ConfereFinito(este, "este");
     ConfereGraus(meridianoCentral, 180, "meridiano central");
     const SistemaPlano& sistema = *SistemaDoTipo(tipo);
-    Geodesicas g{};
-    PlanoParaGeodesica(ConstantesDoDatum(datum), g.Latitude, g.Longitude,
-                       hemisferio == Hemisferio::Sul, meridianoCentral, este, norte,
-                       sistema.FalsoEste, sistema.FalsoNorte, sistema.FatorEscala);
+    const ProjecaoPlana projecao{meridianoCentral, sistema.FalsoEste, sistema.FalsoNorte,
+                                 sistema.FatorEscala, hemisferio == Hemisferio::Sul};
+    const PontoGeodesico plano = PlanoParaGeodesica(ConstantesDoDatum(datum), projecao, este, norte);
+    Geodesicas g{plano.Latitude, plano.Longitude};
     if (!(std::fabs(g.Latitude) <= 90) || !std::isfinite(g.Longitude))
         throw ErroCampo("norte e este", "o ponto fica fora do elipsoide (latitude além de 90°).");
     // The inverse series holds near the central meridian only (metres at 10°):

@@ -42,10 +42,4 @@ std::string TextoDeclinacao(double declinacao) {
     return FormataGms(4, declinacao) + (declinacao >= 0 ? "  (Este)" : "  (Oeste)");
 }
 
-std::string LinhaResultado(std::chrono::year_month_day data, const PontoCalculado& ponto) {
-    std::string linha;
-    MontaLinhaResultado(linha, DataParaTexto(data), ponto);
-    return linha;
-}
-
 } // namespace pexal

@@ -34,7 +34,4 @@ void MontaLinhaResultado(std::string& linha, std::string_view textoData,
 // when D >= 0 or "  (Oeste)" when D < 0.
 std::string TextoDeclinacao(double declinacao);
 
-// The result line for a point calculated on `data`.
-std::string LinhaResultado(std::chrono::year_month_day data, const PontoCalculado& ponto);
-
 } // namespace pexal

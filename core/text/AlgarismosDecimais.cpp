@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/AlgarismosDecimais.h"
 
+#include "text/Inteiro128.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -15,8 +17,6 @@
 namespace pexal {
 
 namespace {
-
-__extension__ typedef unsigned __int128 Inteiro128;
 
 constexpr std::array<Inteiro128, 23> PotenciasDeDez = [] {
     std::array<Inteiro128, 23> potencias{};

@@ -19,19 +19,6 @@ constexpr std::array<char32_t, 32> Faixa80a9F{
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98-9F
 };
 
-void AcrescentaUtf8(std::string& destino, char32_t c) {
-    if (c < 0x80) {
-        destino.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        destino.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        destino.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        destino.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        destino.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        destino.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
 // The Windows-1252 byte of a code point, or '?' when it has none.
 char ByteWindows1252(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
@@ -181,6 +168,60 @@ std::filesystem::path CaminhoDeUtf8(const std::string& nome) {
 std::string Utf8DoCaminho(const std::filesystem::path& caminho) {
     const std::u8string texto = caminho.u8string();
     return std::string(texto.begin(), texto.end());
+}
+
+void AcrescentaUtf8(std::string& destino, char32_t c) {
+    if (c < 0x80) {
+        destino.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        destino.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        destino.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        destino.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        destino.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        destino.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        destino.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        destino.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        destino.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        destino.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+std::size_t AcrescentaUtf16ComoUtf8(std::string& destino, std::string_view bytes,
+                                    bool littleEndian, bool fim) {
+    constexpr char32_t Substituto = 0xFFFD;
+    const auto alto = [](char16_t u) { return u >= 0xD800 && u <= 0xDBFF; };
+    const auto baixo = [](char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; };
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto unidade = [&](std::size_t i) {
+        return static_cast<char16_t>(littleEndian ? p[2 * i] | p[2 * i + 1] << 8
+                                                  : p[2 * i] << 8 | p[2 * i + 1]);
+    };
+    const std::size_t pares = bytes.size() / 2;
+    std::size_t i = 0;
+    for (; i < pares; ++i) {
+        const char16_t u = unidade(i);
+        if (alto(u)) {
+            if (i + 1 == pares && !fim)
+                break; // its pair may come with the next bytes
+            const char16_t v = i + 1 < pares ? unidade(i + 1) : char16_t{0};
+            if (i + 1 < pares && baixo(v)) {
+                AcrescentaUtf8(destino,
+                               0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(v) - 0xDC00));
+                ++i;
+            } else {
+                AcrescentaUtf8(destino, Substituto);
+            }
+        } else {
+            AcrescentaUtf8(destino, baixo(u) ? Substituto : char32_t(u));
+        }
+    }
+    if (fim && 2 * i < bytes.size()) { // an odd last byte
+        AcrescentaUtf8(destino, Substituto);
+        return bytes.size();
+    }
+    return 2 * i;
 }
 
 } // namespace pexal

@@ -3,6 +3,7 @@
 // Text encodings at the edges of the program. Inside, texts are UTF-8; batch
 // files written on Windows are Windows-1252 (the degree sign is the byte 176).
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,6 +20,16 @@ void AcrescentaWindows1252ComoUtf8(std::string& destino, std::string_view bytes)
 // Appends the UTF-8 text to `destino` in Windows-1252; characters that have no
 // Windows-1252 byte, and malformed sequences, become "?".
 void AcrescentaUtf8ComoWindows1252(std::string& destino, std::string_view texto);
+
+// Appends the code point (any, up to U+10FFFF) to `destino` as UTF-8.
+void AcrescentaUtf8(std::string& destino, char32_t c);
+
+// Appends UTF-16 text (`bytes`, little or big endian) to `destino` as UTF-8;
+// unpaired surrogates become U+FFFD. Returns the bytes used: a high surrogate
+// or an odd byte at the end waits for the next bytes unless `fim`, where they
+// become U+FFFD.
+std::size_t AcrescentaUtf16ComoUtf8(std::string& destino, std::string_view bytes,
+                                    bool littleEndian, bool fim);
 
 // A line of an input file as UTF-8: kept when it is valid UTF-8, otherwise
 // read as Windows-1252. Returns a view of `linha` or of `conversao`.

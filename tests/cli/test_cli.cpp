@@ -11,6 +11,7 @@
 #include "mapas/DiagramaDeclinacao.h"
 #include "text/Codificacao.h"
 #include "lote/Lote.h"
+#include "lote/SaidaLote.h"
 #include "gui/estado/EstadoCalculo.h"
 #include "geomag/ModelosEmbutidos.h"
 #include "text/Datas.h"
@@ -82,6 +83,7 @@ protected:
     FormatoTemporario formato{FormatoBrasileiro};
     fs::path pasta;
     std::string localidade = "C"; // LC_ALL of the runs
+    std::string programa = PEXAL_CLI;
 
     CliTest() {
         const auto* teste = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -111,7 +113,7 @@ protected:
                                          0644);
         posix_spawn_file_actions_addchdir_np(&acoes, pasta.c_str());
 
-        argumentos.insert(argumentos.begin(), PEXAL_CLI);
+        argumentos.insert(argumentos.begin(), programa);
         std::vector<char*> argv;
         for (auto& argumento : argumentos)
             argv.push_back(argumento.data());
@@ -129,7 +131,7 @@ protected:
         Execucao execucao;
         pid_t processo = 0;
         const int erro =
-            posix_spawn(&processo, PEXAL_CLI, &acoes, nullptr, argv.data(), envp.data());
+            posix_spawn(&processo, programa.c_str(), &acoes, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&acoes);
         if (erro != 0) {
             ADD_FAILURE() << "posix_spawn failed: " << erro;
@@ -301,7 +303,12 @@ std::string ResultadoDoNucleo(const fs::path& entrada, FormatoAngulo formato,
     ModeloGeomagnetico modelo;
     ObservadorLote observador;
     ResultadoLote resultado;
-    Calculo1(config, ModeloIgrf10Wmm2010(), modelo, nullptr, observador, resultado);
+    const ModeloDoLote preparo = PreparaModeloLote(config, ModeloIgrf10Wmm2010(), modelo);
+    EntradaArquivo arquivoEntrada(config.ArquivoEntrada);
+    SaidaProvisoria arquivoSaida(config.ArquivoSaida, &config.ArquivoEntrada);
+    SaidaTexto saida(arquivoSaida);
+    const ConfirmaAviso semAviso;
+    ProcessaLote(arquivoEntrada, saida, {config, preparo, modelo, semAviso, observador, resultado});
     const std::string bytes = Le(config.ArquivoSaida);
     fs::remove(config.ArquivoSaida);
     return bytes;
@@ -849,7 +856,7 @@ TEST_F(CliTest, HelpAndVersion) {
     EXPECT_EQ(versao.Saida, "PEXAL 3.0.0.1\n");
 
     std::vector<std::string> comandos = {"ponto", "lote", "meridiano", "carta", "azimute"};
-#ifdef PEXAL_COM_DIAGRAMA
+#ifdef PEXAL_COM_MODULO_DESENHO
     comandos.push_back("diagrama");
 #endif
     for (const std::string& comando : comandos) {
@@ -1081,7 +1088,7 @@ TEST_F(CliTest, CartaFolhaPrintsCornersAndCentre) {
     EXPECT_NE(errado.Erros.find("parte 4 ('Q')"), std::string::npos) << errado.Erros;
 }
 
-#ifdef PEXAL_COM_DIAGRAMA
+#ifdef PEXAL_COM_MODULO_DESENHO
 namespace {
 
 // The texts read back from the SVG's text elements; Qt splits a text where the
@@ -1189,3 +1196,40 @@ TEST_F(CliTest, LinhaDeComandoErradaEmPortugues) {
 }
 
 } // namespace
+
+#ifdef PEXAL_COM_MODULO_GIS
+// GDAL and Qt come in modules loaded on first use: a program without them
+// still calculates points, and a command that needs one names the file it
+// misses, with the exit code of a file error.
+TEST_F(CliTest, ModuloAusenteNomeadoEPontoSemModulos) {
+    const fs::path sozinho = pasta / "sozinho" / "bin" / "pexal-cli";
+    fs::create_directories(sozinho.parent_path());
+    fs::copy_file(PEXAL_CLI, sozinho);
+    programa = sozinho.string();
+
+    const auto ponto = Executa({"ponto", "--lat", "-23,30", "--lon", "-46,36", "--data", "16/12/2026"});
+    EXPECT_EQ(ponto.Codigo, Ok) << ponto.Erros;
+    EXPECT_NE(ponto.Saida.find("16/12/2026;"), std::string::npos);
+
+    Grava(pasta / "e.txt", "-23,30;-46,36\r\n");
+    struct Caso {
+        std::vector<std::string> Argumentos;
+        std::string Modulo;
+    };
+    std::vector<Caso> casos = {
+        {{"grade", "--area", "-1", "-1", "1", "1", "--saida", "g.tif"}, "pexal-gis.so"},
+        {{"lote", "e.txt", "s.gpkg", "--sem-cabecalho", "--data", "16/12/2026"}, "pexal-gis.so"}};
+#ifdef PEXAL_COM_MODULO_DESENHO
+    casos.push_back({{"diagrama", "--lat", "1", "--lon", "1", "--saida", "d.svg"}, "pexal-desenho.so"});
+#endif
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Argumentos.front());
+        const auto execucao = Executa(c.Argumentos);
+        EXPECT_EQ(execucao.Codigo, Arquivo);
+        EXPECT_EQ(execucao.Erros.rfind("Falta o módulo '" + pasta.string() + "/sozinho/", 0), 0u)
+            << execucao.Erros;
+        EXPECT_NE(execucao.Erros.find("/pexal/" + c.Modulo + "'"), std::string::npos)
+            << execucao.Erros;
+    }
+}
+#endif

@@ -6,6 +6,7 @@
 #include "ponto/LinhaResultado.h"
 #include "geodesy/UTransf.h"
 #include "geomag/ModelosEmbutidos.h"
+#include "text/Datas.h"
 #include "text/Erros.h"
 #include "text/Sexagesimal.h"
 
@@ -16,6 +17,13 @@ using namespace pexal;
 using namespace std::chrono;
 
 namespace {
+
+// The result line for a point calculated on `data`.
+std::string LinhaResultado(year_month_day data, const PontoCalculado& ponto) {
+    std::string linha;
+    MontaLinhaResultado(linha, DataParaTexto(data), ponto);
+    return linha;
+}
 
 constexpr auto Geodesicas = TipoCoordenada::Geodesica, Utm = TipoCoordenada::Utm;
 constexpr auto Norte = Hemisferio::Norte, Sul = Hemisferio::Sul;
@@ -117,9 +125,9 @@ TEST_F(CalculoTest, PlanePointIsConvertedInTheChosenHemisphere) {
     for (const auto hemisferio : {Sul, Norte}) {
         SCOPED_TRACE(hemisferio == Sul ? "Sul" : "Norte");
         EstadoCalculo plano = estado;
-        double latitude = 0, longitude = 0;
-        PlanoParaGeodesica(ConstantesSad69, latitude, longitude, hemisferio == Sul, -51.0, 741000.0,
-                           6958000.0, 500000.0, 10000000.0, 0.9996);
+        const auto [latitude, longitude] = PlanoParaGeodesica(
+            ConstantesSad69, {-51.0, 500000.0, 10000000.0, 0.9996, hemisferio == Sul}, 741000.0,
+            6958000.0);
 
         const auto r = Calculo(plano, Utm, hemisferio, ModeloIgrf10Wmm2010(), modelo, confirma);
         ASSERT_TRUE(r);
@@ -155,10 +163,11 @@ TEST_F(CalculoTest, PlanePointLongitudeIsWithin180Degrees) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.este);
         const SistemaPlano& sistema = *SistemaDoTipo(caso.tipo);
-        double latitude = 0, longitude = 0;
-        PlanoParaGeodesica(ConstantesSad69, latitude, longitude, caso.hemisferio == Sul,
-                           caso.meridiano, caso.este, caso.norte, sistema.FalsoEste,
-                           sistema.FalsoNorte, sistema.FatorEscala);
+        const auto [latitude, longitude] = PlanoParaGeodesica(
+            ConstantesSad69,
+            {caso.meridiano, sistema.FalsoEste, sistema.FalsoNorte, sistema.FatorEscala,
+             caso.hemisferio == Sul},
+            caso.este, caso.norte);
         ASSERT_GT(longitude, 180.0); // what the plane formulas give
         EstadoCalculo plano = estado;
         plano.MeridianoCentral = caso.meridiano;

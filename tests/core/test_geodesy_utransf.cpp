@@ -20,10 +20,9 @@ struct Ponto {
 
 Ponto Converte(bool sul, double meridiano, double este, double norte, double falsoEste,
                double falsoNorte, double fator) {
-    Ponto p{};
-    PlanoParaGeodesica(ConstantesSad69, p.Latitude, p.Longitude, sul, meridiano, este, norte, falsoEste, falsoNorte,
-                       fator);
-    return p;
+    const PontoGeodesico g = PlanoParaGeodesica(
+        ConstantesSad69, {meridiano, falsoEste, falsoNorte, fator, sul}, este, norte);
+    return {g.Latitude, g.Longitude};
 }
 
 // Meridian arc from the equator, metres, at latitude phi (radians).
@@ -224,9 +223,8 @@ double MaiorErro(DatumGeodesico datum, double graus) {
             // The reference's own inverse of the same plane point.
             double phi = 0, lambda = 0;
             referencia.Inversa(x, y, phi, lambda);
-            Ponto p{};
-            PlanoParaGeodesica(ConstantesDoDatum(datum), p.Latitude, p.Longitude, sul, -45, este,
-                               norte, 500000, 10000000, k0);
+            const PontoGeodesico p = PlanoParaGeodesica(
+                ConstantesDoDatum(datum), {-45, 500000, 10000000, k0, sul}, este, norte);
             const double dNorte = (p.Latitude * Pi / 180 - phi) * d.SemiEixoA;
             const double dEste =
                 (p.Longitude * Pi / 180 - (-45 * Pi / 180 + lambda)) * d.SemiEixoA * std::cos(phi);
@@ -263,10 +261,9 @@ TEST(PlanoParaGeodesica, DatumsGiveTheirOwnPoint) {
     // between SAD-69, WGS-84 and Córrego Alegre; SIRGAS-2000 and WGS-84 differ by
     // 0.1 mm in b only.
     const auto converte = [](DatumGeodesico datum) {
-        Ponto p{};
-        PlanoParaGeodesica(ConstantesDoDatum(datum), p.Latitude, p.Longitude, true, -51, 741000,
-                           6958000, 500000, 10000000, 0.9996);
-        return p;
+        const PontoGeodesico g = PlanoParaGeodesica(
+            ConstantesDoDatum(datum), {-51, 500000, 10000000, 0.9996, true}, 741000, 6958000);
+        return Ponto{g.Latitude, g.Longitude};
     };
     const Ponto sad = converte(DatumGeodesico::Sad69);
     const Ponto wgs = converte(DatumGeodesico::Wgs84);

@@ -103,27 +103,4 @@ TEST(DataParaAnoTest, AnyTextGivesAYearOrTheDateError) {
     }
 }
 
-TEST(ExtraiInteiroTest, TakesTheNextRunOfDigits) {
-    const struct {
-        const char* texto;
-        int valor;
-        const char* resto;
-    } casos[] = {
-        {"  0099/x", 99, "x"},           {"12", 12, ""}, {"a1b2", 1, "2"}, {"7//8", 7, "/8"},
-        {"2147483647.", 2147483647, ""},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.texto);
-        std::string texto = c.texto;
-        EXPECT_EQ(ExtraiInteiro(texto), c.valor);
-        EXPECT_EQ(texto, c.resto);
-    }
-    for (const char* invalido : {"", "/ -", "x2147483648"}) {
-        SCOPED_TRACE(invalido);
-        std::string texto = invalido;
-        EXPECT_THROW(ExtraiInteiro(texto), ErroData);
-        EXPECT_EQ(texto, invalido);
-    }
-}
-
 } // namespace

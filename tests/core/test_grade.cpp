@@ -185,7 +185,7 @@ TEST_F(GradeTest, IsogonasPassamOndeAGradeTemSeuValorEAAgonicaAparece) {
     GDALClose(grade);
 }
 
-#ifdef PEXAL_COM_MAPA
+#ifdef PEXAL_COM_MODULO_DESENHO
 // --isogonas X.svg: the map of the lines, labelled with levels of the interval
 // between the grid's extremes, the agonic line among them.
 TEST_F(GradeTest, IsogonasEmSvgComUmRotuloPorNivel) {

@@ -6,10 +6,13 @@
 #include "text/Codificacao.h"
 #include "FluxosMemoria.h"
 #include "lote/Lote.h"
+#include "lote/SaidaCsv.h"
+#include "lote/SaidaLote.h"
 #include "geomag/ModelosEmbutidos.h"
 #include "text/Numeros.h"
 #include "text/Sexagesimal.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdint>
@@ -86,8 +89,15 @@ struct LoteTest : ::testing::Test {
     }
     ~LoteTest() override { fs::remove_all(pasta); }
 
+    // The whole run on the named files, as the programs do it.
     void Executa() {
-        Calculo1(config, ModeloIgrf10Wmm2010(), modelo, confirma, observador, resultado);
+        resultado = {};
+        const ModeloDoLote preparo = PreparaModeloLote(config, ModeloIgrf10Wmm2010(), modelo);
+        EntradaArquivo entrada(config.ArquivoEntrada);
+        SaidaProvisoria arquivo(config.ArquivoSaida, &config.ArquivoEntrada);
+        SaidaTexto saida(arquivo);
+        ProcessaLote(entrada, saida, {config, preparo, modelo, confirma, observador, resultado});
+        entrada.Fecha();
     }
 
     // The sentence that ends the message of a run that stopped after writing lines.
@@ -141,8 +151,9 @@ struct LoteTest : ::testing::Test {
     std::string Processa(std::string_view entrada) {
         FonteMemoria fonte(entrada);
         DestinoMemoria destino;
-        ProcessaLote(fonte, destino, PreparaModeloLote(config, ModeloIgrf10Wmm2010(), modelo),
-                     config, modelo, confirma, observador, resultado);
+        const ModeloDoLote preparo = PreparaModeloLote(config, ModeloIgrf10Wmm2010(), modelo);
+        SaidaTexto saida(destino);
+        ProcessaLote(fonte, saida, {config, preparo, modelo, confirma, observador, resultado});
         return destino.Bytes;
     }
 };
@@ -556,6 +567,28 @@ TEST_F(LoteTest, StopRequestKeepsTheLinesWrittenAndTheResultAsItWas) {
     EXPECT_EQ(std::distance(fs::directory_iterator(pasta), fs::directory_iterator()), 2);
 }
 
+TEST_F(LoteTest, AStopAskedEndsACsvRunAsItEndsAText) {
+    std::string linhas = "LAT;LON;ALT\r\n";
+    for (int i = 0; i < 10000; ++i)
+        linhas += "-29,35;-50,36;100\r\n";
+    Grava(config.ArquivoEntrada, linhas);
+    config.Formato = Compacto;
+    observador.pararApos = 5000;
+    const ModeloDoLote preparo = PreparaModeloLote(config, ModeloIgrf10Wmm2010(), modelo);
+    EntradaArquivo entrada(config.ArquivoEntrada);
+    SaidaProvisoria arquivo(config.ArquivoSaida, &config.ArquivoEntrada);
+    SaidaCsv csv(arquivo);
+    ProcessaLote(entrada, csv, {config, preparo, modelo, confirma, observador, resultado});
+    EXPECT_EQ(resultado.Fim, FimLote::Interrompido);
+    EXPECT_GE(resultado.Pontos, 5000u);
+    EXPECT_LT(resultado.Pontos, 10000u);
+    EXPECT_FALSE(fs::exists(config.ArquivoSaida));
+    // The header and a row per point handed on.
+    const std::string parcial = Le(config.ArquivoSaida + ".parcial");
+    EXPECT_EQ(static_cast<std::uint64_t>(std::count(parcial.begin(), parcial.end(), '\n')),
+              resultado.Pontos + 1);
+}
+
 TEST_F(LoteTest, InputThatCannotBeOpenedStopsBeforeTheResultExists) {
     EXPECT_EQ(ErroDe<ErroEntradaSaida>(), "Arquivo não encontrado: " + config.ArquivoEntrada);
     EXPECT_FALSE(fs::exists(config.ArquivoSaida));
@@ -692,8 +725,9 @@ TEST_F(LoteTest, ResultsDoNotDependOnTheNumberOfThreads) {
             DestinoMemoria destino;
             std::string erro;
             try {
-                ProcessaLote(fonte, destino, preparo, config, modelo, confirma, observador,
-                             resultado);
+                SaidaTexto saida(destino);
+                ProcessaLote(fonte, saida,
+                             {config, preparo, modelo, confirma, observador, resultado});
             } catch (const ErroLinha& e) {
                 erro = e.what();
             }
@@ -731,8 +765,9 @@ TEST_F(LoteTest, OpenStreamsAreFlushedAndLeftOpen) {
     {
         EntradaArquivo fonte(in, std::nullopt); // a pipe: size unknown
         SaidaArquivo destino(out);
-        ProcessaLote(fonte, destino, PreparaModeloLote(config, ModeloIgrf10Wmm2010(), modelo),
-                     config, modelo, confirma, observador, resultado);
+        const ModeloDoLote preparo = PreparaModeloLote(config, ModeloIgrf10Wmm2010(), modelo);
+        SaidaTexto saida(destino);
+        ProcessaLote(fonte, saida, {config, preparo, modelo, confirma, observador, resultado});
     }
     EXPECT_EQ(Le(config.ArquivoSaida), ComoArquivo({LinhaGeodesica("-29,354428", "-50,3612", 100),
                                                     LinhaGeodesica("1", "2", 3)}));

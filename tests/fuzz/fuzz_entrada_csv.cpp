@@ -18,6 +18,7 @@
 #include "FluxosMemoria.h"
 #include "lote/LeitorLinhas.h"
 #include "lote/Lote.h"
+#include "lote/SaidaLote.h"
 #include "geomag/ModelosEmbutidos.h"
 #include "text/Codificacao.h"
 #include "text/Erros.h"
@@ -185,7 +186,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     try {
         const ModeloDoLote preparo = PreparaModeloLote(config, ModeloWmm2025(), modelo);
         DefineFormato(FormatosFuzz[(dados[0] >> 1) & 3]);
-        ProcessaLote(fonte, destino, preparo, config, modelo, {}, observador, resultado);
+        const ConfirmaAviso semAviso;
+        SaidaTexto texto(destino);
+        ProcessaLote(fonte, texto, {config, preparo, modelo, semAviso, observador, resultado});
     } catch (const ErroLinha& erro) {
         Confere(!leitor && erro.Linha == 1 &&
                     std::string(erro.what()).starts_with("pontos.csv, linha 1, cabeçalho: "),

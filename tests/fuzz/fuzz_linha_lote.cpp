@@ -13,6 +13,7 @@
 #include "FormatoFuzz.h"
 #include "FluxosMemoria.h"
 #include "lote/Lote.h"
+#include "lote/SaidaLote.h"
 #include "geodesy/SistemasPlanos.h"
 #include "geomag/ModeloGeomagnetico.h"
 #include "geomag/ModelosEmbutidos.h"
@@ -95,8 +96,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     try {
         const pexal::ModeloDoLote preparo =
             pexal::PreparaModeloLote(config, pexal::ModeloIgrf10Wmm2010(), modelo);
-        pexal::ProcessaLote(entrada, saida, preparo, config, modelo, confirma, observador,
-                            resultado);
+        pexal::SaidaTexto texto(saida);
+        pexal::ProcessaLote(entrada, texto,
+                            {config, preparo, modelo, confirma, observador, resultado});
     } catch (const pexal::ErroPexal&) {
         return 0;
     }

@@ -44,6 +44,7 @@
 #include "lote/Lote.h"
 #include "lote/RegistrosLote.h"
 #include "lote/SaidaCsv.h"
+#include "lote/SaidaLote.h"
 #include "cli/CodigosSaida.h"
 #include "cli/NomesOpcoes.h"
 #include "cli/OpcoesComuns.h"
@@ -179,13 +180,6 @@ struct Cenario {
     bool SaidaCsv;  // the result as CSV, the text result dropped
 };
 
-// The text result of a run whose output is CSV.
-class DestinoDescartado : public DestinoSaida {
-public:
-    void Escreve(const char*, std::size_t) override {}
-    void Descarrega() override {}
-};
-
 Execucao Executa(const Cenario& cenario, const ConfiguracaoLote& config,
                  const ModeloDoLote& preparo, const ModeloGeomagnetico& carregado) {
     Execucao e;
@@ -197,21 +191,14 @@ Execucao Executa(const Cenario& cenario, const ConfiguracaoLote& config,
     const bool aceita = cenario.Aceita;
     const ConfirmaAviso confirma = [aceita](const std::string&) { return aceita; };
     try {
+        const CorridaLote corrida{config, preparo, modelo, confirma, observador, e.Resultado};
         if (cenario.SaidaCsv) {
             // As the command line writes a CSV result.
-            DestinoDescartado descarte;
-            SaidaCsv csv(destino, observador);
-            try {
-                ProcessaLote(fonte, descarte, preparo, config, modelo, confirma, csv,
-                             e.Resultado);
-            } catch (...) {
-                csv.SalvaAposErro();
-                throw;
-            }
-            csv.Conclui();
+            SaidaCsv csv(destino);
+            ProcessaLote(fonte, csv, corrida);
         } else {
-            ProcessaLote(fonte, destino, preparo, config, modelo, confirma, observador,
-                         e.Resultado);
+            SaidaTexto texto(destino);
+            ProcessaLote(fonte, texto, corrida);
         }
         e.Termino = e.Resultado.Fim == FimLote::Cancelado ? Fim::Cancelado : Fim::Concluido;
     } catch (const ErroLinha& erro) {

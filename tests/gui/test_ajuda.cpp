@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help file built beside the executable and the help window that reads it.
 
-#include "gui/GuiAjuda.h"
-#include "gui/GuiArquivoChm.h"
-#include "gui/GuiJanelaAjuda.h"
-#include "gui/GuiNavegadorAjuda.h"
+#include "gui/ajuda/GuiAjuda.h"
+#include "gui/ajuda/GuiArquivoChm.h"
+#include "gui/ajuda/GuiJanelaAjuda.h"
+#include "gui/ajuda/GuiNavegadorAjuda.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,10 +6,11 @@
 // With PEXAL_CAPTURAS=<folder> each window, and the screen with it, is also
 // saved there as PNG.
 
-#include "gui/GuiDisposicao.h"
-#include "gui/GuiJanelas.h"
-#include "gui/GuiMemoLinhas.h"
+#include "gui/comum/GuiDisposicao.h"
+#include "gui/janelas/GuiJanelas.h"
+#include "gui/comum/GuiMemoLinhas.h"
 #include "text/FormatoRegional.h"
+#include "ControlesDeTeste.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -33,10 +34,7 @@ namespace {
 // Pixels between a label's text and the control to its right.
 constexpr int FolgaRotulo = 3;
 
-// A caption as drawn: the "&" before an underlined letter takes no room.
-QString Visivel(QString texto) {
-    return texto.remove(QLatin1Char('&'));
-}
+using teste::Visivel;
 
 QString Nome(const QWidget* controle) {
     const QString nome = controle->objectName();
@@ -110,10 +108,7 @@ class TesteDisposicao : public QObject {
     void Falha(const QString& texto) { falhas << texto; }
 
     template <class T> T* Controle(QWidget* janela, const char* nome) {
-        T* controle = janela->findChild<T*>(QString::fromLatin1(nome));
-        if (!controle)
-            qFatal("no control %s", nome);
-        return controle;
+        return teste::Controle<T>(janela, nome);
     }
 
     void Mostra(QWidget* janela) {

@@ -8,12 +8,13 @@
 #include "geomag/EscolhaModelo.h"
 #include "geomag/DataParaAno.h"
 #include "desenho/DesenhoMapa.h"
-#include "gui/GuiJanelaMapa.h"
-#include "gui/TForm1.h"
+#include "gui/ferramentas/GuiJanelaMapa.h"
+#include "gui/janelas/TForm1.h"
 #include "text/Datas.h"
 #include "text/Erros.h"
 #include "text/FormatoRegional.h"
 #include "text/Sexagesimal.h"
+#include "ControlesDeTeste.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -94,14 +95,7 @@ const ContornoPais* Pais(const Contornos& paises, const std::string& codigo) {
     return nullptr;
 }
 
-QAction* Acao(TForm1& janela, const QString& menu, const QString& item) {
-    for (QAction* topo : janela.menuBar()->actions())
-        if (topo->text().remove(QLatin1Char('&')) == menu)
-            for (QAction* acao : topo->menu()->actions())
-                if (acao->text().remove(QLatin1Char('&')) == item)
-                    return acao;
-    return nullptr;
-}
+using teste::Acao;
 
 } // namespace
 
@@ -116,6 +110,7 @@ class TesteMapa : public QObject {
         return ModeloAutomatico(catalogo, DataParaAno(DataParaTexto(data)));
     }
 
+    // Ctrl+A and the date typed over the mask, then Enter.
     void Substitui(QLineEdit* caixa, const QString& texto) {
         caixa->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(caixa, Qt::Key_A, Qt::ControlModifier);

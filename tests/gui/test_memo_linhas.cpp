@@ -4,7 +4,7 @@
 // last lines kept with a note of the dropped ones, and long lines wrapped when
 // painted.
 
-#include "gui/GuiMemoLinhas.h"
+#include "gui/comum/GuiMemoLinhas.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -2,9 +2,10 @@
 // The main window driven as a user drives it: typing into boxes, Enter and
 // the arrow keys, clicks, the combo boxes, the date box and the calendar.
 
-#include "gui/GuiMemoLinhas.h"
-#include "gui/TForm1.h"
+#include "gui/comum/GuiMemoLinhas.h"
+#include "gui/janelas/TForm1.h"
 #include "text/FormatoRegional.h"
+#include "ControlesDeTeste.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -28,10 +29,10 @@
 
 using namespace std::chrono;
 
-// A caption as drawn: the "&" before an underlined letter takes no room.
-static QString Visivel(QString texto) {
-    return texto.remove(QLatin1Char('&'));
-}
+using teste::DigitaEnter;
+using teste::Digita;
+using teste::Substitui;
+using teste::Visivel;
 
 class TesteTForm1 : public QObject {
     Q_OBJECT
@@ -43,42 +44,12 @@ class TesteTForm1 : public QObject {
     QStringList perguntas; // the files asked about before being replaced
     bool respostaSubstituir = false;
 
-    template <class T> T* Controle(const char* nome) {
-        T* controle = form->findChild<T*>(QString::fromLatin1(nome));
-        if (!controle)
-            qFatal("no control %s", nome);
-        return controle;
-    }
+    template <class T> T* Controle(const char* nome) { return teste::Controle<T>(form.get(), nome); }
     QLineEdit* Caixa(const char* nome) { return Controle<QLineEdit>(nome); }
     // The calendar is made by the first ">>" click.
     bool CalendarioVisivel() {
         const auto* calendario = form->findChild<QCalendarWidget*>();
         return calendario && calendario->isVisible();
-    }
-
-    // Clicks into a box (which selects its text) and types over it.
-    void Digita(QLineEdit* caixa, const QString& texto) {
-        QTest::mouseClick(caixa, Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), caixa);
-        QCOMPARE(caixa->selectedText(), caixa->text());
-        if (texto.isEmpty())
-            QTest::keyClick(caixa, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(caixa, texto);
-    }
-
-    // Replaces a box's whole text from the keyboard, as the user does with Ctrl+A.
-    void Substitui(QLineEdit* caixa, const QString& texto) {
-        caixa->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(caixa, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(caixa, texto);
-        QCOMPARE(caixa->text(), texto);
-        QTest::keyClick(caixa, Qt::Key_Return);
-    }
-
-    void DigitaEnter(QLineEdit* caixa, const QString& texto) {
-        Digita(caixa, texto);
-        QTest::keyClick(caixa, Qt::Key_Return);
     }
 
     // Chooses an item of a combo box from the keyboard, as the user does with
@@ -646,10 +617,7 @@ private slots:
         QVERIFY(pasta.isValid());
         const QString entrada = pasta.filePath(QStringLiteral("pontos.txt"));
         const QString saida = pasta.filePath(QStringLiteral("pontos-Saida.txt"));
-        QFile arquivo(entrada);
-        QVERIFY(arquivo.open(QIODevice::WriteOnly));
-        arquivo.write("LAT;LON;ALT\r\n-27,30;-48,30;0\r\n-27,30;-48,30;0\r\n");
-        arquivo.close();
+        teste::Grava(entrada, "LAT;LON;ALT\r\n-27,30;-48,30;0\r\n-27,30;-48,30;0\r\n");
 
         DigitaEnter(Caixa("MaskEdit1"), QStringLiteral("01012010"));
         Controle<QTabWidget>("PageControl1")->setCurrentIndex(1);
@@ -680,13 +648,10 @@ private slots:
         respostaSubstituir = true; // the second run goes into the same result file
         QTemporaryDir pasta;
         const QString entrada = pasta.filePath(QStringLiteral("pontos.txt"));
-        QFile arquivo(entrada);
-        QVERIFY(arquivo.open(QIODevice::WriteOnly));
         const QByteArray ponto = "-27\xB0"
                                  "30'00,00;-48\xB0"
                                  "30'00,00;0\r\n"; // Windows-1252
-        arquivo.write(ponto + ponto + "\r\n-27\xB0" "30'00,00\r\n" + ponto + "x;1;0\r\n" + ponto);
-        arquivo.close();
+        teste::Grava(entrada, ponto + ponto + "\r\n-27\xB0" "30'00,00\r\n" + ponto + "x;1;0\r\n" + ponto);
         DigitaEnter(Caixa("MaskEdit1"), QStringLiteral("01012010"));
         Controle<QTabWidget>("PageControl1")->setCurrentIndex(1);
         Controle<QCheckBox>("CheckBox1")->setChecked(false);
@@ -760,11 +725,8 @@ private slots:
         const QString saida = pasta.filePath(QStringLiteral("pontos-Saida.txt"));
         for (const auto& [nome, conteudo] :
              {std::pair{entrada, QByteArray("LAT;LON;ALT\r\n-27,30;-48,30;0\r\n")},
-              std::pair{saida, QByteArray("antigo\r\n")}}) {
-            QFile arquivo(nome);
-            QVERIFY(arquivo.open(QIODevice::WriteOnly));
-            arquivo.write(conteudo);
-        }
+              std::pair{saida, QByteArray("antigo\r\n")}})
+            teste::Grava(nome, conteudo);
         DigitaEnter(Caixa("MaskEdit1"), QStringLiteral("01012010"));
         Controle<QTabWidget>("PageControl1")->setCurrentIndex(1);
         Escolhe(Controle<QComboBox>("ComboBox3"), 1); // packed values

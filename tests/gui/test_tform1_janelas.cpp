@@ -2,9 +2,10 @@
 // The window set of the program: the main window hands its point to the side
 // windows, shows them beside it, and ends the program when it closes.
 
-#include "gui/GuiJanelaDiagrama.h"
-#include "gui/GuiJanelas.h"
+#include "gui/ferramentas/GuiJanelaDiagrama.h"
+#include "gui/janelas/GuiJanelas.h"
 #include "text/FormatoRegional.h"
+#include "ControlesDeTeste.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,23 +18,14 @@ class TesteJanelas : public QObject {
 
     std::unique_ptr<JanelasPexal> janelas;
 
-    static QLineEdit* Caixa(QWidget* janela, const char* nome) {
-        auto* caixa = janela->findChild<QLineEdit*>(QString::fromLatin1(nome));
-        if (!caixa)
-            qFatal("no box %s", nome);
-        return caixa;
-    }
+    static QLineEdit* Caixa(QWidget* janela, const char* nome) { return teste::Caixa(janela, nome); }
 
     void Clica(const char* botao) {
-        QTest::mouseClick(janelas->Form1.findChild<QPushButton*>(QString::fromLatin1(botao)),
-                          Qt::LeftButton);
+        QTest::mouseClick(teste::Controle<QPushButton>(&janelas->Form1, botao), Qt::LeftButton);
     }
 
     void DigitaEnter(const char* nome, const QString& texto) {
-        QLineEdit* caixa = Caixa(&janelas->Form1, nome);
-        QTest::mouseClick(caixa, Qt::LeftButton);
-        QTest::keyClicks(caixa, texto);
-        QTest::keyClick(caixa, Qt::Key_Return);
+        teste::DigitaEnter(Caixa(&janelas->Form1, nome), texto);
     }
 
 private slots:

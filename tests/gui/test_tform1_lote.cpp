@@ -7,9 +7,10 @@
 // point: the run waits there for the answer, which lets a test act at a known
 // point of the run.
 
-#include "gui/GuiMemoLinhas.h"
-#include "gui/TForm1.h"
+#include "gui/comum/GuiMemoLinhas.h"
+#include "gui/janelas/TForm1.h"
 #include "text/FormatoRegional.h"
+#include "ControlesDeTeste.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,16 +45,8 @@ QByteArray ArquivoDePontos(int pontos) {
     return arquivo;
 }
 
-void Grava(const QString& nome, const QByteArray& bytes) {
-    QFile arquivo(nome);
-    QVERIFY(arquivo.open(QIODevice::WriteOnly));
-    arquivo.write(bytes);
-}
-
-QByteArray Le(const QString& nome) {
-    QFile arquivo(nome);
-    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray("(sem arquivo)");
-}
+using teste::Grava;
+using teste::Le;
 
 // The lines of a result file (Windows-1252, CR LF) as the memo shows them.
 QStringList LinhasDoArquivo(const QByteArray& bytes) {

@@ -2,8 +2,8 @@
 // The program's message boxes: the default error handler's critical box and
 // the validity warning, answered from a timer as the user would.
 
-#include "gui/GuiErros.h"
-#include "gui/GuiTraducao.h"
+#include "gui/comum/GuiErros.h"
+#include "gui/comum/GuiTraducao.h"
 #include "text/Erros.h"
 
 #include <QAbstractButton>

@@ -4,13 +4,19 @@
 // choice, and model files from PEXAL_MODELOS. Settings and model folders are
 // temporary.
 
+#include "geomag/EscolhaModelo.h"
 #include "gui/estado/CalculoJanela.h"
+#include "gui/ferramentas/GuiJanelaAzimutes.h"
+#include "gui/ferramentas/GuiJanelaDiagrama.h"
+#include "mapas/DiagramaDeclinacao.h"
+#include "ponto/Azimutes.h"
 #include "ponto/Calculo.h"
 #include "gui/estado/RotulosModelos.h"
 #include "geomag/ModelosEmbutidos.h"
-#include "gui/GuiMemoLinhas.h"
-#include "gui/TForm1.h"
+#include "gui/comum/GuiMemoLinhas.h"
+#include "gui/janelas/TForm1.h"
 #include "text/FormatoRegional.h"
+#include "ControlesDeTeste.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -21,14 +27,15 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 using namespace pexal;
 
-// A caption as drawn: the "&" before an underlined letter takes no room.
-static QString Visivel(QString texto) {
-    return texto.remove(QLatin1Char('&'));
-}
+using teste::DigitaEnter;
+using teste::Grava;
+using teste::Substitui;
+using teste::Visivel;
 
 class TesteModelos : public QObject {
     Q_OBJECT
@@ -38,12 +45,7 @@ class TesteModelos : public QObject {
     QStringList erros;
     int avisos = 0;
 
-    template <class T> T* Controle(const char* nome) {
-        T* controle = form->findChild<T*>(QString::fromLatin1(nome));
-        if (!controle)
-            qFatal("no control %s", nome);
-        return controle;
-    }
+    template <class T> T* Controle(const char* nome) { return teste::Controle<T>(form.get(), nome); }
     QLineEdit* Caixa(const char* nome) { return Controle<QLineEdit>(nome); }
     QComboBox* CaixaModelo() { return Controle<QComboBox>("ComboBox5"); }
 
@@ -60,21 +62,6 @@ class TesteModelos : public QObject {
         };
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    // Replaces a box's whole text from the keyboard, as the user does with Ctrl+A.
-    void Substitui(QLineEdit* caixa, const QString& texto) {
-        caixa->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(caixa, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(caixa, texto);
-        QCOMPARE(caixa->text(), texto);
-        QTest::keyClick(caixa, Qt::Key_Return);
-    }
-
-    void DigitaEnter(QLineEdit* caixa, const QString& texto) {
-        QTest::mouseClick(caixa, Qt::LeftButton);
-        QTest::keyClicks(caixa, texto);
-        QTest::keyClick(caixa, Qt::Key_Return);
     }
 
     // 27°30' S, 48°30' W, altitude 0, on the date typed as ddmmyyyy.
@@ -117,13 +104,6 @@ class TesteModelos : public QObject {
         if (!resultado)
             qFatal("no result");
         return *resultado;
-    }
-
-    static void Grava(const QString& caminho, const QByteArray& bytes) {
-        QFile arquivo(caminho);
-        if (!arquivo.open(QIODevice::WriteOnly))
-            qFatal("cannot write %s", qPrintable(caminho));
-        arquivo.write(bytes);
     }
 
 private slots:
@@ -201,6 +181,45 @@ private slots:
         const ModeloCampo& campo = ResolveModelo(catalogo, modelo.toStdString(), 2010);
         QCOMPARE(UltimaLinha(), QString::fromStdString(Esperado(campo).Linha));
         QVERIFY(UltimaLinha() != automatico);
+    }
+
+    // The tools fed by the point calculate with the model chosen in the box,
+    // as Calcular does: the azimuths, the diagram of the point and the diagram
+    // the chart window asks for. In 2010 the automatic choice would be
+    // igrf10-wmm2010, whose declination there differs.
+    void FerramentasUsamOModeloEscolhido() {
+        DigitaPonto(QStringLiteral("01012010"));
+        EscolheModelo(IndiceDoModelo(QStringLiteral("igrf14")));
+        CatalogoModelos catalogo = CarregaCatalogo({pastaModelos.path().toStdString()});
+        const ResultadoCalculo r = Esperado(ResolveModelo(catalogo, "igrf14", 2010));
+        const ResultadoCalculo automatico = Esperado(ModeloIgrf10Wmm2010());
+        QVERIFY(TextoAzimute(r.Declinacao) != TextoAzimute(automatico.Declinacao));
+
+        teste::Acao(*form, QStringLiteral("Ferramentas"), QStringLiteral("Azimutes"))->trigger();
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        GuiJanelaAzimutes* azimutes = form->JanelaAzimutes();
+        azimutes->CaixaNorte->setCurrentIndex(static_cast<int>(NorteAzimute::Verdadeiro));
+        azimutes->CaixaAzimute->setText(QStringLiteral("0"));
+        QTest::keyClick(azimutes->CaixaAzimute, Qt::Key_Return);
+        const TresAzimutes t =
+            ConverteAzimute(NorteAzimute::Verdadeiro, 0, r.Declinacao, r.ConvergenciaQuadricula);
+        QCOMPARE(azimutes->CaixaMagnetico->text(), QString::fromStdString(TextoAzimute(t.Magnetico)));
+
+        teste::Acao(*form, QStringLiteral("Ferramentas"), QString::fromUtf8("Diagrama de declinação"))
+            ->trigger();
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        const std::string legenda = "Declinação magnética em 01/01/2010 (igrf14)";
+        const std::string declinacao = "D = " + TextoGrausMinutos(r.Declinacao);
+        for (const std::string& texto : {legenda, declinacao}) {
+            const auto& textos = form->JanelaDiagrama()->Desenho().Textos;
+            QVERIFY2(std::any_of(textos.begin(), textos.end(),
+                                 [&](const TextoDiagrama& t) { return t.Texto == texto; }),
+                     texto.c_str());
+        }
+
+        const auto pedido = form->CalculoEm(r.Latitude, r.Longitude);
+        QVERIFY(pedido);
+        QCOMPARE(QString::fromStdString(pedido->Modelo), QStringLiteral("igrf14"));
     }
 
     // The choice is saved as it is made and read back by the next window; a

@@ -2,7 +2,8 @@
 // The central-meridian window driven as a user drives it: typing, Enter, the
 // arrow keys, clicks and Esc.
 
-#include "gui/TForm3.h"
+#include "gui/janelas/TForm3.h"
+#include "ControlesDeTeste.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,7 +13,7 @@
 namespace {
 
 QLineEdit* Caixa(TForm3& janela, const char* nome) {
-    return janela.findChild<QLineEdit*>(QLatin1String(nome));
+    return teste::Caixa(&janela, nome);
 }
 
 QStringList Resultados(TForm3& janela) {
@@ -21,20 +22,12 @@ QStringList Resultados(TForm3& janela) {
 }
 
 void Mostra(TForm3& janela) {
-    janela.show();
-    janela.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    teste::MostraAtiva(janela);
 }
 
 // Click into the longitude box (which selects its text) and type over it.
 void Digita(TForm3& janela, const QString& texto) {
-    QLineEdit* edit1 = Caixa(janela, "Edit1");
-    QTest::mouseClick(edit1, Qt::LeftButton);
-    QVERIFY(edit1->hasFocus());
-    if (texto.isEmpty())
-        QTest::keyClick(edit1, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(edit1, texto);
+    teste::Digita(Caixa(janela, "Edit1"), texto);
 }
 
 } // namespace

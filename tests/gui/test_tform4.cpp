@@ -2,7 +2,8 @@
 // The chart identification window driven as a user drives it: the point
 // handed over by the main window, typing, Enter, clicks and Esc.
 
-#include "gui/TForm4.h"
+#include "gui/janelas/TForm4.h"
+#include "ControlesDeTeste.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,7 +12,7 @@
 namespace {
 
 QLineEdit* Caixa(TForm4& janela, const char* nome) {
-    return janela.findChild<QLineEdit*>(QLatin1String(nome));
+    return teste::Caixa(&janela, nome);
 }
 
 QStringList Nomes(TForm4& janela) {
@@ -22,23 +23,16 @@ QStringList Nomes(TForm4& janela) {
 }
 
 QPushButton* Botao(TForm4& janela, const char* nome) {
-    return janela.findChild<QPushButton*>(QLatin1String(nome));
+    return teste::Controle<QPushButton>(&janela, nome);
 }
 
 void Mostra(TForm4& janela) {
-    janela.show();
-    janela.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    teste::MostraAtiva(janela);
 }
 
 // Click into a coordinate box (which selects its raw text) and type over it.
 void Digita(QLineEdit* caixa, const QString& texto) {
-    QTest::mouseClick(caixa, Qt::LeftButton);
-    QVERIFY(caixa->hasFocus());
-    if (texto.isEmpty())
-        QTest::keyClick(caixa, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(caixa, texto);
+    teste::Digita(caixa, texto);
 }
 
 // The main window's hand-over for latitude -27.5041666667, longitude -50.6033333333.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The About window: its text line by line, read-only, non-modal, hidden by "Fechar".
 
-#include "gui/GuiFormato.h"
-#include "gui/TForm5.h"
+#include "gui/comum/GuiFormato.h"
+#include "gui/janelas/TForm5.h"
 #include "Versao.h"
 
 #include <QCheckBox>

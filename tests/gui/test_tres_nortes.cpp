@@ -8,13 +8,14 @@
 #include "mapas/DiagramaDeclinacao.h"
 #include "geomag/EscolhaModelo.h"
 #include "geomag/DataParaAno.h"
-#include "gui/GuiJanelaAzimutes.h"
-#include "gui/GuiJanelaDiagrama.h"
-#include "gui/TForm1.h"
-#include "gui/TForm4.h"
+#include "gui/ferramentas/GuiJanelaAzimutes.h"
+#include "gui/ferramentas/GuiJanelaDiagrama.h"
+#include "gui/janelas/TForm1.h"
+#include "gui/janelas/TForm4.h"
 #include "text/Datas.h"
 #include "text/FormatoRegional.h"
 #include "text/Sexagesimal.h"
+#include "ControlesDeTeste.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -29,14 +30,7 @@ using namespace pexal;
 
 namespace {
 
-QAction* Acao(TForm1& janela, const QString& menu, const QString& item) {
-    for (QAction* topo : janela.menuBar()->actions())
-        if (topo->text().remove(QLatin1Char('&')) == menu)
-            for (QAction* acao : topo->menu()->actions())
-                if (acao->text().remove(QLatin1Char('&')) == item)
-                    return acao;
-    return nullptr;
-}
+using teste::Acao;
 
 bool TemTexto(const Diagrama& d, const std::string& texto) {
     for (const TextoDiagrama& t : d.Textos)
@@ -53,13 +47,8 @@ class TesteTresNortes : public QObject {
     std::unique_ptr<TForm1> form;
     QStringList erros;
 
-    QLineEdit* Caixa(const char* nome) { return form->findChild<QLineEdit*>(QLatin1String(nome)); }
-
-    void DigitaEnter(QLineEdit* caixa, const QString& texto) {
-        QTest::mouseClick(caixa, Qt::LeftButton);
-        QTest::keyClicks(caixa, texto);
-        QTest::keyClick(caixa, Qt::Key_Return);
-    }
+    QLineEdit* Caixa(const char* nome) { return teste::Caixa(form.get(), nome); }
+    static void DigitaEnter(QLineEdit* caixa, const QString& texto) { teste::DigitaEnter(caixa, texto); }
 
     // The window's point calculated by the core, as the window asks for it.
     ResultadoCalculo Esperado() {

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/ComandoFolhas.h"
+
+#include "cli/ObservadorTerminal.h"
+#include "cli/SistemaOperacional.h"
+#include "gis/FormatoSaida.h"
+#include "sheets/Articulacao.h"
+#include "sheets/CsvFolhas.h"
+#include "text/Codificacao.h"
+#include "text/Erros.h"
+#include "cli/Modulos.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+
+namespace pexal {
+
+namespace {
+
+constexpr std::size_t BytesPorEscrita = 1 << 20;
+
+// Gives every frame to `grava`, with the bar on stderr when it is a terminal.
+void Percorre(Articulacao& articulacao, const std::function<void(const FolhaArticulada&)>& grava) {
+    ObservadorTerminal barra(EhTerminal(stderr), false);
+    const std::uint64_t total = articulacao.Total();
+    int percentual = -1;
+    FolhaArticulada folha;
+    while (articulacao.Proxima(folha)) {
+        grava(folha);
+        const auto agora = static_cast<int>(articulacao.Entregues() * 100 / total);
+        if (agora != percentual)
+            barra.MostraParcela(percentual = agora);
+    }
+    barra.ZeraProgresso();
+}
+
+void GravaCsv(Articulacao& articulacao, const std::string& nome) {
+    const bool padrao = nome == "-";
+    std::ofstream arquivo;
+    if (!padrao) {
+        arquivo.open(CaminhoDeUtf8(nome), std::ios::binary | std::ios::trunc);
+        if (!arquivo)
+            throw ErroEntradaSaida("Não foi possível criar o arquivo " + nome + ".");
+    }
+    std::string bytes = CabecalhoCsvFolhas();
+    const auto esvazia = [&] {
+        if (padrao)
+            std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+        else
+            arquivo.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        bytes.clear();
+    };
+    Percorre(articulacao, [&](const FolhaArticulada& folha) {
+        AcrescentaCsvFolha(bytes, folha);
+        if (bytes.size() >= BytesPorEscrita)
+            esvazia();
+    });
+    esvazia();
+    if (!padrao && !arquivo.flush())
+        throw ErroEntradaSaida("Não foi possível gravar " + nome + ".");
+}
+
+} // namespace
+
+CLI::App* RegistraFolhas(CLI::App& app, OpcoesFolhas& opcoes) {
+    CLI::App* comando = app.add_subcommand(
+        "folhas", "Articulação das folhas IBGE de uma escala que cobrem uma área (ou a folha "
+                  "de um ponto): polígonos com nome, escala e cantos, ou CSV");
+    auto* area = comando->add_option("--area", opcoes.Area,
+                                     "Área: SUL OESTE NORTE LESTE em graus decimais")
+                     ->expected(4);
+    auto* ponto =
+        comando->add_option("--ponto", opcoes.Ponto, "Ponto: LAT LON em graus decimais")
+            ->expected(2);
+    area->excludes(ponto);
+    comando
+        ->add_option("--escala", opcoes.Escala,
+                     "1:1000000, 1:500000, 1:250000, 1:100000, 1:50000, 1:25000 ou 1:10000")
+        ->required();
+    comando
+        ->add_option("--saida", opcoes.Saida,
+                     "Arquivo .gpkg, .geojson, .kml, .shp (polígonos no sistema geográfico do "
+                     "datum; KML em WGS-84) ou .csv (nome;escala;sul;oeste;norte;leste); - "
+                     "grava o CSV na saída padrão")
+        ->required();
+    AdicionaOpcoesComuns(*comando, opcoes.Comuns);
+    return comando;
+}
+
+CodigoSaida ExecutaFolhas(const OpcoesFolhas& opcoes) {
+    DefineSeparadores(opcoes.Comuns);
+    const PedidoPonto pedido = PedidoDasOpcoes(opcoes.Comuns, Hoje());
+    if (opcoes.Area.empty() == opcoes.Ponto.empty())
+        throw ErroUso("dê --area SUL OESTE NORTE LESTE ou --ponto LAT LON");
+    const int escala = EscalaDoTexto(opcoes.Escala);
+    Articulacao articulacao =
+        opcoes.Area.empty()
+            ? Articulacao::DoPonto(opcoes.Ponto.at(0), opcoes.Ponto.at(1), escala)
+            : Articulacao(opcoes.Area.at(0), opcoes.Area.at(1), opcoes.Area.at(2),
+                          opcoes.Area.at(3), escala);
+
+    const std::optional<FormatoSaidaLote> formato = FormatoDaExtensao(opcoes.Saida);
+    if (opcoes.Saida == "-" || formato == FormatoSaidaLote::Csv) {
+        GravaCsv(articulacao, opcoes.Saida);
+        return CodigoSaida::Sucesso;
+    }
+    if (!formato || formato == FormatoSaidaLote::Texto)
+        throw ErroUso("--saida: use um arquivo .gpkg, .geojson, .kml, .shp ou .csv.");
+#ifdef PEXAL_COM_MODULO_GIS
+    const std::unique_ptr<GravadorFolhas> saida =
+        CarregaModuloGis().CriaFolhas(opcoes.Saida, *formato, pedido.Datum);
+    Percorre(articulacao, [&](const FolhaArticulada& folha) { saida->Grava(folha); });
+    saida->Conclui();
+    return CodigoSaida::Sucesso;
+#else
+    (void)pedido;
+    throw ErroUso("--saida: esta versão grava só .csv.");
+#endif
+}
+
+} // namespace pexal

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// pexal-cli folhas: the map sheets of one scale that cover an area or hold a
+// point, as polygons (GeoPackage, GeoJSON, KML, shapefile) or CSV.
+
+#include "cli/CodigosSaida.h"
+#include "cli/OpcoesComuns.h"
+
+#include <string>
+#include <vector>
+
+namespace CLI {
+class App;
+}
+
+namespace pexal {
+
+struct OpcoesFolhas {
+    OpcoesComuns Comuns;
+    std::vector<double> Area;  // south, west, north, east, decimal degrees
+    std::vector<double> Ponto; // latitude, longitude, decimal degrees
+    std::string Escala;        // "1:25000"
+    std::string Saida;         // .gpkg .geojson .kml .shp .csv, or "-": CSV on stdout
+};
+
+CLI::App* RegistraFolhas(CLI::App& app, OpcoesFolhas& opcoes);
+
+CodigoSaida ExecutaFolhas(const OpcoesFolhas& opcoes);
+
+} // namespace pexal

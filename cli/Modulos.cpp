@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/Modulos.h"
+
+#include "text/Erros.h"
+#include "text/FormatoRegional.h"
+
+#include <dlfcn.h>
+#include <filesystem>
+#include <system_error>
+
+namespace pexal {
+
+namespace {
+
+std::filesystem::path PastaDoPrograma() {
+    std::error_code erro;
+    const auto programa = std::filesystem::read_symlink("/proc/self/exe", erro);
+    return erro ? std::filesystem::path() : programa.parent_path();
+}
+
+// What the factory `fabrica` of the first of the two places that holds
+// `arquivo` gives.
+template <class Modulo>
+Modulo* Carrega(const char* arquivo, const char* fabrica) {
+    const std::string instalado = CaminhoModulo(arquivo, true);
+    for (const std::string& caminho : {CaminhoModulo(arquivo, false), instalado}) {
+        if (!std::filesystem::exists(caminho))
+            continue;
+        void* biblioteca = dlopen(caminho.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!biblioteca)
+            throw ErroEntradaSaida("Não foi possível carregar o módulo '" + caminho + "': " +
+                                   dlerror());
+        using Fabrica = Modulo* (*)();
+        const auto funcao = reinterpret_cast<Fabrica>(dlsym(biblioteca, fabrica));
+        if (!funcao)
+            throw ErroEntradaSaida("O módulo '" + caminho + "' é de outra versão do PEXAL.");
+        return funcao();
+    }
+    throw ErroEntradaSaida("Falta o módulo '" + instalado +
+                           "' desta versão do PEXAL; reinstale o programa.");
+}
+
+} // namespace
+
+std::string CaminhoModulo(const char* arquivo, bool instalado) {
+    const std::filesystem::path pasta = PastaDoPrograma();
+    return (instalado ? pasta / PEXAL_MODULOS_INSTALADOS / arquivo : pasta / arquivo)
+        .lexically_normal()
+        .string();
+}
+
+ModuloGis& CarregaModuloGis() {
+    static ModuloGis* modulo = nullptr;
+    if (!modulo)
+        modulo = Carrega<ModuloGis>(ArquivoModuloGis, FabricaModuloGis);
+    modulo->DefineFormato(FormatoAtual());
+    return *modulo;
+}
+
+ModuloDesenho& CarregaModuloDesenho() {
+    static ModuloDesenho* modulo = nullptr;
+    if (!modulo)
+        modulo = Carrega<ModuloDesenho>(ArquivoModuloDesenho, FabricaModuloDesenho);
+    modulo->DefineFormato(FormatoAtual());
+    return *modulo;
+}
+
+} // namespace pexal

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/ajuda/GuiAjuda.h"
+
+#include "gui/ajuda/GuiArquivoChm.h"
+#include "gui/ajuda/GuiJanelaAjuda.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QWidget>
+
+namespace {
+
+void AvisaFalha(QWidget* pai, const QString& texto, const QString& caminho) {
+    QMessageBox::warning(pai, QGuiApplication::applicationDisplayName(),
+                         texto + QStringLiteral("\n") + QDir::toNativeSeparators(caminho));
+}
+
+const char* const PropriedadeArquivo = "arquivoDeAjuda";
+
+// One help window per parent and file, shown again on the next request.
+GuiJanelaAjuda* JanelaExistente(QWidget* pai, const QString& caminho) {
+    if (pai == nullptr)
+        return nullptr;
+    for (auto* janela : pai->findChildren<GuiJanelaAjuda*>(QString(), Qt::FindDirectChildrenOnly))
+        if (janela->property(PropriedadeArquivo).toString() == caminho)
+            return janela;
+    return nullptr;
+}
+
+} // namespace
+
+QString CaminhoDaAjuda(const QString& pastaPrograma) {
+    const QDir pasta(pastaPrograma);
+    const QString nome = QStringLiteral("Pexal_2010.chm");
+    const QString aoLado = pasta.filePath(nome);
+    const QString compartilhado =
+        QDir::cleanPath(pasta.filePath(QStringLiteral("../share/pexal/") + nome));
+    if (!QFileInfo(aoLado).isFile() && QFileInfo(compartilhado).isFile())
+        return compartilhado;
+    return aoLado;
+}
+
+void AbreAjuda(QWidget* pai) {
+    AbreArquivoDeAjuda(CaminhoDaAjuda(QCoreApplication::applicationDirPath()), pai);
+}
+
+void AbreArquivoDeAjuda(const QString& caminho, QWidget* pai) {
+    if (!QFileInfo(caminho).isFile()) {
+        AvisaFalha(pai, QStringLiteral("O arquivo de ajuda não foi encontrado:"), caminho);
+        return;
+    }
+#ifdef Q_OS_WIN
+    if (QProcess::startDetached(QStringLiteral("hh"), {QDir::toNativeSeparators(caminho)}))
+        return;
+#endif
+    GuiJanelaAjuda* janela = JanelaExistente(pai, caminho);
+    if (janela == nullptr) {
+        std::unique_ptr<GuiArquivoChm> arquivo = GuiArquivoChm::Abre(caminho);
+        if (!arquivo) {
+            AvisaFalha(pai, QStringLiteral("O arquivo de ajuda não pôde ser lido:"), caminho);
+            return;
+        }
+        janela = new GuiJanelaAjuda(std::move(arquivo), pai);
+        janela->setProperty(PropriedadeArquivo, caminho);
+        if (pai == nullptr)
+            janela->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    janela->show();
+    janela->raise();
+    janela->activateWindow();
+}

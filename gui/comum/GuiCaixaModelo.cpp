@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/comum/GuiCaixaModelo.h"
+
+#include "gui/comum/GuiModelos.h"
+#include "gui/estado/RotulosModelos.h"
+
+#include <QComboBox>
+#include <QStringList>
+
+using namespace pexal;
+
+GuiCaixaModelo::GuiCaixaModelo(QComboBox* caixa)
+    : caixa_(caixa), catalogo_(CatalogoDoAmbiente()), modelos_(ModelosDisponiveis(catalogo_)) {
+    const QString salvo = EscolhaSalva();
+    caixa_->addItem(QStringLiteral("Automático"));
+    for (const ModeloCampo* modelo : modelos_) {
+        caixa_->addItem(QString::fromStdString(RotuloModelo(*modelo)));
+        if (caixa_->currentIndex() == 0 && QString::fromStdString(modelo->Nome) == salvo)
+            caixa_->setCurrentIndex(caixa_->count() - 1);
+    }
+}
+
+const ModeloCampo* GuiCaixaModelo::Escolhido() const {
+    const int indice = caixa_->currentIndex();
+    return indice > 0 ? modelos_[static_cast<std::size_t>(indice - 1)] : nullptr;
+}
+
+const ModeloCampo& GuiCaixaModelo::ModeloDoAno(double ano) const {
+    const ModeloCampo* escolhido = Escolhido();
+    return escolhido ? *escolhido : ModeloAutomatico(catalogo_, ano);
+}
+
+void GuiCaixaModelo::GuardaEscolha() const {
+    const ModeloCampo* escolhido = Escolhido();
+    pexal::SalvaEscolha(escolhido ? QString::fromStdString(escolhido->Nome)
+                                  : QString::fromUtf8(NomeAutomatico.data(), NomeAutomatico.size()));
+}
+
+QString GuiCaixaModelo::ArquivosIgnorados() const {
+    QStringList erros;
+    for (const std::string& erro : catalogo_.Erros)
+        erros << QString::fromStdString(erro);
+    return erros.join(QStringLiteral(" | "));
+}

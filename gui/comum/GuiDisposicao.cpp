@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/comum/GuiDisposicao.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+namespace pexal {
+
+namespace {
+
+int NoEixo(int projetada, int tamanho, int inicio, int extensao, bool cabeInteira) {
+    if (cabeInteira)
+        return projetada;
+    if (tamanho > extensao)
+        return inicio;
+    return inicio + (extensao - tamanho) / 2;
+}
+
+// Places the window once, at its first Show: the platform window exists by
+// then and knows its frame, and it is not yet on the screen.
+class Posicionador : public QObject {
+public:
+    Posicionador(QWidget* janela, QPoint projetada) : QObject(janela), projetada_(projetada) {
+        janela->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::Show) {
+            auto* janela = static_cast<QWidget*>(objeto);
+            janela->removeEventFilter(this);
+            QScreen* tela = QGuiApplication::screenAt(projetada_);
+            if (!tela)
+                tela = janela->screen();
+            const QMargins moldura =
+                janela->windowHandle() ? janela->windowHandle()->frameMargins() : QMargins();
+            const QSize tamanho = janela->size().grownBy(moldura);
+            janela->move(PosicaoNaTela(projetada_, tamanho, tela->availableGeometry()));
+            deleteLater();
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    QPoint projetada_;
+};
+
+} // namespace
+
+QPoint PosicaoNaTela(QPoint projetada, QSize tamanho, const QRect& disponivel) {
+    const bool cabe = disponivel.contains(QRect(projetada, tamanho));
+    return {NoEixo(projetada.x(), tamanho.width(), disponivel.x(), disponivel.width(), cabe),
+            NoEixo(projetada.y(), tamanho.height(), disponivel.y(), disponivel.height(), cabe)};
+}
+
+void DispoeNaTela(QWidget* janela, QPoint projetada) {
+    janela->setMinimumSize(janela->size());
+    janela->move(projetada);
+    new Posicionador(janela, projetada);
+}
+
+} // namespace pexal

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/ferramentas/GuiJanelaAzimutes.h"
+
+#include "ponto/Azimutes.h"
+#include "text/Erros.h"
+#include "text/Numeros.h"
+#include "text/Sexagesimal.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace pexal;
+
+namespace {
+
+QLineEdit* CaixaResultado(QWidget* pai) {
+    auto* caixa = new QLineEdit(pai);
+    caixa->setReadOnly(true);
+    caixa->setFocusPolicy(Qt::ClickFocus);
+    return caixa;
+}
+
+} // namespace
+
+GuiJanelaAzimutes::GuiJanelaAzimutes(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Azimutes"));
+    auto* layout = new QVBoxLayout(this);
+    ponto_ = new QLabel(this);
+    ponto_->setWordWrap(true);
+    layout->addWidget(ponto_);
+
+    auto* formulario = new QFormLayout;
+    CaixaNorte = new QComboBox(this);
+    CaixaNorte->addItems({QStringLiteral("Magnético"), QStringLiteral("Verdadeiro"),
+                          QStringLiteral("Quadrícula")});
+    CaixaAzimute = new QLineEdit(this);
+    CaixaAzimute->setToolTip(QStringLiteral("Azimute de 0 a 360, da forma 45,3015 (45°30'15\")"));
+    formulario->addRow(QStringLiteral("Azimute dado:"), CaixaNorte);
+    formulario->addRow(QStringLiteral("Azimute (ggg,mmss):"), CaixaAzimute);
+    CaixaMagnetico = CaixaResultado(this);
+    CaixaVerdadeiro = CaixaResultado(this);
+    CaixaQuadricula = CaixaResultado(this);
+    formulario->addRow(QStringLiteral("Magnético:"), CaixaMagnetico);
+    formulario->addRow(QStringLiteral("Verdadeiro:"), CaixaVerdadeiro);
+    formulario->addRow(QStringLiteral("Quadrícula:"), CaixaQuadricula);
+    layout->addLayout(formulario);
+
+    mensagem_ = new QLabel(this);
+    layout->addWidget(mensagem_);
+    auto* converter = new QPushButton(QStringLiteral("Converter"), this);
+    converter->setDefault(true);
+    layout->addWidget(converter);
+    connect(converter, &QPushButton::clicked, this, &GuiJanelaAzimutes::Converte);
+    connect(CaixaAzimute, &QLineEdit::returnPressed, this, &GuiJanelaAzimutes::Converte);
+    connect(CaixaNorte, &QComboBox::currentIndexChanged, this, &GuiJanelaAzimutes::Converte);
+    resize(360, sizeHint().height());
+}
+
+void GuiJanelaAzimutes::DefinePonto(double declinacao, double convergencia,
+                                    const QString& descricao) {
+    declinacao_ = declinacao;
+    convergencia_ = convergencia;
+    ponto_->setText(descricao + QStringLiteral("\nD = ") +
+                    QString::fromStdString(FormataGms(4, declinacao)).trimmed() +
+                    QStringLiteral("   convergência da quadrícula = ") +
+                    QString::fromStdString(FormataGms(4, convergencia)).trimmed());
+    if (!CaixaAzimute->text().isEmpty())
+        Converte();
+}
+
+void GuiJanelaAzimutes::Converte() {
+    const QList<QLineEdit*> caixas{CaixaMagnetico, CaixaVerdadeiro, CaixaQuadricula};
+    // Checked as typed: the packed value is reduced modulo 360 when read.
+    double digitado = NAN;
+    try {
+        digitado = TextoParaReal(CaixaAzimute->text().toStdString());
+    } catch (const ErroPexal&) {
+    }
+    if (!(digitado >= 0 && digitado <= 360)) {
+        for (QLineEdit* caixa : caixas)
+            caixa->clear();
+        mensagem_->setText(QStringLiteral("Digite um azimute de 0 a 360, como 45,3015."));
+        return;
+    }
+    mensagem_->clear();
+    const auto de = static_cast<NorteAzimute>(CaixaNorte->currentIndex());
+    const TresAzimutes tres = ConverteAzimute(de, GmsParaGraus(digitado), declinacao_, convergencia_);
+    CaixaMagnetico->setText(QString::fromStdString(TextoAzimute(tres.Magnetico)));
+    CaixaVerdadeiro->setText(QString::fromStdString(TextoAzimute(tres.Verdadeiro)));
+    CaixaQuadricula->setText(QString::fromStdString(TextoAzimute(tres.Quadricula)));
+}

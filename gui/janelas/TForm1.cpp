@@ -1,0 +1,517 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/janelas/TForm1.h"
+
+#include "geomag/DataParaAno.h"
+#include "gui/ajuda/GuiAjuda.h"
+#include "gui/comum/GuiCaixaModelo.h"
+#include "gui/comum/GuiComportamentoJanelas.h"
+#include "gui/comum/GuiDisposicao.h"
+#include "gui/comum/GuiFontes.h"
+#include "gui/comum/GuiMemoLinhas.h"
+#include "gui/estado/RotulosModelos.h"
+#include "gui/estado/TextosJanelas.h"
+#include "gui/ferramentas/GuiJanelaMapa.h"
+#include "gui/janelas/TForm3.h"
+#include "gui/janelas/TForm4.h"
+#include "gui/janelas/TForm5.h"
+#include "gui/principal/GuiCaixaData.h"
+#include "gui/principal/GuiFerramentasDoPonto.h"
+#include "gui/principal/GuiPaginaArquivo.h"
+#include "text/Datas.h"
+#include "text/Sexagesimal.h"
+#include "ui_TForm1.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QDir>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QShortcut>
+#include <QLabel>
+#include <string>
+
+using namespace pexal;
+
+namespace {
+
+QString Texto(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+std::string Utf8(const QString& texto) {
+    return texto.toStdString();
+}
+
+std::chrono::year_month_day ParaData(QDate data) {
+    return std::chrono::year{data.year()} /
+           std::chrono::month{static_cast<unsigned>(data.month())} /
+           std::chrono::day{static_cast<unsigned>(data.day())};
+}
+
+// The item that a combo box's text names; -1 for typed text that names none.
+int IndiceItem(const QComboBox* caixa) {
+    return caixa->findText(caixa->currentText(), Qt::MatchFixedString);
+}
+
+// The combo items in domain terms: the datum box's items in the order of
+// DatumGeodesico (SAD-69 when the text names none), the coordinate-type
+// box's in the order of TipoCoordenada, the hemisphere box's NORTE, SUL.
+DatumGeodesico DatumDaCaixa(const QComboBox* caixa) {
+    const int indice = IndiceItem(caixa);
+    return indice < 0 ? DatumGeodesico::Sad69 : static_cast<DatumGeodesico>(indice);
+}
+std::optional<TipoCoordenada> TipoDaCaixa(const QComboBox* caixa) {
+    const int indice = IndiceItem(caixa);
+    return indice < 0 ? std::nullopt : std::optional(static_cast<TipoCoordenada>(indice));
+}
+Hemisferio HemisferioDaCaixa(const QComboBox* caixa) {
+    return IndiceItem(caixa) == 1 ? Hemisferio::Sul : Hemisferio::Norte;
+}
+QFont Fonte(const QString& familia, int pixels) {
+    QFont fonte;
+    // Liberation Sans keeps Arial's widths where these families are missing.
+    fonte.setFamilies({familia, QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    fonte.setPixelSize(pixels);
+    return fonte;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
+    ui->setupUi(this);
+    AplicaAtalhos(); // before the labels are widened: a label with a buddy hides its "&"
+    RelataErro = [this](const QString& mensagem) { MostraErro(this, mensagem); };
+    ConfirmaAviso = [this](const std::string& texto) { return MostraAviso(this, Texto(texto)); };
+    ConfirmaSubstituicao = [this](const QString& arquivo) {
+        return MostraPergunta(this, QStringLiteral("O arquivo de resultados já existe:\n") +
+                                        QDir::toNativeSeparators(arquivo) +
+                                        QStringLiteral("\n\nSubstituir o arquivo?"));
+    };
+    ConfirmaInterrupcao = [this] {
+        return MostraPergunta(this, QStringLiteral("Um arquivo está sendo calculado.\n\n"
+                                                   "Interromper o cálculo e fechar? As linhas já "
+                                                   "calculadas ficam no arquivo .parcial."));
+    };
+    AplicaFontes();
+    AlargaRotulos(this);
+    AplicaParadas();
+    caixaData = std::make_unique<GuiCaixaData>(ui->MaskEdit1, ui->BtCalendar, ui->centralwidget,
+                                               ui->StatusBar1, estado.DataCalculo);
+    caixaModelo = std::make_unique<GuiCaixaModelo>(ui->ComboBox5);
+    if (const QString ignorados = caixaModelo->ArquivosIgnorados(); !ignorados.isEmpty())
+        ui->StatusBar1->showMessage(QStringLiteral("Modelo ignorado: ") + ignorados);
+    paginaArquivo = std::make_unique<GuiPaginaArquivo>(*this, *ui, estado);
+    ferramentas = std::make_unique<GuiFerramentasDoPonto>(*this, estado, *caixaModelo, modelo,
+                                                          [this] { return PedidoDoPonto(); });
+
+    LigaEventos();
+    CriaMenus();
+    FormCreate();
+    DispoeNaTela(this, QPoint(247, 112));
+}
+
+// Arquivo, Ferramentas and Ajuda; the window grows by the bar's height so that
+// the controls keep their places and sizes.
+// Alt+letter of a label goes to its box; F1 opens the help.
+void TForm1::AplicaAtalhos() {
+    const std::pair<QLabel*, QWidget*> pares[] = {
+        {ui->Label1, ui->ComboBox1},  {ui->Label2, ui->MaskEdit1},
+        {ui->Label9, ui->ComboBox2},  {ui->Label10, ui->Edit1},
+        {ui->Label4, ui->ComboBox4},  {ui->Label5, ui->ComboBox5},
+        {ui->Label13, ui->Edit2},     {ui->Label14, ui->Edit3},
+        {ui->Label15, ui->Edit4},     {ui->Label16, ui->Edit5},
+        {ui->Label17, ui->Edit6},     {ui->Label18, ui->Edit7},
+        {ui->LabelDeclQuadricula, ui->EditDeclQuadricula},
+        {ui->Label20, ui->Edit18},    {ui->Label3, ui->ComboBox3},
+        {ui->Label19, ui->Edit19}};
+    for (const auto& [rotulo, caixa] : pares)
+        rotulo->setBuddy(caixa);
+    auto* ajuda = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(ajuda, &QShortcut::activated, this, [this] { AbreAjuda(this); });
+}
+
+void TForm1::CriaMenus() {
+    QMenu* arquivo = menuBar()->addMenu(QStringLiteral("&Arquivo"));
+    arquivo->addAction(QStringLiteral("&Sair"), this, &QWidget::close);
+    QMenu* ferramentas = menuBar()->addMenu(QStringLiteral("&Ferramentas"));
+    ferramentas->addAction(QStringLiteral("&Azimutes"), this, &TForm1::AzimutesClick);
+    ferramentas->addAction(QStringLiteral("&Diagrama de declinação"), this, &TForm1::DiagramaClick);
+    ferramentas->addAction(QStringLiteral("&Mapa de declinação"), this,
+                           [this] { Executa([this] { AbreMapa(*this); }); });
+    QMenu* ajuda = menuBar()->addMenu(QStringLiteral("A&juda"));
+    ajuda->addAction(QStringLiteral("&Conteúdo"), this, [this] { AbreAjuda(this); });
+    resize(width(), height() + menuBar()->sizeHint().height());
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::DefineJanelas(std::function<TForm3*()> meridiano, std::function<TForm4*()> carta,
+                           std::function<TForm5*()> sobre) {
+    form3 = std::move(meridiano);
+    form4 = std::move(carta);
+    form5 = std::move(sobre);
+    cartaLigada = false;
+}
+
+TForm4* TForm1::Carta() {
+    if (!form4)
+        return nullptr;
+    TForm4* janela = form4();
+    if (!cartaLigada) {
+        janela->PedeDiagrama = [this](double latitude, double longitude, const std::string& titulo) {
+            Executa([&] {
+                if (const auto resultado = CalculoEm(latitude, longitude))
+                    ferramentas->MostraDiagrama(*resultado, titulo);
+            });
+        };
+        cartaLigada = true;
+    }
+    return janela;
+}
+
+// Window and calendar: MS Sans Serif 11, the memo 10 (its header line fits
+// unwrapped in Liberation Sans); boxes, labels and the page control: Arial 13;
+// the six large buttons: MS Sans Serif 16.
+void TForm1::AplicaFontes() {
+    setFont(Fonte(QStringLiteral("MS Sans Serif"), 11));
+    const QFont arial = Fonte(QStringLiteral("Arial"), 13);
+    for (QWidget* controle : std::initializer_list<QWidget*>{
+             ui->Label1, ui->ComboBox1, ui->Label2, ui->MaskEdit1, ui->Label9, ui->ComboBox2,
+             ui->Label10, ui->Edit1, ui->Label4, ui->ComboBox4, ui->PageControl1, ui->Label5,
+             ui->ComboBox5})
+        controle->setFont(arial);
+    const QFont botoes = Fonte(QStringLiteral("MS Sans Serif"), 16);
+    for (QWidget* botao : std::initializer_list<QWidget*>{ui->Button1, ui->Button2, ui->Button3,
+                                                          ui->Button6, ui->Button4, ui->Button5})
+        botao->setFont(botoes);
+    ui->Memo1->setFont(Fonte(QStringLiteral("MS Sans Serif"), 10));
+    ui->StatusBar1->setFixedHeight(20);
+}
+
+// The page control's tabs are no tab stops either.
+void TForm1::AplicaParadas() {
+    ui->PageControl1->tabBar()->setFocusPolicy(Qt::ClickFocus);
+}
+
+void TForm1::LigaEventos() {
+    LigaCaixa(ui->Edit1, &TForm1::Edit1Enter, &TForm1::Edit1Exit, &TForm1::Edit1Click);
+    LigaCaixa(ui->Edit2, &TForm1::Edit2Enter, &TForm1::Edit2Exit, &TForm1::Edit2Click);
+    LigaCaixa(ui->Edit3, &TForm1::Edit3Enter, &TForm1::Edit3Exit, &TForm1::Edit3Click);
+    LigaCaixa(ui->Edit4, &TForm1::Edit4Enter, &TForm1::Edit4Exit, &TForm1::Edit4Click);
+    LigaCaixa(ui->MaskEdit1, &TForm1::MaskEdit1Enter, &TForm1::MaskEdit1Exit,
+              &TForm1::MaskEdit1Click);
+    ui->Memo1->viewport()->installEventFilter(this);
+    teclas = {ui->ComboBox1, ui->MaskEdit1, ui->Edit1,  ui->ComboBox4, ui->ComboBox2,
+              ui->Edit2,     ui->Edit3,     ui->Edit4,  ui->Edit5,     ui->Edit6,
+              ui->Edit7,     ui->Edit8,     ui->Edit18, ui->ComboBox3, ui->Edit19};
+    for (QObject* controle : std::as_const(teclas))
+        controle->installEventFilter(this);
+
+    connect(ui->ComboBox1, &QComboBox::currentTextChanged, this, &TForm1::ComboBox1Change);
+    connect(ui->ComboBox2, &QComboBox::currentTextChanged, this, &TForm1::ComboBox2Change);
+    connect(ui->ComboBox5, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox5Change);
+    connect(ui->MaskEdit1, &QLineEdit::textChanged, this, &TForm1::MaskEdit1Change);
+    connect(ui->ComboBox4, &QComboBox::currentIndexChanged, this, &TForm1::LimpaResultados);
+    for (QLineEdit* caixa : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4})
+        connect(caixa, &QLineEdit::textEdited, this, &TForm1::LimpaResultados);
+    connect(caixaData.get(), &GuiCaixaData::CalendarioClicado, this, &TForm1::MonthCalendar1Click);
+    connect(paginaArquivo.get(), &GuiPaginaArquivo::Andamento, this,
+            [this](bool emAndamento) { caixaData->HabilitaCalendario(!emAndamento); });
+    connect(ui->BtCalendar, &QPushButton::clicked, this, &TForm1::BtCalendarClick);
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(ui->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(ui->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(ui->Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+    connect(ui->Button9, &QPushButton::clicked, this, &TForm1::Button7Click);
+    connect(ui->Button10, &QPushButton::clicked, this, &TForm1::Button8Click);
+}
+
+// OnEnter, OnExit and OnClick of an edit box, on the windows' shared events.
+void TForm1::LigaCaixa(QLineEdit* caixa, void (TForm1::*entra)(), void (TForm1::*sai)(),
+                       void (TForm1::*clica)()) {
+    auto eventos = std::make_unique<GuiEventosDeEdit>(caixa);
+    connect(eventos.get(), &GuiEventosDeEdit::Entrada, this, entra);
+    connect(eventos.get(), &GuiEventosDeEdit::Saida, this, sai);
+    connect(eventos.get(), &GuiEventosDeEdit::Clique, this, clica);
+    eventosDeEdit.push_back(std::move(eventos));
+}
+
+// The keys of the watched controls go to ObjKeyDown (Escape in the date box
+// first undoes its changes); a left click into the memo is its OnClick.
+bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress && teclas.contains(objeto)) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        ObjKeyDown(tecla->key(), tecla->modifiers());
+        if (objeto == ui->MaskEdit1 && caixaData->DesfazEdicao(*tecla))
+            return true;
+    }
+    if (objeto == ui->Memo1->viewport() && evento->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton)
+        Memo1Click();
+    return QMainWindow::eventFilter(objeto, evento);
+}
+
+// The result boxes never show the values of another point.
+void TForm1::LimpaResultados() {
+    for (QLineEdit* caixa :
+         {ui->Edit5, ui->Edit6, ui->Edit7, ui->EditDeclQuadricula, ui->Edit8})
+        caixa->clear();
+}
+
+void TForm1::Executa(const std::function<void()>& corpo) {
+    ExecutaTratador(RelataErro, corpo);
+}
+
+void TForm1::ComboBox5Change() {
+    LimpaResultados();
+    caixaModelo->GuardaEscolha();
+}
+
+TipoCoordenada TForm1::Tipo() const {
+    return tipo;
+}
+
+PedidoPonto TForm1::PedidoDoPonto() const {
+    return PedidoDoEstado(estado, Tipo(), HemisferioDaCaixa(ui->ComboBox4));
+}
+
+void TForm1::FormCreate() {
+    estado = EstadoInicial(ParaData(QDate::currentDate()));
+    tipo = TipoCoordenada::Geodesica;
+    {
+        const QSignalBlocker bloqueio1(ui->ComboBox1), bloqueio2(ui->ComboBox2);
+        ui->ComboBox1->setCurrentIndex(0);
+        ui->ComboBox2->setCurrentIndex(0);
+        ui->ComboBox3->setCurrentIndex(0);
+        ui->ComboBox4->setCurrentIndex(1);
+    }
+    caixaData->Mostra(estado.DataCalculo);
+}
+
+void TForm1::ComboBox1Change() {
+    LimpaResultados();
+    Executa([this] { SelecionaDatum(estado, DatumDaCaixa(ui->ComboBox1)); });
+}
+
+void TForm1::ComboBox2Change() {
+    LimpaResultados();
+    Executa([this] {
+        const auto escolhido = TipoDaCaixa(ui->ComboBox2);
+        if (!escolhido) // typed text that names no item yet
+            return;
+        tipo = *escolhido;
+        SelecionaTipoCoordenada(estado, tipo, Utf8(ui->Edit1->text()));
+        const bool plano = tipo != TipoCoordenada::Geodesica;
+        ui->Label13->setText(plano ? QStringLiteral("Norte (&Y):") : QStringLiteral("&Latitude :"));
+        ui->Label14->setText(plano ? QStringLiteral("Este  (&X):") : QStringLiteral("Lon&gitude:"));
+        AlargaRotulos(this);
+        for (QWidget* controle :
+             std::initializer_list<QWidget*>{ui->Label10, ui->Edit1, ui->Label4, ui->ComboBox4})
+            controle->setVisible(plano);
+        ui->Edit2->setText(Texto(TextoExibicao(estado, CaixaPonto::LatitudeNorte, tipo)));
+        ui->Edit3->setText(Texto(TextoExibicao(estado, CaixaPonto::LongitudeEste, tipo)));
+    });
+}
+
+void TForm1::EntraCaixa(QLineEdit* caixa, CaixaPonto tipo) {
+    Executa([&] {
+        caixa->setText(Texto(TextoEdicao(estado, tipo, Tipo())));
+        caixa->selectAll();
+    });
+}
+
+void TForm1::SaiCaixa(QLineEdit* caixa, CaixaPonto tipo) {
+    Executa([&] {
+        LeCaixa(estado, tipo, Tipo(), Utf8(caixa->text()));
+        caixa->setText(Texto(TextoExibicao(estado, tipo, Tipo())));
+    });
+}
+
+void TForm1::Edit1Click() {
+    ui->Edit1->selectAll();
+}
+void TForm1::Edit1Enter() {
+    EntraCaixa(ui->Edit1, CaixaPonto::Meridiano);
+}
+void TForm1::Edit1Exit() {
+    SaiCaixa(ui->Edit1, CaixaPonto::Meridiano);
+}
+void TForm1::Edit2Click() {
+    ui->Edit2->selectAll();
+}
+void TForm1::Edit2Enter() {
+    EntraCaixa(ui->Edit2, CaixaPonto::LatitudeNorte);
+}
+void TForm1::Edit2Exit() {
+    SaiCaixa(ui->Edit2, CaixaPonto::LatitudeNorte);
+}
+void TForm1::Edit3Click() {
+    ui->Edit3->selectAll();
+}
+void TForm1::Edit3Enter() {
+    EntraCaixa(ui->Edit3, CaixaPonto::LongitudeEste);
+}
+void TForm1::Edit3Exit() {
+    SaiCaixa(ui->Edit3, CaixaPonto::LongitudeEste);
+}
+void TForm1::Edit4Click() {
+    ui->Edit4->selectAll();
+}
+void TForm1::Edit4Enter() {
+    EntraCaixa(ui->Edit4, CaixaPonto::Altitude);
+}
+void TForm1::Edit4Exit() {
+    SaiCaixa(ui->Edit4, CaixaPonto::Altitude);
+}
+
+void TForm1::MaskEdit1Change() {
+    LimpaResultados();
+    caixaData->Altera();
+}
+void TForm1::MaskEdit1Click() {
+    caixaData->Clica();
+}
+void TForm1::MaskEdit1Enter() {
+    caixaData->Entra();
+}
+void TForm1::MaskEdit1Exit() {
+    Executa([this] { caixaData->Sai(); });
+}
+
+void TForm1::Memo1Click() {
+    ui->Memo1->SelecionaTudo();
+}
+
+void TForm1::MonthCalendar1Click() {
+    caixaData->TomaDataDoCalendario();
+}
+
+void TForm1::BtCalendarClick() {
+    Executa([this] { caixaData->AlternaCalendario(); });
+}
+
+QCalendarWidget* TForm1::Calendario() {
+    return caixaData->Calendario();
+}
+
+// The key still goes on to the control after the focus moved.
+void TForm1::ObjKeyDown(int tecla, Qt::KeyboardModifiers) {
+    NavegaComTeclas(tecla, [this](bool proximo) { return focusNextPrevChild(proximo); });
+}
+
+void TForm1::Button1Click() {
+    Executa([this] {
+        if (ui->PageControl1->currentIndex() == 0) {
+            Calculo();
+            ui->Edit2->setFocus(Qt::OtherFocusReason);
+        } else {
+            Calculo1();
+        }
+    });
+}
+
+void TForm1::Calculo() {
+    LimpaResultados(); // also when the run stops on an error or the warning
+    // The date as the box holds it now: an invalid one stops here, never the last valid one.
+    estado.DataCalculo = caixaData->Le();
+    const double ano = DataParaAno(DataParaTexto(estado.DataCalculo));
+    const auto resultado = pexal::Calculo(estado, Tipo(), HemisferioDaCaixa(ui->ComboBox4),
+                                          caixaModelo->ModeloDoAno(ano), modelo, ConfirmaAviso);
+    if (!resultado) // the validity warning was cancelled
+        return;
+    ui->Edit5->setText(Texto(resultado->TextoDeclinacao));
+    ui->Edit6->setText(Texto(resultado->TextoVariacao));
+    ui->Edit7->setText(Texto(resultado->TextoConvergencia));
+    ui->EditDeclQuadricula->setText(Texto(FormataGms(6, resultado->DeclinacaoQuadricula)));
+    // The model, and its uncertainty of D where it publishes one.
+    ui->Edit8->setText(Texto(resultado->Incerteza ? resultado->Modelo + "  " +
+                                                        TextoIncerteza(*resultado->Incerteza)
+                                                  : resultado->Modelo));
+    ui->Memo1->AdicionaLinha(resultado->Linha);
+}
+
+void TForm1::Calculo1() {
+    if (paginaArquivo->EmAndamento())
+        return;
+    estado.DataCalculo = caixaData->Le();
+    paginaArquivo->Inicia(caixaData->Texto(), Tipo(), HemisferioDaCaixa(ui->ComboBox4),
+                          *caixaModelo);
+}
+
+bool TForm1::CalculandoArquivo() const {
+    return paginaArquivo->EmAndamento();
+}
+
+void TForm1::closeEvent(QCloseEvent* evento) {
+    if (!paginaArquivo->SeguraFechamento(evento))
+        QMainWindow::closeEvent(evento);
+}
+
+void TForm1::Button2Click() {
+    Executa([this] {
+        if (!form3)
+            return;
+        TForm3* janela = form3();
+        janela->RecebeLongitude(Texto(TextoParaMeridiano(estado)));
+        MostraNaFrente(janela);
+    });
+}
+
+void TForm1::Button3Click() {
+    Executa([this] {
+        TForm4* janela = Carta();
+        if (!janela)
+            return;
+        const TextosCarta textos = TextosParaCarta(estado);
+        janela->RecebePonto(Texto(textos.Latitude), Texto(textos.Longitude),
+                            Texto(textos.LatitudeGms), Texto(textos.LongitudeGms));
+        MostraNaFrente(janela);
+    });
+}
+
+void TForm1::Button4Click() {
+    AbreAjuda(this);
+}
+
+void TForm1::Button5Click() {
+    close();
+}
+
+void TForm1::Button6Click() {
+    if (form5)
+        MostraNaFrente(form5());
+}
+
+void TForm1::Button7Click() {
+    Executa([this] { paginaArquivo->EscolheEntrada(); });
+}
+
+void TForm1::Button8Click() {
+    Executa([this] { paginaArquivo->EscolheSaida(); });
+}
+
+std::optional<ResultadoCalculo> TForm1::CalculoAtual() {
+    return ferramentas->CalculoAtual();
+}
+
+std::optional<ResultadoCalculo> TForm1::CalculoEm(double latitude, double longitude) {
+    return ferramentas->CalculoEm(latitude, longitude);
+}
+
+GuiJanelaAzimutes* TForm1::JanelaAzimutes() {
+    return ferramentas->JanelaAzimutes();
+}
+
+GuiJanelaDiagrama* TForm1::JanelaDiagrama() {
+    return ferramentas->JanelaDiagrama();
+}
+
+void TForm1::AzimutesClick() {
+    Executa([this] { ferramentas->MostraAzimutes(); });
+}
+
+void TForm1::DiagramaClick() {
+    Executa([this] { ferramentas->MostraDiagramaDoPonto(); });
+}
