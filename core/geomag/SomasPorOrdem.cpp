@@ -2,6 +2,7 @@
 #include "geomag/SomasPorOrdem.h"
 
 #include "geomag/ModeloCampo.h"
+#include "geomag/ParDeReais.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,6 +102,32 @@ void SomaGrau(double f, int n, const double* __restrict g, const double* __restr
     c.Leste += f * leste;
 }
 
+// SomaGrau of the field and of its rates in one pass over the row, the field
+// in one lane of a pair and the rates in the other: the same sums in the same
+// order, with P, dP and the longitude terms read once.
+void SomaGrauComTaxas(double f, int n, const double* __restrict g, const double* __restrict h,
+                      const double* __restrict tg, const double* __restrict th,
+                      const double* __restrict p, const double* __restrict d,
+                      const double* __restrict seno, const double* __restrict cosseno,
+                      ComponentesEsfericas& campo, ComponentesEsfericas& taxas) {
+    ParDeReais radial{0, 0}, sul{0, 0}, leste{0, 0};
+    for (int m = 0; m <= n; ++m) {
+        const ParDeReais gm{g[m], tg[m]}, hm{h[m], th[m]};
+        const double c = cosseno[m], sn = seno[m], pm = p[m], dm = d[m];
+        const ParDeReais t1 = gm * c + hm * sn;
+        const ParDeReais t2 = gm * sn - hm * c;
+        radial = radial + t1 * pm;
+        sul = sul + t1 * dm;
+        leste = leste + m * t2 * pm;
+    }
+    campo.Radial += (n + 1) * f * radial[0];
+    campo.Sul -= f * sul[0];
+    campo.Leste += f * leste[0];
+    taxas.Radial += (n + 1) * f * radial[1];
+    taxas.Sul -= f * sul[1];
+    taxas.Leste += f * leste[1];
+}
+
 // Adds degree n to the sums: f = (a/r)^(n+2); p, d the row P(n,m), dP(n,m).
 void Acumula(double f, int n, const double* __restrict g, const double* __restrict h,
              const double* __restrict p, const double* __restrict d, SomasPorOrdem& s) {
@@ -194,9 +221,11 @@ void SintetizaPonto(double ct, double st, double rho, const double* seno, const 
         const std::size_t linha = IndiceGauss(n, 0);
         LinhaLegendre(n, ct, st, k.A.data() + linha, k.B.data() + linha, k.S[n], p0, p1, p2, d0,
                       d1, d2);
-        SomaGrau(f, n, g + linha, h + linha, p0, d0, seno, cosseno, campo);
         if (n <= grauTaxas)
-            SomaGrau(f, n, taxaG + linha, taxaH + linha, p0, d0, seno, cosseno, taxas);
+            SomaGrauComTaxas(f, n, g + linha, h + linha, taxaG + linha, taxaH + linha, p0, d0,
+                             seno, cosseno, campo, taxas);
+        else
+            SomaGrau(f, n, g + linha, h + linha, p0, d0, seno, cosseno, campo);
         if (noPolo) { // order 1 only: the limit of P(n,1) / sin(theta)
             const double polo = f * k.Polo[n] * sinalPolo;
             poloCampo += (g[linha + 1] * seno[1] - h[linha + 1] * cosseno[1]) * polo;
