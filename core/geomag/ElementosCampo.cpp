@@ -10,6 +10,13 @@ namespace {
 constexpr double RadianosParaGraus = 180 / std::numbers::pi;
 }
 
+CampoDoPonto CampoDoVetor(const VetorCampo& v) {
+    CampoDoPonto campo;
+    campo.Valor = ElementosDoVetor(v.X, v.Y, v.Z);
+    campo.Taxa = TaxasDosElementos(campo.Valor, v.TaxaX, v.TaxaY, v.TaxaZ);
+    return campo;
+}
+
 ElementosCampo ElementosDoVetor(double x, double y, double z) {
     ElementosCampo e;
     e.X = x;

@@ -23,6 +23,15 @@ struct CampoDoPonto {
     ElementosCampo Taxa;
 };
 
+// The field's vector in the geodetic frame and its yearly rate.
+struct VetorCampo {
+    double X = 0, Y = 0, Z = 0;             // north, east, down; nT
+    double TaxaX = 0, TaxaY = 0, TaxaZ = 0; // nT/year
+};
+
+// The seven elements of the vector and their rates.
+CampoDoPonto CampoDoVetor(const VetorCampo& vetor);
+
 // The elements of the vector (X, Y, Z), nT.
 ElementosCampo ElementosDoVetor(double x, double y, double z);
 

@@ -43,10 +43,8 @@ CampoDoPonto ModeloGeomagnetico::CalculaCampo(double altitudeMetros, double lati
                                               double longitude, double ano) {
     const Vetores v = Sintetiza(altitudeMetros / 1000, latitude, longitude);
     const double dt = ano - EpocaModelo; // years
-    CampoDoPonto campo;
-    campo.Valor = ElementosDoVetor(v.X + dt * v.TaxaX, v.Y + dt * v.TaxaY, v.Z + dt * v.TaxaZ);
-    campo.Taxa = TaxasDosElementos(campo.Valor, v.TaxaX, v.TaxaY, v.TaxaZ);
-    return campo;
+    return CampoDoVetor({v.X + dt * v.TaxaX, v.Y + dt * v.TaxaY, v.Z + dt * v.TaxaZ, v.TaxaX,
+                         v.TaxaY, v.TaxaZ});
 }
 
 DeclinacoesDoPonto ModeloGeomagnetico::CalculaDeclinacoes(double altitudeMetros, double latitude,
@@ -68,7 +66,8 @@ DeclinacoesDoPonto ModeloGeomagnetico::Declinacoes(const Vetores& v, double ano,
     const double x1 = v.X + dt1 * v.TaxaX, y1 = v.Y + dt1 * v.TaxaY;
     const double x2 = v.X + dt2 * v.TaxaX, y2 = v.Y + dt2 * v.TaxaY;
     return {std::atan2(y1, x1) * RadianosParaGraus, std::atan2(y2, x2) * RadianosParaGraus,
-            std::sqrt(x1 * x1 + y1 * y1)};
+            std::sqrt(x1 * x1 + y1 * y1),
+            VetorCampo{x1, y1, v.Z + dt1 * v.TaxaZ, v.TaxaX, v.TaxaY, v.TaxaZ}};
 }
 
 ModeloGeomagnetico::Vetores ModeloGeomagnetico::Sintetiza(double alturaKm, double latitude,

@@ -24,11 +24,12 @@
 namespace pexal {
 
 // Declinations of one point at two years, degrees, and the horizontal
-// intensity at the first year, nT.
+// intensity and field vector at the first year.
 struct DeclinacoesDoPonto {
     double Declinacao;             // at the first year
     double DeclinacaoSeguinte;     // at the second year
-    double IntensidadeHorizontal;  // H at the first year
+    double IntensidadeHorizontal;  // H at the first year, nT
+    VetorCampo Vetor;              // at the first year
 };
 
 class ModeloGeomagnetico {
