@@ -38,7 +38,7 @@ void GradePorColunas(benchmark::State& estado) {
     for (auto _ : estado) {
         for (int coluna = 0; coluna < d.Colunas; ++coluna)
             for (int linha = 0; linha < d.Linhas; ++linha) {
-                auto r = modelo.CalculaDeclinacoes(0, LatitudeDaLinha(Brasil, linha),
+                auto r = modelo.CalculaDeclinacoesNaLinha(0, LatitudeDaLinha(Brasil, linha),
                                                    LongitudeDaColuna(Brasil, coluna), 2025.0,
                                                    2026.0);
                 benchmark::DoNotOptimize(r);

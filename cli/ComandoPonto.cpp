@@ -20,6 +20,20 @@ void ImprimeValor(const char* chave, int casas, double valor) {
     ImprimeLinha(std::string(chave) + ": " + NumeroParaTexto(casas, false, valor));
 }
 
+// The other elements of the field and the yearly rate of each.
+void ImprimeCampo(const CampoDoPonto& c) {
+    ImprimeValor("inclinação (graus)", 6, c.Valor.I);
+    ImprimeValor("intensidade total (nT)", 1, c.Valor.F);
+    ImprimeValor("componente norte (X) (nT)", 1, c.Valor.X);
+    ImprimeValor("componente leste (Y) (nT)", 1, c.Valor.Y);
+    ImprimeValor("componente vertical (Z) (nT)", 1, c.Valor.Z);
+    ImprimeValor("variação da inclinação (graus/ano)", 6, c.Taxa.I);
+    ImprimeValor("variação da intensidade total (nT/ano)", 1, c.Taxa.F);
+    ImprimeValor("variação da componente norte (X) (nT/ano)", 1, c.Taxa.X);
+    ImprimeValor("variação da componente leste (Y) (nT/ano)", 1, c.Taxa.Y);
+    ImprimeValor("variação da componente vertical (Z) (nT/ano)", 1, c.Taxa.Z);
+}
+
 // "chave: valor" lines, decimal degrees with the decimal separator in force.
 void ImprimeDetalhes(const ResultadoCalculo& r) {
     ImprimeLinha("modelo: " + r.Modelo);
@@ -31,6 +45,7 @@ void ImprimeDetalhes(const ResultadoCalculo& r) {
     ImprimeValor("intensidade horizontal (nT)", 1, r.IntensidadeHorizontal);
     if (r.Incerteza)
         ImprimeValor("incerteza da declinação (graus)", 2, *r.Incerteza);
+    ImprimeCampo(r.Campo);
 }
 
 } // namespace
@@ -44,8 +59,10 @@ CLI::App* RegistraPonto(CLI::App& app, OpcoesPonto& opcoes) {
                       "Imprime também, uma por linha (chave: valor, em graus decimais), o "
                       "modelo, a declinação, a variação anual, a convergência (no fuso UTM), a "
                       "convergência da quadrícula e a declinação de quadrícula (no meridiano "
-                      "central em uso), a intensidade horizontal e, quando o modelo a publica, a "
-                      "incerteza da declinação");
+                      "central em uso), a intensidade horizontal, quando o modelo a publica, a "
+                      "incerteza da declinação e, depois, a inclinação, a intensidade total, "
+                      "as componentes norte (X), leste (Y) e vertical (Z, para baixo) e a "
+                      "variação anual de cada uma (graus, nT, nT/ano, graus/ano)");
     AdicionaOpcoesComuns(*comando, opcoes.Comuns);
     return comando;
 }

@@ -17,14 +17,15 @@ add_library(pexal_core STATIC
     core/text/Sexagesimal.cpp
     # geomag/: field models, readers, catalogue, automatic choice, synthesis
     core/geomag/AmbienteModelos.cpp
-    core/geomag/CalculaDeclinacao.cpp
     core/geomag/DataParaAno.cpp
+    core/geomag/ElementosCampo.cpp
     core/geomag/EscolhaModelo.cpp
     core/geomag/LeitorModelos.cpp
     core/geomag/ModeloCampo.cpp
     core/geomag/ModeloGeomagnetico.cpp
     core/geomag/ModelosEmbutidos.cpp
     core/geomag/MontaModelos.cpp
+    core/geomag/SomasPorOrdem.cpp
     # geodesy/: datums, plane systems, convergence, meridians
     core/geodesy/Convergencia.cpp
     core/geodesy/GeodesicaParaPlano.cpp

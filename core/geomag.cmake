@@ -15,7 +15,8 @@ set(PEXAL_ARQUIVOS_MODELOS
     TextoIgrf10=${PEXAL_DADOS_MODELOS}/igrf10coeffs.txt
     TextoWmm2010=${PEXAL_DADOS_MODELOS}/WMM2010.COF
     TextoIgrf14=${PEXAL_DADOS_MODELOS}/igrf14coeffs.txt
-    TextoWmm2025=${PEXAL_DADOS_MODELOS}/WMM2025.COF)
+    TextoWmm2025=${PEXAL_DADOS_MODELOS}/WMM2025.COF
+    TextoWmmhr2025=${PEXAL_DADOS_MODELOS}/WMMHR.COF)
 set(PEXAL_TEXTOS_GERADOS ${CMAKE_CURRENT_BINARY_DIR}/geomag/TextosModelos.cpp)
 
 add_custom_command(
@@ -24,7 +25,7 @@ add_custom_command(
     COMMAND pexal_gera_textos_modelos ${PEXAL_TEXTOS_GERADOS} ${PEXAL_ARQUIVOS_MODELOS}
     DEPENDS pexal_gera_textos_modelos ${PEXAL_DADOS_MODELOS}/igrf10coeffs.txt
             ${PEXAL_DADOS_MODELOS}/WMM2010.COF ${PEXAL_DADOS_MODELOS}/igrf14coeffs.txt
-            ${PEXAL_DADOS_MODELOS}/WMM2025.COF
+            ${PEXAL_DADOS_MODELOS}/WMM2025.COF ${PEXAL_DADOS_MODELOS}/WMMHR.COF
     COMMENT "Checking and embedding the coefficient files"
     VERBATIM)
 target_sources(pexal_core PRIVATE ${PEXAL_TEXTOS_GERADOS})

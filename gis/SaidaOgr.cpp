@@ -94,7 +94,9 @@ std::string NomeXmlSeguro(std::string nome) {
 }
 
 // Columns stored as reals; the others are strings.
-bool ColunaReal(std::size_t i) { return (i >= 1 && i <= 7) || i == 9; }
+bool ColunaReal(std::size_t i) {
+    return (i >= 1 && i <= 7) || i == 9 || i >= PrimeiraColunaCampo;
+}
 
 } // namespace
 
@@ -253,6 +255,9 @@ void SaidaOgr::Registra(const RegistroPonto& registro) {
     feicao.SetField(i[12], textos.Declinacao.c_str());
     feicao.SetField(i[13], textos.Variacao.c_str());
     feicao.SetField(i[14], textos.Convergencia.c_str());
+    const ValoresCampo campo = ValoresDoCampo(p);
+    for (std::size_t k = 0; k < std::size(campo.Valores); ++k)
+        feicao.SetField(i[PrimeiraColunaCampo + k], campo.Valores[k]);
     if (IndiceDatum >= 0)
         feicao.SetField(IndiceDatum, std::string(DadosDoDatum(Datum).Nome).c_str());
     for (std::size_t k = 0; k < std::min(registro.Extras.size(), IndicesExtras.size()); ++k)

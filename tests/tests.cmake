@@ -26,6 +26,7 @@ add_executable(pexal_tests
     tests/core/test_gravacao_sig.cpp
     tests/core/test_grade.cpp
     tests/core/test_isolinhas.cpp
+    tests/core/test_geomag_conformidade.cpp
     tests/core/test_geomag_data.cpp
     tests/core/test_geomag_declinacao.cpp
     tests/core/test_geomag_tabela.cpp

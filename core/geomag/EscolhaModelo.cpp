@@ -31,6 +31,8 @@ bool ArquivoDeModelo(const std::filesystem::path& caminho) {
 // WMM error model: declination uncertainty, degrees.
 constexpr double IncertezaFixaWmm = 0.26; // degrees
 constexpr double IncertezaHWmm = 5417;    // degrees x nT
+constexpr double IncertezaFixaWmmhr = 0.25; // degrees, WMMHR-2025
+constexpr double IncertezaHWmmhr = 5205;    // degrees x nT
 
 } // namespace
 
@@ -84,7 +86,7 @@ CatalogoModelos CarregaCatalogo(const std::vector<std::filesystem::path>& pastas
 
 std::vector<const ModeloCampo*> ModelosDisponiveis(const CatalogoModelos& catalogo) {
     std::vector<const ModeloCampo*> modelos{&ModeloIgrf10Wmm2010(), &ModeloIgrf14(),
-                                            &ModeloWmm2025()};
+                                            &ModeloWmm2025(), &ModeloWmmhr2025()};
     for (const ModeloCampo& modelo : catalogo.Arquivos)
         modelos.push_back(&modelo);
     return modelos;
@@ -126,10 +128,18 @@ const ModeloCampo& ResolveModelo(CatalogoModelos& catalogo, std::string_view esc
 }
 
 std::optional<double> IncertezaDeclinacao(const ModeloCampo& modelo, double intensidadeHorizontal) {
-    if (modelo.Nome != NomeWmm2025 || modelo.Origem != OrigemEmbutido)
+    if (modelo.Origem != OrigemEmbutido)
         return std::nullopt;
-    const double termoH = IncertezaHWmm / intensidadeHorizontal;
-    return std::sqrt(IncertezaFixaWmm * IncertezaFixaWmm + termoH * termoH);
+    // The publishers' error model: a fixed part and one that grows as H falls.
+    const auto incerteza = [&](double fixaGraus, double fatorHnT) {
+        const double termoH = fatorHnT / intensidadeHorizontal;
+        return std::sqrt(fixaGraus * fixaGraus + termoH * termoH);
+    };
+    if (modelo.Nome == NomeWmm2025)
+        return incerteza(IncertezaFixaWmm, IncertezaHWmm);
+    if (modelo.Nome == NomeWmmhr2025)
+        return incerteza(IncertezaFixaWmmhr, IncertezaHWmmhr);
+    return std::nullopt;
 }
 
 } // namespace pexal

@@ -62,7 +62,8 @@ const ModeloCampo& ModeloAutomatico(const CatalogoModelos& catalogo, double ano)
 const ModeloCampo& ResolveModelo(CatalogoModelos& catalogo, std::string_view escolha, double ano);
 
 // The estimated uncertainty of the declination, degrees, where the model
-// publishes an error model (WMM2025: sqrt(0.26^2 + (5417 / H)^2), H in nT).
+// publishes an error model (WMM2025: sqrt(0.26^2 + (5417 / H)^2), WMMHR-2025:
+// sqrt(0.25^2 + (5205 / H)^2), H in nT).
 std::optional<double> IncertezaDeclinacao(const ModeloCampo& modelo, double intensidadeHorizontal);
 
 } // namespace pexal

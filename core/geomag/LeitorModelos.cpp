@@ -125,7 +125,8 @@ void ConfereCompleto(const std::vector<std::vector<std::vector<bool>>>& tem, int
 
 std::vector<std::vector<std::vector<bool>>> SemCoeficientes() {
     return std::vector<std::vector<std::vector<bool>>>(
-        2, std::vector<std::vector<bool>>(DimensaoModelo, std::vector<bool>(DimensaoModelo)));
+        2, std::vector<std::vector<bool>>(GrauMaximoModelo + 1,
+                                          std::vector<bool>(GrauMaximoModelo + 1)));
 }
 
 // The column of a value: the heading (epochs, then SV) whose right edge it
@@ -198,12 +199,14 @@ ModeloCampo LeTabelaIgrf(std::string_view texto, const std::string& nome, TaxasI
             usada[coluna] = true;
             const double valor = LeCoeficiente(palavras[p].Texto, local);
             if (coluna == colunaSv) {
+                sv.Amplia(n);
                 (ehH ? sv.H : sv.G)[n][m] = valor;
                 continue;
             }
             if (tem[coluna][ehH][n][m])
                 local.Falha("coeficiente repetido");
             tem[coluna][ehH][n][m] = true;
+            modelo.Epocas[coluna].Campo.Amplia(n);
             (ehH ? modelo.Epocas[coluna].Campo.H : modelo.Epocas[coluna].Campo.G)[n][m] = valor;
         }
     }
@@ -230,10 +233,13 @@ ModeloCampo LeTabelaIgrf(std::string_view texto, const std::string& nome, TaxasI
             continue;
         const EpocaCampo& proxima = modelo.Epocas[e + 1];
         const double intervalo = proxima.Ano - atual.Ano; // years
-        for (int n = 1; n <= GrauMaximoModelo; ++n)
+        const int grau = std::max(atual.Campo.Grau(), proxima.Campo.Grau());
+        atual.Campo.Amplia(grau);
+        atual.Taxas.Amplia(grau);
+        for (int n = 1; n <= grau; ++n)
             for (int m = 0; m <= n; ++m) {
-                atual.Taxas.G[n][m] = (proxima.Campo.G[n][m] - atual.Campo.G[n][m]) / intervalo;
-                atual.Taxas.H[n][m] = (proxima.Campo.H[n][m] - atual.Campo.H[n][m]) / intervalo;
+                atual.Taxas.G[n][m] = (proxima.Campo.G.Valor(n, m) - atual.Campo.G[n][m]) / intervalo;
+                atual.Taxas.H[n][m] = (proxima.Campo.H.Valor(n, m) - atual.Campo.H[n][m]) / intervalo;
             }
     }
     modelo.Epocas.back().Taxas = sv;
@@ -282,6 +288,8 @@ ModeloCampo LeArquivoCof(std::string_view texto, const std::string& nome) {
             local.Falha("h de ordem 0 deve ser 0");
         tem[0][n][m] = true;
         tem[1][n][m] = m > 0;
+        epoca.Campo.Amplia(n);
+        epoca.Taxas.Amplia(n);
         epoca.Campo.G[n][m] = g;
         epoca.Campo.H[n][m] = h;
         epoca.Taxas.G[n][m] = taxaG;
@@ -307,7 +315,7 @@ ModeloCampo LeArquivoModelo(const std::filesystem::path& caminho) {
     std::ifstream arquivo(caminho, std::ios::binary);
     if (!arquivo)
         throw ErroModelo(nome + ": não foi possível abrir o arquivo");
-    constexpr std::size_t TamanhoMaximo = 1 << 20; // bytes; the published files are ~20 KiB
+    constexpr std::size_t TamanhoMaximo = 1 << 20; // bytes; the published files are 5 to 530 KiB
     std::string texto(TamanhoMaximo + 1, '\0');
     arquivo.read(texto.data(), static_cast<std::streamsize>(texto.size()));
     texto.resize(static_cast<std::size_t>(arquivo.gcount()));

@@ -25,6 +25,8 @@ std::string TextoAno(double ano) {
 }
 
 bool TemValor(const CoeficientesGauss& c, int n) {
+    if (n > c.Grau())
+        return false;
     for (int m = 0; m <= n; ++m)
         if (c.G[n][m] != 0 || c.H[n][m] != 0)
             return true;
@@ -58,9 +60,16 @@ std::optional<std::string> AvisoDeValidade(const ModeloCampo& modelo, double ano
 void DefineGraus(ModeloCampo& modelo) {
     for (EpocaCampo& epoca : modelo.Epocas) {
         epoca.Grau = 0;
-        for (int n = 1; n <= GrauMaximoModelo; ++n)
+        epoca.GrauTaxas = 0;
+        for (int n = 1; n <= GrauMaximoModelo; ++n) {
+            if (TemValor(epoca.Taxas, n))
+                epoca.GrauTaxas = n;
             if (TemValor(epoca.Campo, n) || TemValor(epoca.Taxas, n))
                 epoca.Grau = n;
+        }
+        // Both tables hold every row up to the degree, for the synthesis.
+        epoca.Campo.Amplia(epoca.Grau);
+        epoca.Taxas.Amplia(epoca.Grau);
     }
 }
 

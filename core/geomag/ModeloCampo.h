@@ -4,6 +4,7 @@
 // semi-normalised Gauss coefficients and their rates, and the span of dates
 // it is valid for. Built-in models and model files give the same data.
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,18 +13,50 @@
 
 namespace pexal {
 
-inline constexpr int GrauMaximoModelo = 13;
-inline constexpr int DimensaoModelo = GrauMaximoModelo + 1; // arrays run 0..13
+// The highest degree a model may have (WMMHR-2025's crustal field).
+inline constexpr int GrauMaximoModelo = 133;
 
-// g(n,m) at G[n][m] and h(n,m) at H[n][m], n = 1..13, m = 0..n; 0 elsewhere.
+// One kind of Gauss coefficient (g or h, or their rates) by degree n and order
+// m, row n holding m = 0..n: t[n][m]. Rows are added by Amplia; reading a row
+// that is not there is the caller's error (Valor answers 0 for it).
+class TabelaGauss {
+public:
+    double* operator[](int n) { return Valores.data() + Inicio(n); }
+    const double* operator[](int n) const { return Valores.data() + Inicio(n); }
+    // The highest row held, -1 for none.
+    int Grau() const { return GrauTabela; }
+    // Rows up to `grau`, the new ones 0.
+    void Amplia(int grau) {
+        if (grau <= GrauTabela)
+            return;
+        Valores.resize(Inicio(grau + 1), 0.0);
+        GrauTabela = grau;
+    }
+    double Valor(int n, int m) const { return n <= GrauTabela && m <= n ? (*this)[n][m] : 0.0; }
+
+private:
+    static std::size_t Inicio(int n) {
+        return static_cast<std::size_t>(n) * static_cast<std::size_t>(n + 1) / 2;
+    }
+    std::vector<double> Valores;
+    int GrauTabela = -1;
+};
+
+// g(n,m) at G[n][m] and h(n,m) at H[n][m], n = 1..Grau(), m = 0..n; h(n,0) = 0.
 struct CoeficientesGauss {
-    double G[DimensaoModelo][DimensaoModelo] = {};
-    double H[DimensaoModelo][DimensaoModelo] = {};
+    TabelaGauss G;
+    TabelaGauss H;
+    void Amplia(int grau) {
+        G.Amplia(grau);
+        H.Amplia(grau);
+    }
+    int Grau() const { return G.Grau(); }
 };
 
 struct EpocaCampo {
     double Ano = 0;          // decimal year
     int Grau = 0;            // highest n with a coefficient or a rate that is not 0
+    int GrauTaxas = 0;       // highest n with a rate that is not 0
     CoeficientesGauss Campo; // nT at Ano
     CoeficientesGauss Taxas; // nT/year, from Ano until the next epoch (after it for the last)
 };
@@ -65,7 +98,7 @@ const EpocaCampo& EpocaDoAno(const ModeloCampo& modelo, double ano);
 // model's span under its rule; nothing when it is inside.
 std::optional<std::string> AvisoDeValidade(const ModeloCampo& modelo, double ano);
 
-// Sets Grau of each epoch from its coefficients and rates.
+// Sets Grau and GrauTaxas of each epoch from its coefficients and rates.
 void DefineGraus(ModeloCampo& modelo);
 
 } // namespace pexal

@@ -3,72 +3,170 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace pexal {
 
 namespace {
+constexpr double GrausParaRadianos = std::numbers::pi / 180;
+constexpr double RadianosParaGraus = 180 / std::numbers::pi;
 
-template <typename T, std::size_t L, std::size_t C> void Zera(T (&matriz)[L][C]) {
-    std::fill(&matriz[0][0], &matriz[0][0] + L * C, T{});
+// A table's rows 1..grau laid out by IndiceGauss.
+std::vector<double> Triangular(const TabelaGauss& tabela, int grau) {
+    std::vector<double> valores(IndiceGauss(grau + 1, 0), 0.0);
+    for (int n = 1; n <= grau; ++n)
+        for (int m = 0; m <= n; ++m)
+            valores[IndiceGauss(n, m)] = tabela.Valor(n, m);
+    return valores;
 }
-
-template <typename T, std::size_t L> void Zera(T (&vetor)[L]) {
-    std::fill(vetor, vetor + L, T{});
-}
-
 } // namespace
 
 void ModeloGeomagnetico::Carrega(const ModeloCampo& modelo, double ano, double semiEixoA,
                                  double semiEixoB) {
-    EstadoGeomagnetico& e = Dados;
-    e = EstadoGeomagnetico{};
     const EpocaCampo& epoca = EpocaDoAno(modelo, ano);
-    e.GrauMaximo = epoca.Grau;
-    e.EpocaModelo = epoca.Ano;
-    e.SemiEixoA = semiEixoA;
-    e.SemiEixoB = semiEixoB;
-    const int n0 = e.GrauMaximo;
+    GrauCampo = epoca.Grau;
+    GrauTaxas = epoca.GrauTaxas;
+    EpocaModelo = epoca.Ano;
+    SemiEixoA = semiEixoA;
+    SemiEixoB = semiEixoB;
+    G = Triangular(epoca.Campo.G, GrauCampo);
+    H = Triangular(epoca.Campo.H, GrauCampo);
+    TaxaG = Triangular(epoca.Taxas.G, GrauTaxas);
+    TaxaH = Triangular(epoca.Taxas.H, GrauTaxas);
+    SenoM.assign(static_cast<std::size_t>(std::max(GrauCampo, 1)) + 1, 0.0);
+    CossenoM.assign(SenoM.size(), 0.0);
+    UltimaPosicao.reset();
+    SomasProntas = false;
+}
 
-    for (int n = 1; n <= n0; ++n) {
-        for (int m = 0; m <= n; ++m) {
-            e.Coeficientes[n][m] = epoca.Campo.G[n][m];
-            e.VarSecular[n][m] = epoca.Taxas.G[n][m];
-            if (m > 0) {
-                e.Coeficientes[m - 1][n] = epoca.Campo.H[n][m];
-                e.VarSecular[m - 1][n] = epoca.Taxas.H[n][m];
-            }
-        }
+CampoDoPonto ModeloGeomagnetico::CalculaCampo(double altitudeMetros, double latitude,
+                                              double longitude, double ano) {
+    const Vetores v = Sintetiza(altitudeMetros / 1000, latitude, longitude);
+    const double dt = ano - EpocaModelo; // years
+    return CampoDoVetor({v.X + dt * v.TaxaX, v.Y + dt * v.TaxaY, v.Z + dt * v.TaxaZ, v.TaxaX,
+                         v.TaxaY, v.TaxaZ});
+}
+
+DeclinacoesDoPonto ModeloGeomagnetico::CalculaDeclinacoes(double altitudeMetros, double latitude,
+                                                          double longitude, double ano,
+                                                          double anoSeguinte) {
+    return Declinacoes(Sintetiza(altitudeMetros / 1000, latitude, longitude), ano, anoSeguinte);
+}
+
+DeclinacoesDoPonto ModeloGeomagnetico::CalculaDeclinacoesNaLinha(double altitudeMetros,
+                                                                 double latitude, double longitude,
+                                                                 double ano, double anoSeguinte) {
+    return Declinacoes(SintetizaNaLinha(altitudeMetros / 1000, latitude, longitude), ano,
+                       anoSeguinte);
+}
+
+DeclinacoesDoPonto ModeloGeomagnetico::Declinacoes(const Vetores& v, double ano,
+                                                   double anoSeguinte) const {
+    const double dt1 = ano - EpocaModelo, dt2 = anoSeguinte - EpocaModelo; // years
+    const double x1 = v.X + dt1 * v.TaxaX, y1 = v.Y + dt1 * v.TaxaY;
+    const double x2 = v.X + dt2 * v.TaxaX, y2 = v.Y + dt2 * v.TaxaY;
+    return {std::atan2(y1, x1) * RadianosParaGraus, std::atan2(y2, x2) * RadianosParaGraus,
+            std::sqrt(x1 * x1 + y1 * y1),
+            VetorCampo{x1, y1, v.Z + dt1 * v.TaxaZ, v.TaxaX, v.TaxaY, v.TaxaZ}};
+}
+
+ModeloGeomagnetico::Vetores ModeloGeomagnetico::Sintetiza(double alturaKm, double latitude,
+                                                         double longitude) {
+    Posiciona(alturaKm, latitude);
+    CalculaTermosLongitude(longitude);
+    const Posicao& p = *UltimaPosicao;
+    ComponentesEsfericas campo, taxas;
+    SintetizaPonto(p.CosColat, p.SenColat, RaioReferencia / p.Raio, SenoM.data(), CossenoM.data(),
+                   G.data(), H.data(), GrauCampo, TaxaG.data(), TaxaH.data(), GrauTaxas, Trabalho,
+                   campo, taxas);
+    return NoReferencialGeodesico(campo, taxas);
+}
+
+ModeloGeomagnetico::Vetores ModeloGeomagnetico::SintetizaNaLinha(double alturaKm, double latitude,
+                                                                double longitude) {
+    Posiciona(alturaKm, latitude);
+    const Posicao& p = *UltimaPosicao;
+    if (!SomasProntas) {
+        SomaPorOrdem(p.CosColat, p.SenColat, RaioReferencia / p.Raio, G.data(), H.data(),
+                     GrauCampo, SomasCampo, TaxaG.data(), TaxaH.data(), GrauTaxas, SomasTaxas,
+                     Trabalho);
+        SomasProntas = true;
     }
+    CalculaTermosLongitude(longitude);
+    const ComponentesEsfericas campo =
+        ComponentesDasSomas(SomasCampo, GrauCampo, p.SenColat, SenoM.data(), CossenoM.data());
+    const ComponentesEsfericas taxas =
+        GrauTaxas > 0
+            ? ComponentesDasSomas(SomasTaxas, GrauTaxas, p.SenColat, SenoM.data(), CossenoM.data())
+            : ComponentesEsfericas{};
+    return NoReferencialGeodesico(campo, taxas);
+}
 
-    // Schmidt quasi-normalisation folded into the coefficients, and the
-    // constants K(n,m) of the Legendre recursion.
-    e.Legendre[0][0] = 1;
-    for (int n = 1; n <= n0; ++n) {
-        e.Legendre[n][0] = e.Legendre[n - 1][0] * (2 * n - 1) / n;
-        double j = 2;
-        for (int m = 0; m <= n; ++m) {
-            e.Recorrencia[n][m] = double((n - 1) * (n - 1) - m * m) / ((2 * n - 1) * (2 * n - 3));
-            if (m > 0) {
-                e.Legendre[n][m] = e.Legendre[n][m - 1] * std::sqrt((n - m + 1) * j / (n + m));
-                j = 1;
-                e.Coeficientes[m - 1][n] *= e.Legendre[n][m];
-                e.VarSecular[m - 1][n] *= e.Legendre[n][m];
-            }
-            e.Coeficientes[n][m] *= e.Legendre[n][m];
-            e.VarSecular[n][m] *= e.Legendre[n][m];
-        }
+// Rotation of the spherical components into the geodetic frame.
+ModeloGeomagnetico::Vetores
+ModeloGeomagnetico::NoReferencialGeodesico(const ComponentesEsfericas& campo,
+                                           const ComponentesEsfericas& taxas) const {
+    const Posicao& p = *UltimaPosicao;
+    const auto norte = [&](const ComponentesEsfericas& c) {
+        return -c.Sul * p.CosRotacao - c.Radial * p.SenRotacao;
+    };
+    const auto abaixo = [&](const ComponentesEsfericas& c) {
+        return c.Sul * p.SenRotacao - c.Radial * p.CosRotacao;
+    };
+    return {norte(campo), campo.Leste, abaixo(campo), norte(taxas), taxas.Leste, abaixo(taxas)};
+}
+
+// sin(m * longitude) and cos(m * longitude) by the angle-sum recurrence.
+void ModeloGeomagnetico::CalculaTermosLongitude(double longitude) {
+    const double lambda = longitude * GrausParaRadianos;
+    const double s1 = std::sin(lambda), c1 = std::cos(lambda);
+    double* seno = SenoM.data();
+    double* cosseno = CossenoM.data();
+    cosseno[0] = 1;
+    seno[0] = 0;
+    for (int m = 1; m < static_cast<int>(SenoM.size()); ++m) {
+        seno[m] = s1 * cosseno[m - 1] + c1 * seno[m - 1];
+        cosseno[m] = c1 * cosseno[m - 1] - s1 * seno[m - 1];
     }
-    e.Recorrencia[1][1] = 0;
+}
 
-    e.CossenoM[0] = 1;
-    e.Legendre[0][0] = 1;
-    e.LegendrePolo[0] = 1;
-    UltimoPonto.reset();
-    DtPar.reset();
-    Zera(CoefG);
-    Zera(CoefH);
-    Zera(SenoPar);
-    Zera(CossenoPar);
+// The position is worked out again only for a new height or latitude.
+void ModeloGeomagnetico::Posiciona(double alturaKm, double latitude) {
+    if (UltimaPosicao && alturaKm == UltimaPosicao->AlturaKm &&
+        latitude == UltimaPosicao->Latitude)
+        return;
+    CalculaPosicao(alturaKm, latitude);
+    SomasProntas = false;
+}
+
+// Geocentric colatitude, radius and the rotation to the ellipsoid normal of a
+// geodetic point (height in km, latitude in degrees) on the bound ellipsoid.
+void ModeloGeomagnetico::CalculaPosicao(double alturaKm, double latitude) {
+    const double a = SemiEixoA / 1000; // km
+    const double b = SemiEixoB / 1000;
+    const double a2 = a * a, b2 = b * b, c2 = a2 - b2;
+    const double a4 = a2 * a2, b4 = b2 * b2, c4 = a4 - b4;
+
+    const double phi = latitude * GrausParaRadianos;
+    const double senPhi = std::sin(phi), cosPhi = std::cos(phi);
+    const double sen2 = senPhi * senPhi, cos2 = cosPhi * cosPhi;
+    const double h = alturaKm;
+
+    const double q = std::sqrt(a2 - c2 * sen2);
+    const double q1 = h * q;
+    const double razao = (q1 + a2) / (q1 + b2);
+    const double q2 = razao * razao;
+    Posicao p;
+    p.AlturaKm = alturaKm;
+    p.Latitude = latitude;
+    p.CosColat = senPhi / std::sqrt(q2 * cos2 + sen2);
+    p.SenColat = std::sqrt(1 - p.CosColat * p.CosColat);
+    const double r2 = h * h + 2 * q1 + (a4 - c4 * sen2) / (q * q);
+    p.Raio = std::sqrt(r2);
+    const double d = std::sqrt(a2 * cos2 + b2 * sen2);
+    p.CosRotacao = (h + d) / p.Raio;
+    p.SenRotacao = c2 * cosPhi * senPhi / (p.Raio * d);
+    UltimaPosicao = p;
 }
 
 } // namespace pexal

@@ -1,47 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The field synthesis: a loaded model (one epoch's coefficients and rates of a
-// ModeloCampo, and the ellipsoid of the datum) gives the magnetic declination
-// of a point at a decimal year. Whether a year is within the model's span is
-// the caller's question (AvisoDeValidade), not the synthesis's.
+// ModeloCampo, and the ellipsoid of the datum) gives the field of a point at a
+// decimal year: its seven elements and their rates, or the declinations at
+// two years. Whether a year is within the model's span is the caller's
+// question (AvisoDeValidade), not the synthesis's.
+//
+// How: the field is linear in the coefficients, and the coefficients are
+// linear in time, so the field at t is the field of the epoch's coefficients
+// plus (t - epoch) times the field of the rates; the crustal degrees (above
+// the rates' degree) are summed once whatever the year. A point costs O(N^2)
+// (one Legendre recursion). Along a row of a grid the Legendre functions are
+// summed over the degree for each order once per height and latitude
+// (SomasPorOrdem); each longitude then costs O(N).
 
+#include "geomag/ElementosCampo.h"
 #include "geomag/ModeloCampo.h"
-#include "geomag/ParDeReais.h"
+#include "geomag/SomasPorOrdem.h"
+
+#include <optional>
+#include <vector>
 
 namespace pexal {
 
-// What the synthesis keeps between calls. Layout of the 14 x 14 coefficient
-// arrays: g(n,m) at [n][m] (m <= n), h(n,m) at [m-1][n] (1 <= m <= n).
-struct EstadoGeomagnetico {
-    int GrauMaximo = 0;                                       // N of the loaded epoch, at most 13
-    double EpocaModelo = 0;                                   // decimal year
-    double SemiEixoA = 0, SemiEixoB = 0;                      // ellipsoid, metres
-    double Coeficientes[DimensaoModelo][DimensaoModelo] = {}; // g, h times S(n,m), nT
-    double VarSecular[DimensaoModelo][DimensaoModelo] = {};   // rates times S(n,m), nT/year
-    double Recorrencia[DimensaoModelo][DimensaoModelo] = {};  // K(n,m) of the Legendre recursion
-    // S(n,m) after a load; the Legendre values P(n,m) after a synthesis.
-    double Legendre[DimensaoModelo][DimensaoModelo] = {};
-    double DerivLegendre[DimensaoModelo][DimensaoModelo] = {}; // dP(n,m)/d(colatitude)
-    double SenoM[DimensaoModelo] = {};                         // sin(m * longitude)
-    double CossenoM[DimensaoModelo] = {};                      // cos(m * longitude)
-    double LegendrePolo[DimensaoModelo] = {}; // order-1 values at a geographic pole
-
-    // Geometry of the last point.
-    double CosColat = 0, SenColat = 0;     // geocentric colatitude
-    double RaioGeocentrico = 0;            // km
-    double CosRotacao = 0, SenRotacao = 0; // geocentric radius to ellipsoid normal
-
-    // Field of the last synthesis (its second year) in the geodetic frame, nT.
-    double ComponenteNorte = 0; // X
-    double ComponenteLeste = 0; // Y
-};
-
 // Declinations of one point at two years, degrees, and the horizontal
-// intensity at the first year, nT.
+// intensity and field vector at the first year.
 struct DeclinacoesDoPonto {
     double Declinacao;             // at the first year
     double DeclinacaoSeguinte;     // at the second year
-    double IntensidadeHorizontal;  // H at the first year
+    double IntensidadeHorizontal;  // H at the first year, nT
+    VetorCampo Vetor;              // at the first year
 };
 
 class ModeloGeomagnetico {
@@ -49,46 +37,63 @@ public:
     inline static constexpr double RaioReferencia = 6371.2; // km
 
     // Binds the epoch of `modelo` that serves the decimal year (EpocaDoAno)
-    // and the ellipsoid (semi-axes in metres); forgets the last point.
+    // and the ellipsoid (semi-axes in metres).
     void Carrega(const ModeloCampo& modelo, double ano, double semiEixoA, double semiEixoB);
 
-    // Declination in degrees (-180..180, east positive) at a geodetic point
-    // (height in metres, latitude and longitude in degrees) for a decimal year.
-    double CalculaDeclinacao(double altitudeMetros, double latitude, double longitude, double ano);
+    // The seven elements and their yearly rates at a geodetic point (height
+    // in metres, latitude and longitude in degrees) for a decimal year.
+    CampoDoPonto CalculaCampo(double altitudeMetros, double latitude, double longitude, double ano);
 
-    // The syntheses of one point at two years in a single pass, each equal to
-    // CalculaDeclinacao of its year; the state afterwards is that of the second.
+    // The declinations of one point at two decimal years (the second with the
+    // same epoch's coefficients and rates) and H at the first.
     DeclinacoesDoPonto CalculaDeclinacoes(double altitudeMetros, double latitude, double longitude,
                                           double ano, double anoSeguinte);
 
-    const EstadoGeomagnetico& Estado() const { return Dados; }
+    // CalculaDeclinacoes for many longitudes at one height and latitude, as a
+    // row of a grid: the per-order sums are kept while the height and latitude
+    // repeat. Equal to CalculaDeclinacoes up to rounding.
+    DeclinacoesDoPonto CalculaDeclinacoesNaLinha(double altitudeMetros, double latitude,
+                                                 double longitude, double ano,
+                                                 double anoSeguinte);
+
+    int Grau() const { return GrauCampo; }    // N of the loaded epoch
+    double Epoca() const { return EpocaModelo; } // decimal year of the loaded epoch
 
 private:
-    void PreparaPonto(double alturaKm, double latitude, double longitude);
-    DeclinacoesDoPonto Sintetiza(double dt1, double dt2);
-    void AjustaCoeficientesPar(double dt1, double dt2);
-    void CalculaPosicao(double alturaKm, double latitude);
-    void CalculaLegendre();
-    void CalculaTermosLongitude();
-
-    EstadoGeomagnetico Dados;
-
-    // The point of the last synthesis, whose position, Legendre values and
-    // longitude terms are still in Dados; none right after a load.
-    struct Ponto {
-        double AlturaKm, Latitude, Longitude; // km, degrees
+    // The field of the epoch's coefficients and of the rates at a point, in
+    // the geodetic frame: nT and nT/year.
+    struct Vetores {
+        double X, Y, Z;
+        double TaxaX, TaxaY, TaxaZ;
     };
-    std::optional<Ponto> UltimoPonto;
+    Vetores Sintetiza(double alturaKm, double latitude, double longitude);
+    Vetores SintetizaNaLinha(double alturaKm, double latitude, double longitude);
+    Vetores NoReferencialGeodesico(const ComponentesEsfericas& campo,
+                                   const ComponentesEsfericas& taxas) const;
+    DeclinacoesDoPonto Declinacoes(const Vetores& v, double ano, double anoSeguinte) const;
+    void CalculaTermosLongitude(double longitude);
+    void Posiciona(double alturaKm, double latitude);
+    void CalculaPosicao(double alturaKm, double latitude);
 
-    // The syntheses at two dates side by side: g(n,m) and h(n,m) at both, nT,
-    // laid out by [n][m], for the offsets from the epoch in DtPar (years). Kept
-    // while the offsets repeat, as they do from point to point of a batch.
-    ParDeReais CoefG[DimensaoModelo][DimensaoModelo] = {};
-    ParDeReais CoefH[DimensaoModelo][DimensaoModelo] = {};
-    std::optional<ParDeReais> DtPar; // none after a load
-    // SenoM and CossenoM in both lanes.
-    ParDeReais SenoPar[DimensaoModelo] = {};
-    ParDeReais CossenoPar[DimensaoModelo] = {};
+    int GrauCampo = 0;
+    int GrauTaxas = 0;
+    double EpocaModelo = 0;                 // decimal year
+    double SemiEixoA = 0, SemiEixoB = 0;    // ellipsoid, metres
+    std::vector<double> G, H;               // g(n,m), h(n,m) by IndiceGauss, nT
+    std::vector<double> TaxaG, TaxaH;       // their rates up to GrauTaxas, nT/year
+
+    // The geocentric position of the last height and latitude.
+    struct Posicao {
+        double AlturaKm, Latitude;             // the geodetic inputs, km and degrees
+        double CosColat, SenColat;             // geocentric colatitude
+        double Raio;                           // km
+        double CosRotacao, SenRotacao;         // geocentric radius to ellipsoid normal
+    };
+    std::optional<Posicao> UltimaPosicao; // none right after a load
+    bool SomasProntas = false;             // SomasCampo and SomasTaxas are at UltimaPosicao
+    SomasPorOrdem SomasCampo, SomasTaxas;
+    TrabalhoLegendre Trabalho;
+    std::vector<double> SenoM, CossenoM;   // sin, cos(m * longitude)
 };
 
 } // namespace pexal

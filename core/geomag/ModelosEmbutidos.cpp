@@ -21,4 +21,9 @@ const ModeloCampo& ModeloWmm2025() {
     return modelo;
 }
 
+const ModeloCampo& ModeloWmmhr2025() {
+    static const ModeloCampo modelo = MontaWmmhr2025(TextoWmmhr2025);
+    return modelo;
+}
+
 } // namespace pexal

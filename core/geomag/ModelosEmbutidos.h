@@ -10,5 +10,6 @@ namespace pexal {
 const ModeloCampo& ModeloIgrf10Wmm2010();
 const ModeloCampo& ModeloIgrf14();
 const ModeloCampo& ModeloWmm2025();
+const ModeloCampo& ModeloWmmhr2025();
 
 } // namespace pexal

@@ -58,4 +58,15 @@ ModeloCampo MontaWmm2025(std::string_view wmm2025) {
     return modelo;
 }
 
+ModeloCampo MontaWmmhr2025(std::string_view wmmhr2025) {
+    ModeloCampo modelo = LeArquivoCof(wmmhr2025, "WMMHR.COF");
+    modelo.Nome = NomeWmmhr2025;
+    modelo.Origem = OrigemEmbutido;
+    ConfereEpocas(modelo, 2025, 2025, [](double) { return 133; });
+    if (modelo.Epocas.front().GrauTaxas != 15)
+        throw ErroModelo(modelo.Nome + ": taxas até o grau " +
+                         std::to_string(modelo.Epocas.front().GrauTaxas) + " em vez de 15");
+    return modelo;
+}
+
 } // namespace pexal

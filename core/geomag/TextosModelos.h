@@ -11,5 +11,6 @@ extern const std::string_view TextoIgrf10;  // igrf10coeffs.txt
 extern const std::string_view TextoWmm2010; // WMM2010.COF
 extern const std::string_view TextoIgrf14;  // igrf14coeffs.txt
 extern const std::string_view TextoWmm2025; // WMM2025.COF
+extern const std::string_view TextoWmmhr2025; // WMMHR.COF
 
 } // namespace pexal

@@ -24,6 +24,12 @@ std::string SemBrancos(std::string texto) {
 
 } // namespace
 
+ValoresCampo ValoresDoCampo(const PontoCalculado& ponto) {
+    const CampoDoPonto c = CampoDoVetor(ponto.Campo);
+    return {{c.Valor.I, c.Valor.F, c.Valor.X, c.Valor.Y, c.Valor.Z, c.Taxa.I, c.Taxa.F, c.Taxa.X,
+             c.Taxa.Y, c.Taxa.Z}};
+}
+
 TextosRegistro TextosDoRegistro(const PontoCalculado& ponto) {
     return {SemBrancos(FormataGms(8, ponto.Latitude)), SemBrancos(FormataGms(8, ponto.Longitude)),
             SemBrancos(TextoDeclinacao(ponto.Declinacao)), SemBrancos(FormataGms(4, ponto.Variacao)),

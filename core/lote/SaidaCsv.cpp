@@ -111,6 +111,11 @@ void SaidaCsv::Registra(const RegistroPonto& registro) {
         Bytes.push_back(';');
         AcrescentaTexto(Bytes, *texto);
     }
+    const ValoresCampo campo = ValoresDoCampo(p);
+    for (std::size_t i = 0; i < std::size(campo.Valores); ++i) {
+        Bytes.push_back(';');
+        AcrescentaDecimalVirgula(Bytes, CasasCampo[i], campo.Valores[i]);
+    }
     for (const std::string_view extra : registro.Extras) {
         Bytes.push_back(';');
         AcrescentaTextoDaEntrada(Bytes, extra);

@@ -37,7 +37,7 @@ void CalculadoraGrade::CalculaLinha(ModeloGeomagnetico& modelo, int linha, float
                                     float* variacao) {
     const double latitude = LatitudeDaLinha(Area, linha);
     for (int coluna = 0; coluna < Tamanho.Colunas; ++coluna) {
-        const DeclinacoesDoPonto d = modelo.CalculaDeclinacoes(
+        const DeclinacoesDoPonto d = modelo.CalculaDeclinacoesNaLinha(
             0.0, latitude, LongitudeDaColuna(Area, coluna), Ano, Ano + 1);
         declinacao[coluna] = static_cast<float>(d.Declinacao);
         variacao[coluna] = static_cast<float>(d.DeclinacaoSeguinte - d.Declinacao);

@@ -23,6 +23,7 @@ PontoCalculado CalculaPonto(ModeloGeomagnetico& modelo, const Datum& datum, doub
     ponto.Variacao = declinacoes.DeclinacaoSeguinte - declinacoes.Declinacao;
     ponto.Convergencia = CalculaConvergencia(latitude, longitude, datum.SemiEixoA, datum.SemiEixoB);
     ponto.IntensidadeHorizontal = declinacoes.IntensidadeHorizontal;
+    ponto.Campo = declinacoes.Vetor;
     return ponto;
 }
 

@@ -52,6 +52,7 @@ std::optional<ResultadoCalculo> CalculaPedido(const PedidoPonto& pedido, const M
     resultado.Latitude = latitude;
     resultado.Longitude = longitude;
     resultado.IntensidadeHorizontal = ponto.IntensidadeHorizontal;
+    resultado.Campo = CampoDoVetor(ponto.Campo);
     resultado.Modelo = campo.Nome;
     resultado.Incerteza = IncertezaDeclinacao(campo, ponto.IntensidadeHorizontal);
     resultado.TextoDeclinacao = TextoDeclinacao(ponto.Declinacao);

@@ -25,6 +25,7 @@ struct ResultadoCalculo {
     double Latitude = 0;              // geodetic latitude used, decimal degrees
     double Longitude = 0;             // geodetic longitude used, decimal degrees
     double IntensidadeHorizontal = 0; // H at the date, nT
+    CampoDoPonto Campo;               // the seven elements at the date and their rates
     std::string Modelo;               // name of the model that gave the values
     std::optional<double> Incerteza;  // of D, degrees, where the model publishes one
     std::string TextoDeclinacao;      // FormataGms(4, D) + "  (Este)" or "  (Oeste)"

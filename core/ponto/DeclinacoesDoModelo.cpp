@@ -19,7 +19,8 @@ double DeclinacoesDoModelo::operator()(double latitude, double longitude, double
             AvisosDados.push_back(*aviso);
         carregado = Carregados.emplace(ano, std::move(modelo)).first;
     }
-    return carregado->second->CalculaDeclinacao(Altitude, latitude, longitude, ano);
+    return carregado->second->CalculaDeclinacoes(Altitude, latitude, longitude, ano, ano + 1)
+        .Declinacao;
 }
 
 } // namespace pexal

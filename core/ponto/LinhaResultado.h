@@ -7,6 +7,8 @@
 //   08/03/2006;  -27°30'15,0000 ; -50°36'12,0000; 303,2590;  -19°30'00 ou (   19°30'00 Oeste );
 //   -0°06'00;    0°15'00,0000
 
+#include "geomag/ElementosCampo.h"
+
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -22,6 +24,7 @@ struct PontoCalculado {
     double Variacao = 0;     // V, annual variation of D, decimal degrees per year
     double Convergencia = 0; // meridian convergence, decimal degrees
     double IntensidadeHorizontal = 0; // H of the field at the date, nT
+    VetorCampo Campo;        // the field's vector at the date and its rate
 };
 
 // Replaces the contents of `linha` with the result line of the point (UTF-8,

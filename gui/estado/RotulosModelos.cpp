@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/estado/RotulosModelos.h"
 
+#include "geomag/MontaModelos.h"
 #include "text/Numeros.h"
 
 #include <cmath>
@@ -16,6 +17,8 @@ std::string TextoAno(double ano) {
 } // namespace
 
 std::string RotuloModelo(const ModeloCampo& modelo) {
+    if (modelo.Nome == NomeWmmhr2025 && modelo.Origem == OrigemEmbutido)
+        return "WMMHR-2025 (alta resolução)";
     return modelo.Nome + " (" + TextoAno(modelo.Inicio) + "–" + TextoAno(modelo.Fim) + ")";
 }
 

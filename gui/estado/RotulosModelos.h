@@ -10,7 +10,8 @@
 namespace pexal {
 
 // The name and validity span, "igrf14 (1900–2030)"; a year that is not whole
-// keeps two decimals with the decimal separator in force.
+// keeps two decimals with the decimal separator in force. The built-in
+// high-resolution model is "WMMHR-2025 (alta resolução)".
 std::string RotuloModelo(const ModeloCampo& modelo);
 
 // An uncertainty in degrees as "± 0°22'", rounded to the nearest minute;

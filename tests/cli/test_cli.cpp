@@ -27,7 +27,9 @@
 #include <map>
 #include <filesystem>
 #include <fstream>
+#include <gdal_priv.h>
 #include <gtest/gtest.h>
+#include <ogrsf_frmts.h>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -63,6 +65,24 @@ std::string Le(const fs::path& nome) {
 void Grava(const fs::path& nome, std::string_view bytes) {
     std::ofstream arquivo(nome, std::ios::binary);
     arquivo << bytes;
+}
+
+// The lines of --detalhes after the horizontal intensity: the field's other
+// elements, then their yearly rates, each in its own unit.
+std::string LinhasDoCampo(const CampoDoPonto& c) {
+    const auto linha = [](const char* chave, int casas, double valor) {
+        return std::string(chave) + ": " + NumeroParaTexto(casas, false, valor) + "\n";
+    };
+    return linha("inclinação (graus)", 6, c.Valor.I) +
+           linha("intensidade total (nT)", 1, c.Valor.F) +
+           linha("componente norte (X) (nT)", 1, c.Valor.X) +
+           linha("componente leste (Y) (nT)", 1, c.Valor.Y) +
+           linha("componente vertical (Z) (nT)", 1, c.Valor.Z) +
+           linha("variação da inclinação (graus/ano)", 6, c.Taxa.I) +
+           linha("variação da intensidade total (nT/ano)", 1, c.Taxa.F) +
+           linha("variação da componente norte (X) (nT/ano)", 1, c.Taxa.X) +
+           linha("variação da componente leste (Y) (nT/ano)", 1, c.Taxa.Y) +
+           linha("variação da componente vertical (Z) (nT/ano)", 1, c.Taxa.Z);
 }
 
 std::size_t Ocorrencias(std::string_view texto, std::string_view trecho) {
@@ -223,7 +243,8 @@ TEST_F(CliTest, PontoPrintsTheLineOfTheWindowsCalculation) {
                       "\ndeclinação de quadrícula (graus): " +
                       NumeroParaTexto(6, false, esperado.DeclinacaoQuadricula) +
                       "\nintensidade horizontal (nT): " +
-                      NumeroParaTexto(1, false, esperado.IntensidadeHorizontal) + "\n");
+                      NumeroParaTexto(1, false, esperado.IntensidadeHorizontal) +
+                      LinhasDoCampo(esperado.Campo));
         EXPECT_EQ(execucao.Erros, "");
     }
     // Without --detalhes the line alone; the example in its known form.
@@ -1194,6 +1215,80 @@ TEST_F(CliTest, LinhaDeComandoErradaEmPortugues) {
         EXPECT_EQ(execucao.Codigo, Uso);
         EXPECT_EQ(execucao.Erros.substr(0, execucao.Erros.find('\n')), caso.Mensagem);
     }
+}
+
+// The field's columns of the CSV and of a GIS file carry the elements that
+// `ponto --detalhes` prints for the same point, after the existing columns.
+TEST_F(CliTest, CamposDoCampoNoCsvENoSigComoNoPonto) {
+    const std::vector<std::string> comuns = {"--data", "01/06/2025", "--modelo", "wmmhr2025",
+                                             "--datum", "SIRGAS-2000"};
+    Grava(pasta / "e.txt", "-15,7942;-47,8825;1100;P1\r\n2,8;-60,7;90;P2\r\n");
+    ASSERT_EQ(Executa(Com({"lote", "e.txt", "s.csv"}, comuns)).Codigo, Ok);
+    const auto gpkg = Executa(Com({"lote", "e.txt", "s.gpkg"}, comuns));
+    ASSERT_EQ(gpkg.Codigo, Ok) << gpkg.Erros;
+
+    std::istringstream csv(Le(pasta / "s.csv").substr(3));
+    std::string linha;
+    std::getline(csv, linha);
+    const std::string colunas = "inclinacao;intensidade_total;x_norte;y_leste;z_vertical;"
+                                "variacao_inclinacao;variacao_intensidade_total;"
+                                "variacao_x_norte;variacao_y_leste;variacao_z_vertical";
+    EXPECT_EQ(linha, "data;latitude;longitude;altitude;declinacao;variacao_anual;convergencia;"
+                     "declinacao_quadricula;modelo;incerteza;latitude_gms;longitude_gms;"
+                     "declinacao_gms;variacao_anual_gms;convergencia_gms;" +
+                         colunas + ";campo4\r");
+    std::vector<std::string> nomes;
+    for (std::istringstream c(colunas); std::getline(c, linha, ';');)
+        nomes.push_back(linha);
+
+    GDALAllRegister();
+    GDALDataset* sig =
+        GDALDataset::Open((pasta / "s.gpkg").string().c_str(), GDAL_OF_VECTOR);
+    ASSERT_NE(sig, nullptr);
+    OGRLayer* camada = sig->GetLayer(0);
+    camada->ResetReading();
+    for (const char* ponto : {"-15,7942;-47,8825;1100", "2,8;-60,7;90"}) {
+        SCOPED_TRACE(ponto);
+        std::istringstream p(ponto);
+        std::string lat, lon, alt;
+        std::getline(p, lat, ';');
+        std::getline(p, lon, ';');
+        std::getline(p, alt, ';');
+        const auto detalhes = Executa(Com({"ponto", "--lat", lat, "--lon", lon, "--altitude", alt,
+                                           "--detalhes"},
+                                          comuns));
+        ASSERT_EQ(detalhes.Codigo, Ok);
+        // The ten lines after the horizontal intensity (and the uncertainty).
+        std::vector<double> esperados;
+        std::istringstream texto(detalhes.Saida);
+        bool depois = false;
+        while (std::getline(texto, linha)) {
+            if (depois && linha.rfind("incerteza", 0) != 0) {
+                std::string numero = linha.substr(linha.rfind(": ") + 2);
+                std::replace(numero.begin(), numero.end(), ',', '.');
+                esperados.push_back(std::stod(numero));
+            }
+            depois = depois || linha.rfind("intensidade horizontal", 0) == 0;
+        }
+        ASSERT_EQ(esperados.size(), 10u) << detalhes.Saida;
+
+        ASSERT_TRUE(std::getline(csv, linha));
+        std::vector<std::string> campos;
+        for (std::istringstream c(linha); std::getline(c, linha, ';');)
+            campos.push_back(linha);
+        ASSERT_EQ(campos.size(), 26u);
+        std::unique_ptr<OGRFeature> feicao(camada->GetNextFeature());
+        ASSERT_TRUE(feicao);
+        for (std::size_t i = 0; i < 10; ++i) {
+            SCOPED_TRACE(nomes[i]);
+            std::string numero = campos[15 + i];
+            std::replace(numero.begin(), numero.end(), ',', '.');
+            const double casa = i == 0 || i == 5 ? 1e-6 : 0.1; // the last decimal printed
+            EXPECT_NEAR(std::stod(numero), esperados[i], casa);
+            EXPECT_NEAR(feicao->GetFieldAsDouble(nomes[i].c_str()), esperados[i], casa);
+        }
+    }
+    GDALClose(sig);
 }
 
 } // namespace

@@ -34,14 +34,22 @@ struct Entrada {
     double altitude, latitude, longitude, ano; // metres, degrees, decimal year
 };
 
-double Declinacao(ModeloGeomagnetico& modelo, const Entrada& x) {
-    return modelo.CalculaDeclinacao(x.altitude, x.latitude, x.longitude, x.ano);
+CampoDoPonto Campo(ModeloGeomagnetico& modelo, const Entrada& x) {
+    return modelo.CalculaCampo(x.altitude, x.latitude, x.longitude, x.ano);
 }
 
-// The field left by the last synthesis must be the same, bit for bit.
-void EsperaMesmoCampo(const ModeloGeomagnetico& a, const ModeloGeomagnetico& b) {
-    EXPECT_EQ(a.Estado().ComponenteNorte, b.Estado().ComponenteNorte);
-    EXPECT_EQ(a.Estado().ComponenteLeste, b.Estado().ComponenteLeste);
+double Declinacao(ModeloGeomagnetico& modelo, const Entrada& x) {
+    return Campo(modelo, x).Valor.D;
+}
+
+// The same field, bit for bit: the vector and its rate.
+void EsperaMesmoCampo(const CampoDoPonto& a, const CampoDoPonto& b) {
+    EXPECT_EQ(a.Valor.X, b.Valor.X);
+    EXPECT_EQ(a.Valor.Y, b.Valor.Y);
+    EXPECT_EQ(a.Valor.Z, b.Valor.Z);
+    EXPECT_EQ(a.Taxa.X, b.Taxa.X);
+    EXPECT_EQ(a.Taxa.Y, b.Taxa.Y);
+    EXPECT_EQ(a.Taxa.Z, b.Taxa.Z);
 }
 
 // A pair of syntheses as the callers make it: load for the year, then the year and the year plus 1.
@@ -65,8 +73,8 @@ TEST(CalculaDeclinacaoTest, PairsOfYearsMatchThePublishedValues) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         ModeloGeomagnetico modelo = Carregado(c.ano, c.a, c.b);
-        const double d1 = modelo.CalculaDeclinacao(c.altitude, c.latitude, c.longitude, c.ano);
-        const double d2 = modelo.CalculaDeclinacao(c.altitude, c.latitude, c.longitude, c.ano + 1);
+        const double d1 = Declinacao(modelo, {c.altitude, c.latitude, c.longitude, c.ano});
+        const double d2 = Declinacao(modelo, {c.altitude, c.latitude, c.longitude, c.ano + 1});
         EXPECT_PRINTS(d1, c.primeira, 4);
         EXPECT_PRINTS(d2, c.segunda, 4);
         if (c.ano < 2005) {
@@ -77,8 +85,8 @@ TEST(CalculaDeclinacaoTest, PairsOfYearsMatchThePublishedValues) {
 
 TEST(CalculaDeclinacaoTest, AnnualVariationIsTheDifferenceOfThePair) {
     ModeloGeomagnetico modelo = Carregado(2010.0);
-    const double d1 = modelo.CalculaDeclinacao(0, -27.5, -48.5, 2010.0);
-    const double d2 = modelo.CalculaDeclinacao(0, -27.5, -48.5, 2011.0);
+    const double d1 = Declinacao(modelo, {0, -27.5, -48.5, 2010.0});
+    const double d2 = Declinacao(modelo, {0, -27.5, -48.5, 2011.0});
     EXPECT_PRINTS(d2 - d1, -0.1335, 4);
 }
 
@@ -99,9 +107,11 @@ TEST(CalculaDeclinacaoTest, NorthEastAndHorizontalComponents) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         ModeloGeomagnetico modelo = Carregado(c.ano);
-        const double d = modelo.CalculaDeclinacao(c.altitude, c.latitude, c.longitude, c.ano);
-        EXPECT_PRINTS(modelo.Estado().ComponenteNorte, c.x, c.casasXY);
-        EXPECT_PRINTS(modelo.Estado().ComponenteLeste, c.y, c.casasXY);
+        const ElementosCampo e = Campo(modelo, {c.altitude, c.latitude, c.longitude, c.ano}).Valor;
+        const double d = e.D;
+        EXPECT_PRINTS(e.X, c.x, c.casasXY);
+        EXPECT_PRINTS(e.Y, c.y, c.casasXY);
+        EXPECT_DOUBLE_EQ(e.H, std::hypot(e.X, e.Y));
         EXPECT_PRINTS(d, c.d, c.casasD);
 
         // H of the pair is that of its first year.
@@ -125,9 +135,8 @@ TEST(CalculaDeclinacaoTest, SinglePoints) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         ModeloGeomagnetico modelo = Carregado(2010.0);
-        const double d = modelo.CalculaDeclinacao(0, c.latitude, c.longitude, 2010.0);
+        const double d = Declinacao(modelo, {0, c.latitude, c.longitude, 2010.0});
         EXPECT_PRINTS(d, c.d, 4);
-        EXPECT_EQ(modelo.Estado().SenColat == 0, std::abs(c.latitude) == 90);
     }
 }
 
@@ -152,12 +161,13 @@ TEST(CalculaDeclinacaoTest, ReusesOnlyWhatTheChangedInputsAllow) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         ModeloGeomagnetico fresco = Carregado(2010.0);
-        const double esperado = Declinacao(fresco, c.entrada);
+        const CampoDoPonto esperado = Campo(fresco, c.entrada);
 
         ModeloGeomagnetico modelo = Carregado(2010.0);
         Declinacao(modelo, inicio);
-        EXPECT_EQ(Declinacao(modelo, c.entrada), esperado);
-        EsperaMesmoCampo(modelo, fresco);
+        const CampoDoPonto campo = Campo(modelo, c.entrada);
+        EXPECT_EQ(campo.Valor.D, esperado.Valor.D);
+        EsperaMesmoCampo(campo, esperado);
     }
 }
 
@@ -180,14 +190,15 @@ TEST(CalculaDeclinacaoTest, InputsOfMinus1000AfterALoadAreComputed) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         ModeloGeomagnetico fresco = Carregado(c.carga);
-        const double esperado = Declinacao(fresco, c.entrada);
-        ASSERT_TRUE(std::isfinite(esperado));
+        const CampoDoPonto esperado = Campo(fresco, c.entrada);
+        ASSERT_TRUE(std::isfinite(esperado.Valor.D));
 
         ModeloGeomagnetico modelo = Carregado(2005.0);
         Declinacao(modelo, {0, -27.5, -48.5, 2005.0});
         modelo.Carrega(ModeloIgrf10Wmm2010(), c.carga, WgsA, WgsB);
-        EXPECT_EQ(Declinacao(modelo, c.entrada), esperado);
-        EsperaMesmoCampo(modelo, fresco);
+        const CampoDoPonto campo = Campo(modelo, c.entrada);
+        EXPECT_EQ(campo.Valor.D, esperado.Valor.D);
+        EsperaMesmoCampo(campo, esperado);
     }
 
     ModeloGeomagnetico modelo = Carregado(1950.0);
@@ -219,14 +230,15 @@ TEST(CarregaTest, BindsTheEllipsoidOfEachLoad) {
     for (const auto& e : elipsoides) {
         SCOPED_TRACE(e.nome);
         ModeloGeomagnetico fresco = Carregado(ponto.ano, e.a, e.b);
-        const double esperado = Declinacao(fresco, ponto);
+        const CampoDoPonto campoFresco = Campo(fresco, ponto);
+        const double esperado = campoFresco.Valor.D;
         const auto esperadoPar = fresco.CalculaDeclinacoes(
             ponto.altitude, ponto.latitude, ponto.longitude, ponto.ano, ponto.ano + 1);
 
         modelo.Carrega(ModeloIgrf10Wmm2010(), ponto.ano, e.a, e.b);
-        EXPECT_EQ(Declinacao(modelo, ponto), esperado);
-        EXPECT_EQ(modelo.Estado().SenColat, fresco.Estado().SenColat);
-        EXPECT_EQ(modelo.Estado().RaioGeocentrico, fresco.Estado().RaioGeocentrico);
+        const CampoDoPonto campo = Campo(modelo, ponto);
+        EXPECT_EQ(campo.Valor.D, esperado);
+        EsperaMesmoCampo(campo, campoFresco);
 
         par.Carrega(ModeloIgrf10Wmm2010(), ponto.ano, e.a, e.b);
         const auto juntas = par.CalculaDeclinacoes(ponto.altitude, ponto.latitude, ponto.longitude,
@@ -234,7 +246,6 @@ TEST(CarregaTest, BindsTheEllipsoidOfEachLoad) {
         EXPECT_EQ(juntas.Declinacao, esperadoPar.Declinacao);
         EXPECT_EQ(juntas.DeclinacaoSeguinte, esperadoPar.DeclinacaoSeguinte);
         EXPECT_EQ(juntas.IntensidadeHorizontal, esperadoPar.IntensidadeHorizontal);
-        EsperaMesmoCampo(par, fresco);
 
         // Each change of ellipsoid changes the value, or the test proves nothing.
         EXPECT_NE(esperado, anterior);
@@ -242,10 +253,10 @@ TEST(CarregaTest, BindsTheEllipsoidOfEachLoad) {
     }
 }
 
-// The one-pass pair must give, bit for bit, what the two syntheses give one
-// after the other: values and the state left behind, which the following rows
-// then reuse; also across changes of point, of years and of epoch, at the
-// poles and for years before 0.
+// The pair must give, bit for bit, the declinations of the field of each year
+// and the H of the first, whatever the calls before it left behind; also
+// across changes of point, of years and of epoch, at the poles and for years
+// before 0.
 TEST(CalculaDeclinacaoTest, PairInOnePassEqualsTwoSyntheses) {
     const struct {
         double carga, altitude, latitude, longitude, ano, anoSeguinte;
@@ -274,28 +285,36 @@ TEST(CalculaDeclinacaoTest, PairInOnePassEqualsTwoSyntheses) {
         }
         const auto juntas =
             par.CalculaDeclinacoes(c.altitude, c.latitude, c.longitude, c.ano, c.anoSeguinte);
-        const double d1 = um.CalculaDeclinacao(c.altitude, c.latitude, c.longitude, c.ano);
-        const double h1 = std::hypot(um.Estado().ComponenteNorte, um.Estado().ComponenteLeste);
-        const double d2 = um.CalculaDeclinacao(c.altitude, c.latitude, c.longitude, c.anoSeguinte);
-        EXPECT_EQ(juntas.Declinacao, d1);
-        EXPECT_EQ(juntas.DeclinacaoSeguinte, d2);
-        EXPECT_DOUBLE_EQ(juntas.IntensidadeHorizontal, h1); // within 4 ulps: sqrt or hypot
+        const ElementosCampo primeiro =
+            Campo(um, {c.altitude, c.latitude, c.longitude, c.ano}).Valor;
+        const ElementosCampo segundo =
+            Campo(um, {c.altitude, c.latitude, c.longitude, c.anoSeguinte}).Valor;
+        EXPECT_EQ(juntas.Declinacao, primeiro.D);
+        EXPECT_EQ(juntas.DeclinacaoSeguinte, segundo.D);
+        EXPECT_EQ(juntas.IntensidadeHorizontal, primeiro.H);
+    }
+}
 
-        const auto& a = par.Estado();
-        const auto& b = um.Estado();
-        EXPECT_EQ(a.ComponenteNorte, b.ComponenteNorte);
-        EXPECT_EQ(a.ComponenteLeste, b.ComponenteLeste);
-        EXPECT_EQ(a.CosColat, b.CosColat);
-        EXPECT_EQ(a.RaioGeocentrico, b.RaioGeocentrico);
-        const auto mesmos = [](const auto& x, const auto& y) {
-            return std::equal(std::begin(x), std::end(x), std::begin(y));
-        };
-        EXPECT_TRUE(mesmos(a.SenoM, b.SenoM));
-        EXPECT_TRUE(mesmos(a.CossenoM, b.CossenoM));
-        EXPECT_TRUE(mesmos(a.LegendrePolo, b.LegendrePolo));
-        for (int n = 0; n < DimensaoModelo; ++n) {
-            ASSERT_TRUE(mesmos(a.Legendre[n], b.Legendre[n])) << n;
-            ASSERT_TRUE(mesmos(a.DerivLegendre[n], b.DerivLegendre[n])) << n;
+// Along a row (per-order sums once per height and latitude, then O(N) per
+// longitude) the values are those of the point synthesis up to rounding, for
+// the degree-133 model too, at the poles and after a change of row.
+TEST(CalculaDeclinacaoTest, RowSynthesisEqualsThePointSynthesis) {
+    const ModeloCampo* modelos[] = {&ModeloWmm2025(), &ModeloWmmhr2025(), &ModeloIgrf14()};
+    const double linhas[][2] = {{0, -15}, {3000, -33.99}, {0, 90}, {0, -90}, {0, 89.9999}, {0, -15}};
+    for (const ModeloCampo* campo : modelos) {
+        ModeloGeomagnetico linha, ponto;
+        linha.Carrega(*campo, 2026.3, WgsA, WgsB);
+        ponto.Carrega(*campo, 2026.3, WgsA, WgsB);
+        for (const auto& l : linhas) {
+            for (double longitude = -180; longitude <= 180; longitude += 7.3) {
+                SCOPED_TRACE(testing::Message() << campo->Nome << " " << l[1] << " " << longitude);
+                const auto a = linha.CalculaDeclinacoesNaLinha(l[0], l[1], longitude, 2026.3, 2027.3);
+                const auto b = ponto.CalculaDeclinacoes(l[0], l[1], longitude, 2026.3, 2027.3);
+                EXPECT_NEAR(a.Declinacao, b.Declinacao, 1e-9);
+                EXPECT_NEAR(a.DeclinacaoSeguinte, b.DeclinacaoSeguinte, 1e-9);
+                EXPECT_NEAR(a.IntensidadeHorizontal, b.IntensidadeHorizontal,
+                            1e-9 * b.IntensidadeHorizontal);
+            }
         }
     }
 }

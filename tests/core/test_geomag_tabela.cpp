@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "geomag/LeitorModelos.h"
 #include "geomag/ModeloCampo.h"
 #include "geomag/ModeloGeomagnetico.h"
 #include "geomag/ModelosEmbutidos.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -72,27 +74,27 @@ TEST(ModeloIgrf10Wmm2010Test, HoldsTheTwentyThreeEpochsInOrder) {
         EXPECT_EQ(t.G[1][1], esperado.taxaG11);
         EXPECT_EQ(t.H[1][1], esperado.taxaH11);
 
-        for (int n = 0; n < DimensaoModelo; ++n) {
-            for (int m = 0; m < DimensaoModelo; ++m) {
+        for (int n = 0; n <= 13; ++n) {
+            for (int m = 0; m <= 13; ++m) {
                 SCOPED_TRACE(testing::Message() << "(" << n << "," << m << ")");
                 // Nothing outside 1 <= n <= degree, m <= n, and no h for m = 0.
                 if (n == 0 || n > grau || m > n) {
-                    EXPECT_EQ(c.G[n][m], 0);
-                    EXPECT_EQ(t.G[n][m], 0);
+                    EXPECT_EQ(c.G.Valor(n, m), 0);
+                    EXPECT_EQ(t.G.Valor(n, m), 0);
                 }
                 if (n == 0 || n > grau || m > n || m == 0) {
-                    EXPECT_EQ(c.H[n][m], 0);
-                    EXPECT_EQ(t.H[n][m], 0);
+                    EXPECT_EQ(c.H.Valor(n, m), 0);
+                    EXPECT_EQ(t.H.Valor(n, m), 0);
                 }
                 // Rates only for 2005 (degrees 1 to 8) and 2010.
                 if (esperado.epoca < 2005 || (esperado.epoca == 2005 && n > 8)) {
-                    EXPECT_EQ(t.G[n][m], 0);
-                    EXPECT_EQ(t.H[n][m], 0);
+                    EXPECT_EQ(t.G.Valor(n, m), 0);
+                    EXPECT_EQ(t.H.Valor(n, m), 0);
                 }
                 // Whole nT up to 1995.
                 if (esperado.epoca < 2000) {
-                    EXPECT_EQ(c.G[n][m], std::trunc(c.G[n][m]));
-                    EXPECT_EQ(c.H[n][m], std::trunc(c.H[n][m]));
+                    EXPECT_EQ(c.G.Valor(n, m), std::trunc(c.G.Valor(n, m)));
+                    EXPECT_EQ(c.H.Valor(n, m), std::trunc(c.H.Valor(n, m)));
                 }
             }
         }
@@ -143,8 +145,8 @@ TEST(ModeloIgrf10Wmm2010Test, ChoosesTheEpochThatCoversTheYear) {
         SCOPED_TRACE(c.ano);
         EXPECT_EQ(EpocaDoAno(ModeloIgrf10Wmm2010(), c.ano).Ano, c.epoca);
         modelo.Carrega(ModeloIgrf10Wmm2010(), c.ano, WgsA, WgsB);
-        EXPECT_EQ(modelo.Estado().EpocaModelo, c.epoca);
-        EXPECT_EQ(modelo.Estado().GrauMaximo, c.grau);
+        EXPECT_EQ(modelo.Epoca(), c.epoca);
+        EXPECT_EQ(modelo.Grau(), c.grau);
     }
 }
 
@@ -174,65 +176,64 @@ TEST(ModeloIgrf10Wmm2010Test, WarnsBefore1900AndMoreThanSixYearsAfterTheEpoch) {
     }
 }
 
-TEST(CarregaTest, FoldsTheSchmidtFactorsIntoTheCoefficients) {
-    ModeloGeomagnetico modelo;
-    modelo.Carrega(ModeloIgrf10Wmm2010(), 2010.0, WgsA, WgsB);
-    const auto& e = modelo.Estado();
-    EXPECT_EQ(e.GrauMaximo, 12);
-    EXPECT_EQ(e.EpocaModelo, 2010);
-    EXPECT_DOUBLE_EQ(e.Coeficientes[1][0], -29496.6);
-    EXPECT_DOUBLE_EQ(e.Coeficientes[1][1], -1586.3);
-    EXPECT_DOUBLE_EQ(e.Coeficientes[0][1], 4944.4);
-    EXPECT_DOUBLE_EQ(e.Coeficientes[2][0], -3594.9);
-    EXPECT_NEAR(e.Coeficientes[2][1], 5241.3589, 0.5e-4);
-    EXPECT_NEAR(e.Coeficientes[0][2], -4689.8740, 0.5e-4);
-    EXPECT_DOUBLE_EQ(e.VarSecular[1][0], 11.6);
-    EXPECT_DOUBLE_EQ(e.VarSecular[0][1], -25.9);
-    EXPECT_NEAR(e.VarSecular[0][2], -22.5 * std::sqrt(3.0), 1e-12);
-    EXPECT_EQ(e.Coeficientes[0][0], 0);
-    for (int i = 0; i <= 13; ++i) {
-        EXPECT_EQ(e.Coeficientes[13][i], 0) << i; // beyond N = 12
-        EXPECT_EQ(e.Coeficientes[i][13], 0) << i;
-    }
+// A single coefficient g(n,m) or h(n,m) of 1 nT at the epoch gives, at the
+// equator of a sphere (a = b = the reference radius, no rotation to the
+// normal) and longitude 0, the closed forms of the Schmidt semi-normalised
+// functions: X = dP(n,m)/dtheta g, Z = -(n+1) P(n,m) g, Y = -m P(n,m) h.
+double PSetorialNoEquador(int n) {
+    return std::exp(0.5 * (std::log(2.0) + std::lgamma(2 * n + 1.0)) - n * std::log(2.0) -
+                    std::lgamma(n + 1.0));
 }
 
-TEST(CarregaTest, SchmidtFactorsAndRecursionConstants) {
-    ModeloGeomagnetico modelo;
-    modelo.Carrega(ModeloIgrf10Wmm2010(), 2005.0, WgsA, WgsB); // degree 13
-    const auto& e = modelo.Estado();
-    const auto& S = e.Legendre;
-    const auto& K = e.Recorrencia;
-    EXPECT_EQ(S[0][0], 1);
-    EXPECT_DOUBLE_EQ(S[1][0], 1);
-    EXPECT_DOUBLE_EQ(S[1][1], 1);
-    EXPECT_DOUBLE_EQ(S[2][0], 1.5);
-    EXPECT_DOUBLE_EQ(S[2][1], std::sqrt(3.0));
-    EXPECT_DOUBLE_EQ(S[2][2], std::sqrt(3.0) / 2);
-    EXPECT_DOUBLE_EQ(S[3][0], 2.5);
-
-    // Closed form: S(n,0) = (2n-1)!!/n!, S(n,m) = S(n,0) sqrt(2 n!^2 / ((n-m)! (n+m)!)).
-    const auto fatorial = [](int k) { return std::tgamma(k + 1.0); };
-    for (int n = 1; n <= 13; ++n) {
-        double duploFatorial = 1;
-        for (int k = 2 * n - 1; k > 1; k -= 2)
-            duploFatorial *= k;
-        const double s0 = duploFatorial / fatorial(n);
-        for (int m = 0; m <= n; ++m) {
-            const double s = m == 0 ? s0
-                                    : s0 * std::sqrt(2 * fatorial(n) * fatorial(n) /
-                                                     (fatorial(n - m) * fatorial(n + m)));
-            EXPECT_NEAR(S[n][m], s, 1e-12 * s) << n << "," << m;
+TEST(CarregaTest, SingleCoefficientsGiveTheSchmidtFunctions) {
+    const double r = ModeloGeomagnetico::RaioReferencia * 1000; // metres
+    const struct {
+        int n, m;
+        double p, dp; // P(n,m) and dP(n,m)/dtheta at theta = 90 degrees
+    } casos[] = {
+        {1, 0, 0, -1},
+        {1, 1, 1, 0},
+        {2, 0, -0.5, 0},
+        {2, 1, 0, -std::sqrt(3.0)},
+        {2, 2, std::sqrt(3.0) / 2, 0},
+        {3, 1, -std::sqrt(6.0) / 4, 0},
+        {3, 3, std::sqrt(10.0) / 4, 0},
+        {4, 0, 3.0 / 8, 0},
+        // P(n,n) = sqrt(2 (2n)!) / (2^n n!) at the equator
+        {40, 40, PSetorialNoEquador(40), 0},
+        {133, 133, PSetorialNoEquador(133), 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.n << "," << c.m);
+        for (const bool ehH : {false, true}) {
+            if (ehH && c.m == 0)
+                continue;
+            std::string cof = "    2025.0           TESTE       01/01/2025\n";
+            for (int n = 1; n <= c.n; ++n)
+                for (int m = 0; m <= n; ++m) {
+                    const bool este = n == c.n && m == c.m;
+                    cof += std::to_string(n) + " " + std::to_string(m) + " " +
+                           (este && !ehH ? "1" : "0") + " " + (este && ehH ? "1" : "0") +
+                           " 0 0\n";
+                }
+            cof += "999999999999999999999999999999999999999999999999\n";
+            const ModeloCampo campo = LeArquivoCof(cof, "TESTE.COF");
+            ModeloGeomagnetico modelo;
+            modelo.Carrega(campo, 2025, r, r);
+            const ElementosCampo e = modelo.CalculaCampo(0, 0, 0, 2025).Valor;
+            const double escala = std::max(1.0, std::abs(c.p) * (c.n + 1));
+            const double tolerancia = 1e-12 * escala;
+            if (ehH) {
+                EXPECT_NEAR(e.X, 0, tolerancia);
+                EXPECT_NEAR(e.Y, -c.m * c.p, tolerancia);
+                EXPECT_NEAR(e.Z, 0, tolerancia);
+            } else {
+                EXPECT_NEAR(e.X, c.dp, tolerancia);
+                EXPECT_NEAR(e.Y, 0, tolerancia);
+                EXPECT_NEAR(e.Z, -(c.n + 1) * c.p, tolerancia);
+            }
         }
     }
-
-    EXPECT_EQ(K[1][1], 0);
-    EXPECT_DOUBLE_EQ(K[2][0], 1.0 / 3);
-    EXPECT_EQ(K[2][1], 0);
-    EXPECT_DOUBLE_EQ(K[3][0], 4.0 / 15);
-    EXPECT_DOUBLE_EQ(K[3][1], 1.0 / 5);
-    EXPECT_EQ(K[3][2], 0);
-    EXPECT_DOUBLE_EQ(K[13][12], (144.0 - 144) / (25 * 23));
-    EXPECT_DOUBLE_EQ(K[13][5], (144.0 - 25) / (25 * 23));
 }
 
 TEST(CarregaTest, EpochsBefore2005HaveNoRates) {
@@ -240,32 +241,38 @@ TEST(CarregaTest, EpochsBefore2005HaveNoRates) {
         SCOPED_TRACE(ano);
         ModeloGeomagnetico modelo;
         modelo.Carrega(ModeloIgrf10Wmm2010(), ano, WgsA, WgsB);
-        for (const auto& linha : modelo.Estado().VarSecular)
-            for (double v : linha)
-                EXPECT_EQ(v, 0);
+        const ElementosCampo taxa = modelo.CalculaCampo(0, -27.5, -48.5, ano + 0.5).Taxa;
+        EXPECT_EQ(taxa.X, 0);
+        EXPECT_EQ(taxa.Y, 0);
+        EXPECT_EQ(taxa.Z, 0);
+        EXPECT_EQ(taxa.D, 0);
     }
 }
 
-TEST(CarregaTest, ReloadingReplacesTheModelAndClearsTheSynthesisState) {
-    ModeloGeomagnetico modelo;
+// A reload leaves nothing of the earlier epoch (degree 13, a pole computed):
+// every point gives what a freshly loaded model gives.
+TEST(CarregaTest, ReloadingGivesWhatAFreshModelGives) {
+    constexpr double pontos[][3] = {{0, 90, -48.5}, {0, -27.5, -48.5}, {0, 89.9999, 10},
+                                    {0, -90, 0}};
+    ModeloGeomagnetico modelo, fresco;
     modelo.Carrega(ModeloIgrf10Wmm2010(), 2005.0, WgsA, WgsB);
-    modelo.CalculaDeclinacao(0, 90, -48.5, 2005.0);
-    ASSERT_NE(modelo.Estado().LegendrePolo[13], 0);
+    modelo.CalculaCampo(0, 90, -48.5, 2005.0);
     modelo.Carrega(ModeloIgrf10Wmm2010(), 2010.0, WgsA, WgsB);
-    const auto& e = modelo.Estado();
-    // Degree 13 of the earlier epoch is gone.
-    for (int i = 0; i <= 13; ++i) {
-        EXPECT_EQ(e.Coeficientes[13][i], 0) << i;
-        EXPECT_EQ(e.Legendre[13][i], 0) << i;
-        EXPECT_EQ(e.Recorrencia[13][i], 0) << i;
-        EXPECT_EQ(e.DerivLegendre[12][i], 0) << i;
+    fresco.Carrega(ModeloIgrf10Wmm2010(), 2010.0, WgsA, WgsB);
+    for (const auto& p : pontos) {
+        SCOPED_TRACE(testing::Message() << p[1] << " " << p[2]);
+        const CampoDoPonto a = modelo.CalculaCampo(p[0], p[1], p[2], 2010.5);
+        ModeloGeomagnetico outro;
+        outro.Carrega(ModeloIgrf10Wmm2010(), 2010.0, WgsA, WgsB);
+        const CampoDoPonto b = outro.CalculaCampo(p[0], p[1], p[2], 2010.5);
+        EXPECT_EQ(a.Valor.X, b.Valor.X);
+        EXPECT_EQ(a.Valor.Y, b.Valor.Y);
+        EXPECT_EQ(a.Valor.Z, b.Valor.Z);
+        EXPECT_EQ(a.Taxa.X, b.Taxa.X);
+        EXPECT_EQ(a.Taxa.Y, b.Taxa.Y);
+        EXPECT_EQ(a.Taxa.Z, b.Taxa.Z);
     }
-    EXPECT_EQ(e.Legendre[0][0], 1);
-    EXPECT_EQ(e.CossenoM[0], 1);
-    EXPECT_EQ(e.SenoM[1], 0);
-    EXPECT_EQ(e.LegendrePolo[0], 1);
-    for (int n = 1; n <= 13; ++n)
-        EXPECT_EQ(e.LegendrePolo[n], 0) << n;
+    EXPECT_EQ(modelo.Grau(), 12);
 }
 
 } // namespace

@@ -156,7 +156,7 @@ TEST_F(PastaModelos, ModelFileIsListedAndChosenAutomaticallyAfter2030) {
     EXPECT_EQ(wmm2030.Nome, "WMM2030");
     EXPECT_EQ(wmm2030.Inicio, 2030);
     EXPECT_EQ(wmm2030.Fim, 2035);
-    EXPECT_EQ(ModelosDisponiveis(catalogo).size(), 4u);
+    EXPECT_EQ(ModelosDisponiveis(catalogo).size(), 5u);
     EXPECT_EQ(&ModeloAutomatico(catalogo, 2031), &wmm2030);
     EXPECT_EQ(&ModeloAutomatico(catalogo, 2027), &ModeloWmm2025());
     EXPECT_EQ(&ResolveModelo(catalogo, "wmm2030", 2000), &wmm2030);
@@ -167,21 +167,21 @@ TEST_F(PastaModelos, ModelFileIsListedAndChosenAutomaticallyAfter2030) {
     ModeloGeomagnetico a, b;
     a.Carrega(wmm2030, 2031, WgsA, WgsB);
     b.Carrega(ModeloWmm2025(), 2026, WgsA, WgsB);
-    EXPECT_EQ(a.CalculaDeclinacao(0, -15, -47, 2031), b.CalculaDeclinacao(0, -15, -47, 2026));
+    EXPECT_EQ(a.CalculaCampo(0, -15, -47, 2031).Valor.D, b.CalculaCampo(0, -15, -47, 2026).Valor.D);
 }
 
 TEST_F(PastaModelos, MalformedFilesAreLeftOutWithFileAndLine) {
     std::string truncado = Wmm2030();
     truncado.resize(truncado.find("  3  0"));
-    std::string grau14 = Wmm2030();
-    grau14.replace(grau14.find("\n 12 12"), 7, "\n 14 12");
+    std::string grau134 = Wmm2030();
+    grau134.replace(grau134.find("\n 12 12"), 7, "\n134 12");
     const struct {
         const char* nome;
         std::string texto;
         const char* mensagem;
     } casos[] = {
         {"A.COF", truncado, "A.COF, linha"},
-        {"B.COF", grau14, "grau 14 acima de 13"},
+        {"B.COF", grau134, "B.COF, linha 91: grau 134 acima de 133"},
         {"C.COF", "2030.0 X\n  1  0  abc 0 0 0\n", "C.COF, linha 2: 'abc' não é um número"},
         {"D.txt", "g/h n m 2000.0 SV\ng 1 0 1 2 3\n", "D.txt, linha 2"},
         {"E.cof", "", "E.cof: arquivo vazio"},

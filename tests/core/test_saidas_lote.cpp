@@ -128,11 +128,14 @@ TEST_F(SaidasLote, CsvComBomCabecalhoVirgulaDecimalECamposExtras) {
     ASSERT_EQ(linhas.size(), 4u);
     EXPECT_EQ(linhas[0], "data;latitude;longitude;altitude;declinacao;variacao_anual;convergencia;"
                          "declinacao_quadricula;modelo;incerteza;latitude_gms;longitude_gms;"
-                         "declinacao_gms;variacao_anual_gms;convergencia_gms;campo4");
+                         "declinacao_gms;variacao_anual_gms;convergencia_gms;inclinacao;"
+                         "intensidade_total;x_norte;y_leste;z_vertical;variacao_inclinacao;"
+                         "variacao_intensidade_total;variacao_x_norte;variacao_y_leste;"
+                         "variacao_z_vertical;campo4");
     for (std::size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(Pontos[i].Nome);
         const auto c = Campos(linhas[i + 1]);
-        ASSERT_GE(c.size(), 16u);
+        ASSERT_GE(c.size(), 26u);
         EXPECT_EQ(c[0], "15/06/2025");
         for (const std::size_t numerico : {1, 2, 3, 4, 5, 6, 7, 9}) {
             EXPECT_EQ(c[numerico].find('.'), std::string::npos) << c[numerico];
@@ -150,13 +153,25 @@ TEST_F(SaidasLote, CsvComBomCabecalhoVirgulaDecimalECamposExtras) {
         ASSERT_TRUE(r.Incerteza);
         EXPECT_NEAR(Real(c[9]), *r.Incerteza, 1e-4);
         EXPECT_EQ(c[12], r.TextoDeclinacao.substr(r.TextoDeclinacao.find_first_not_of(' ')));
-        EXPECT_EQ(c[15], Pontos[i].Nome);
+        // The field's elements and rates, each in its column, as the point gives them.
+        const ElementosCampo &v = r.Campo.Valor, &t = r.Campo.Taxa;
+        const struct {
+            std::size_t Coluna;
+            double Esperado, Tolerancia;
+        } campo[] = {{15, v.I, 1e-6}, {16, v.F, 0.05}, {17, v.X, 0.05}, {18, v.Y, 0.05},
+                     {19, v.Z, 0.05}, {20, t.I, 1e-6}, {21, t.F, 0.05}, {22, t.X, 0.05},
+                     {23, t.Y, 0.05}, {24, t.Z, 0.05}};
+        for (const auto& k : campo) {
+            EXPECT_NE(c[k.Coluna].find(','), std::string::npos) << c[k.Coluna];
+            EXPECT_NEAR(Real(c[k.Coluna]), k.Esperado, k.Tolerancia) << k.Coluna;
+        }
+        EXPECT_EQ(c[25], Pontos[i].Nome);
     }
     // The fields after the name, the quoted note included, follow it.
     const auto manaus = Campos(linhas[3]);
-    ASSERT_EQ(manaus.size(), 18u);
-    EXPECT_EQ(manaus[16], "marco \"A\"");
-    EXPECT_EQ(manaus[17], "antigo");
+    ASSERT_EQ(manaus.size(), 28u);
+    EXPECT_EQ(manaus[26], "marco \"A\"");
+    EXPECT_EQ(manaus[27], "antigo");
 }
 
 TEST_F(SaidasLote, CsvPelaOpcaoQualquerQueSejaAExtensao) {
@@ -275,20 +290,20 @@ TEST_P(EntradaCsv, MesmosPontosComQualquerSeparadorDecimalEAngulo) {
     ASSERT_TRUE(std::getline(arquivo, linha));
     linha.pop_back();
     const auto cabecalho = Campos(linha.substr(3));
-    ASSERT_EQ(cabecalho.size(), 16u);
-    EXPECT_EQ(NomeNormalizado(cabecalho[15]), "local");
+    ASSERT_EQ(cabecalho.size(), 26u);
+    EXPECT_EQ(NomeNormalizado(cabecalho[25]), "local");
     for (const PontoEsperado& p : Pontos) {
         SCOPED_TRACE(p.Nome);
         ASSERT_TRUE(std::getline(arquivo, linha));
         linha.pop_back();
         const auto c = Campos(linha);
-        ASSERT_EQ(c.size(), 16u);
+        ASSERT_EQ(c.size(), 26u);
         const ResultadoCalculo r = Esperado(p, DatumGeodesico::Sad69);
         EXPECT_NEAR(Real(c[1]), p.Latitude, 1e-7);
         EXPECT_NEAR(Real(c[2]), p.Longitude, 1e-7);
         EXPECT_NEAR(Real(c[3]), p.Altitude, 1e-3);
         EXPECT_NEAR(Real(c[4]), r.Declinacao, 1e-6);
-        EXPECT_EQ(c[15], p.Nome);
+        EXPECT_EQ(c[25], p.Nome);
     }
     EXPECT_FALSE(std::getline(arquivo, linha));
 }

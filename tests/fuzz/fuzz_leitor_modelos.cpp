@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes through both model-file readers, the IGRF table (both rate
 // rules) and the COF file: a model or ErroModelo, nothing else. A model that
-// is read has ascending epochs that are years, degrees up to 13, finite
+// is read has ascending epochs that are years, degrees up to 133, finite
 // coefficients and rates, a span from its first epoch to its last plus 5
 // years, with the validity warning outside it only, and each epoch serving
 // its own year. It loads into the synthesis, which gives declinations in
@@ -20,8 +20,8 @@
 namespace {
 
 bool Finitos(const pexal::CoeficientesGauss& c) {
-    for (int n = 0; n < pexal::DimensaoModelo; ++n)
-        for (int m = 0; m < pexal::DimensaoModelo; ++m)
+    for (int n = 0; n <= c.Grau(); ++n)
+        for (int m = 0; m <= n; ++m)
             if (!std::isfinite(c.G[n][m]) || !std::isfinite(c.H[n][m]))
                 return false;
     return true;

@@ -145,6 +145,7 @@ private slots:
                                      QStringLiteral("igrf10-wmm2010 (1900–2015)"),
                                      QStringLiteral("igrf14 (1900–2030)"),
                                      QStringLiteral("wmm2025 (2025–2030)"),
+                                     QStringLiteral("WMMHR-2025 (alta resolução)"),
                                      QStringLiteral("WMM2030 (2030–2035)")}));
         QCOMPARE(CaixaModelo()->currentIndex(), 0);
         const QString barra = form->statusBar()->currentMessage();

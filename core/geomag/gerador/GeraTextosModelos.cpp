@@ -52,6 +52,7 @@ void Confere(const std::map<std::string, std::string>& textos) {
     pexal::MontaIgrf10Wmm2010(textos.at("TextoIgrf10"), textos.at("TextoWmm2010"));
     pexal::MontaIgrf14(textos.at("TextoIgrf14"));
     pexal::MontaWmm2025(textos.at("TextoWmm2025"));
+    pexal::MontaWmmhr2025(textos.at("TextoWmmhr2025"));
 }
 
 } // namespace
