@@ -345,6 +345,32 @@ TEST_F(CliTest, LoteWritesTheResultFileOfTheCoreBatch) {
               ResultadoDoNucleo(pasta / "pontos.txt", FormatoAngulo::Gms, CodificacaoSaida::Utf8));
 }
 
+// Without a result name, each format gets its own file beside the input, so
+// runs in different formats keep one another; text keeps the input's extension.
+TEST_F(CliTest, LoteNamesTheResultAfterTheFormatAskedFor) {
+    fs::copy_file(fs::path(PEXAL_SOURCE_DIR) / "exemplos" / "pontos-gms.txt", pasta / "pontos.txt");
+    struct Caso {
+        const char* Formato;
+        const char* Arquivo;
+        std::string Inicio; // the file's first bytes
+    };
+    std::vector<Caso> casos = {{"texto", "pontos-Saida.txt", "08/03/2006;"},
+                               {"csv", "pontos-Saida.csv", "\xEF\xBB\xBF"}};
+#ifdef PEXAL_COM_MODULO_GIS
+    casos.push_back({"gpkg", "pontos-Saida.gpkg", "SQLite format 3"});
+#endif
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Formato);
+        const auto execucao = Executa(
+            Com({"lote", "pontos.txt", "--data", "08/03/2006", "--saida-formato", c.Formato}, Brasil));
+        EXPECT_EQ(execucao.Codigo, Ok) << execucao.Erros;
+    }
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Formato);
+        EXPECT_EQ(Le(pasta / c.Arquivo).substr(0, c.Inicio.size()), c.Inicio);
+    }
+}
+
 TEST_F(CliTest, LoteReadsStdinAndWritesStdout) {
     const fs::path exemplos = fs::path(PEXAL_SOURCE_DIR) / "exemplos";
     fs::copy_file(exemplos / "pontos-compacto.txt", pasta / "pontos.txt");
