@@ -1220,7 +1220,7 @@ TEST_F(CliTest, LinhaDeComandoErradaEmPortugues) {
 #ifdef PEXAL_COM_MODULO_GIS
 // GDAL and Qt come in modules loaded on first use: a program without them
 // still calculates points, and a command that needs one names the file it
-// misses, with the exit code of a file error.
+// misses and the package that holds it, with the exit code of a file error.
 TEST_F(CliTest, ModuloAusenteNomeadoEPontoSemModulos) {
     const fs::path sozinho = pasta / "sozinho" / "bin" / "pexal-cli";
     fs::create_directories(sozinho.parent_path());
@@ -1235,12 +1235,15 @@ TEST_F(CliTest, ModuloAusenteNomeadoEPontoSemModulos) {
     struct Caso {
         std::vector<std::string> Argumentos;
         std::string Modulo;
+        std::string Pacote;
     };
     std::vector<Caso> casos = {
-        {{"grade", "--area", "-1", "-1", "1", "1", "--saida", "g.tif"}, "pexal-gis.so"},
-        {{"lote", "e.txt", "s.gpkg", "--sem-cabecalho", "--data", "16/12/2026"}, "pexal-gis.so"}};
+        {{"grade", "--area", "-1", "-1", "1", "1", "--saida", "g.tif"}, "pexal-gis.so", "pexal-sig"},
+        {{"lote", "e.txt", "s.gpkg", "--sem-cabecalho", "--data", "16/12/2026"}, "pexal-gis.so",
+         "pexal-sig"}};
 #ifdef PEXAL_COM_MODULO_DESENHO
-    casos.push_back({{"diagrama", "--lat", "1", "--lon", "1", "--saida", "d.svg"}, "pexal-desenho.so"});
+    casos.push_back(
+        {{"diagrama", "--lat", "1", "--lon", "1", "--saida", "d.svg"}, "pexal-desenho.so", "pexal"});
 #endif
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Argumentos.front());
@@ -1248,7 +1251,8 @@ TEST_F(CliTest, ModuloAusenteNomeadoEPontoSemModulos) {
         EXPECT_EQ(execucao.Codigo, Arquivo);
         EXPECT_EQ(execucao.Erros.rfind("Falta o módulo '" + pasta.string() + "/sozinho/", 0), 0u)
             << execucao.Erros;
-        EXPECT_NE(execucao.Erros.find("/pexal/" + c.Modulo + "'"), std::string::npos)
+        EXPECT_NE(execucao.Erros.find("/pexal/" + c.Modulo + "'. Instale o pacote " + c.Pacote + " "),
+                  std::string::npos)
             << execucao.Erros;
     }
 }
