@@ -81,31 +81,30 @@ else()
                 DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${pacote} COMPONENT ${pacote})
     endforeach()
 
-    # Manual pages from --help and --version, when help2man is there.
-    find_program(PEXAL_HELP2MAN help2man)
-    if(PEXAL_HELP2MAN AND NOT CMAKE_CROSSCOMPILING AND NOT PEXAL_SANITIZE AND NOT PEXAL_FUZZ)
-        # The NAME line comes from packaging/linux/<program>.h2m (help2man
-        # would mangle a non-ASCII --name).
-        set(_programas pexal-cli)
-        if(TARGET pexal)
-            list(APPEND _programas pexal)
-        endif()
-        foreach(programa ${_programas})
-            set(_pagina ${_gerados}/${programa}.1.gz)
-            set(_inclui ${PEXAL_PACOTE_DIR}/linux/${programa}.h2m)
-            add_custom_command(
-                OUTPUT ${_pagina}
-                COMMAND ${CMAKE_COMMAND} -E make_directory ${_gerados}
-                COMMAND ${PEXAL_HELP2MAN} --locale=C.UTF-8 --include=${_inclui} --no-info
-                        --no-discard-stderr --section=1 --version-string=${PROJECT_VERSION}
-                        --output=${_gerados}/${programa}.1 $<TARGET_FILE:${programa}>
-                COMMAND ${PEXAL_GZIP} -9nf ${_gerados}/${programa}.1
-                DEPENDS ${programa} ${_inclui}
-                COMMENT "Página de manual de ${programa}"
-                VERBATIM)
-            list(APPEND _arquivos_gerados ${_pagina})
-            install(FILES ${_pagina} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT ${programa})
-        endforeach()
+    # Manual pages: pexal-cli(1) made from the program's own --help of each
+    # command (packaging/linux/manual-pexal-cli.sh), pexal(1) written by hand.
+    if(NOT CMAKE_CROSSCOMPILING AND NOT PEXAL_SANITIZE AND NOT PEXAL_FUZZ)
+        set(_gerador ${PEXAL_PACOTE_DIR}/linux/manual-pexal-cli.sh)
+        add_custom_command(
+            OUTPUT ${_gerados}/pexal-cli.1.gz
+            COMMAND sh ${_gerador} $<TARGET_FILE:pexal-cli> ${PROJECT_VERSION} ${_gerados}/pexal-cli.1
+            COMMAND ${PEXAL_GZIP} -9nf ${_gerados}/pexal-cli.1
+            DEPENDS pexal-cli ${_gerador}
+            COMMENT "Página de manual de pexal-cli"
+            VERBATIM)
+        list(APPEND _arquivos_gerados ${_gerados}/pexal-cli.1.gz)
+        install(FILES ${_gerados}/pexal-cli.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+                COMPONENT pexal-cli)
+    endif()
+    if(TARGET pexal)
+        configure_file(${PEXAL_PACOTE_DIR}/linux/pexal.1.in ${_gerados}/pexal.1 @ONLY)
+        add_custom_command(
+            OUTPUT ${_gerados}/pexal.1.gz
+            COMMAND ${PEXAL_GZIP} -9nkf ${_gerados}/pexal.1
+            DEPENDS ${_gerados}/pexal.1
+            VERBATIM)
+        list(APPEND _arquivos_gerados ${_gerados}/pexal.1.gz)
+        install(FILES ${_gerados}/pexal.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT pexal)
     endif()
     add_custom_target(pexal_arquivos_pacote ALL DEPENDS ${_arquivos_gerados})
 
