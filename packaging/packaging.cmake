@@ -195,8 +195,11 @@ GeoPackage, GeoJSON, KML or Shapefile, and the grade command (GeoTIFF grids
 of declination and isogonic lines).")
 
     set(CPACK_DEBIAN_PEXAL_PACKAGE_NAME pexal)
-    # Without Liberation the window's labels are cut ("Convergênci"); Qt's own
-    # dialogs and buttons take their Portuguese texts from qtbase_pt_BR.qm.
+    # Without Liberation the window's labels are cut ("Convergênci"). With
+    # Liberation alone fontconfig answers "sans-serif" (Qt's default font: the
+    # help's tree and toolbar) with Liberation Mono; DejaVu gives it DejaVu
+    # Sans. Qt's own dialogs and buttons take their Portuguese texts from
+    # qtbase_pt_BR.qm.
     set(CPACK_DEBIAN_PEXAL_PACKAGE_DEPENDS
         "pexal-cli ${_mesma}, fonts-liberation, fonts-dejavu-core, qt6-translations-l10n")
     set(CPACK_DEBIAN_PEXAL_PACKAGE_RECOMMENDS pexal-sig)
