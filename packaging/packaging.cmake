@@ -8,6 +8,11 @@ set(PEXAL_PACOTES pexal-cli pexal-sig)
 if(TARGET pexal)
     list(APPEND PEXAL_PACOTES pexal)
 endif()
+# The QGIS plugin (pure Python, runs pexal-cli): what qgis/qgis.cmake installs
+# goes to the component pexal-qgis.
+if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/qgis/qgis.cmake)
+    list(APPEND PEXAL_PACOTES pexal-qgis)
+endif()
 
 # The model folder that pexal-cli reads (bin/../share/pexal/modelos), empty
 # but for a note on what goes there (.md: .txt and .cof files are read as models).
@@ -193,6 +198,16 @@ ${_descricao}
 This package holds the GDAL module of pexal-cli: batch results as
 GeoPackage, GeoJSON, KML or Shapefile, and the grade command (GeoTIFF grids
 of declination and isogonic lines).")
+
+    set(CPACK_DEBIAN_PEXAL-QGIS_PACKAGE_NAME pexal-qgis)
+    set(CPACK_DEBIAN_PEXAL-QGIS_PACKAGE_ARCHITECTURE all)
+    set(CPACK_DEBIAN_PEXAL-QGIS_PACKAGE_SHLIBDEPS OFF)
+    set(CPACK_DEBIAN_PEXAL-QGIS_PACKAGE_DEPENDS "pexal-cli ${_mesma}, qgis, python3-qgis")
+    set(CPACK_DEBIAN_PEXAL-QGIS_DESCRIPTION
+        "magnetic declination and meridian convergence for Brazil, QGIS plugin
+${_descricao}
+.
+This package holds the QGIS Processing provider that runs pexal-cli.")
 
     set(CPACK_DEBIAN_PEXAL_PACKAGE_NAME pexal)
     # Without Liberation the window's labels are cut ("Convergênci"). With
