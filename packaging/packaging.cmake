@@ -137,8 +137,11 @@ set(CPACK_PACKAGE_NAME pexal)
 set(CPACK_PACKAGE_VENDOR PEXAL)
 set(CPACK_PACKAGE_CONTACT "PEXAL <pexal@users.noreply.invalid>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "magnetic declination and meridian convergence for Brazil")
+if(WIN32)
+    # The Debian packages' summaries are the first lines of their descriptions.
+    set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+        "magnetic declination and meridian convergence for Brazil")
+endif()
 set(_descricao
     "PEXAL computes, for a place and a date, the magnetic declination, its annual
 variation and the meridian convergence, for surveyors and map makers in Brazil.
