@@ -74,15 +74,16 @@ else()
     # Compressed as Debian wants them (gzip -9n: no name, no time stamp).
     find_program(PEXAL_GZIP gzip REQUIRED)
     set(_gerados ${CMAKE_CURRENT_BINARY_DIR}/pacote)
-    configure_file(${PEXAL_PACOTE_DIR}/linux/changelog.in ${_gerados}/changelog @ONLY)
+    # A Debian revision in the version: the changelog is changelog.Debian.
+    configure_file(${PEXAL_PACOTE_DIR}/linux/changelog.in ${_gerados}/changelog.Debian @ONLY)
     add_custom_command(
-        OUTPUT ${_gerados}/changelog.gz
-        COMMAND ${PEXAL_GZIP} -9nkf ${_gerados}/changelog
-        DEPENDS ${_gerados}/changelog
+        OUTPUT ${_gerados}/changelog.Debian.gz
+        COMMAND ${PEXAL_GZIP} -9nkf ${_gerados}/changelog.Debian
+        DEPENDS ${_gerados}/changelog.Debian
         VERBATIM)
-    set(_arquivos_gerados ${_gerados}/changelog.gz)
+    set(_arquivos_gerados ${_gerados}/changelog.Debian.gz)
     foreach(pacote ${PEXAL_PACOTES})
-        install(FILES ${_gerados}/changelog.gz
+        install(FILES ${_gerados}/changelog.Debian.gz
                 DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${pacote} COMPONENT ${pacote})
     endforeach()
 
@@ -93,6 +94,7 @@ else()
         add_custom_command(
             OUTPUT ${_gerados}/pexal-cli.1.gz
             COMMAND sh ${_gerador} $<TARGET_FILE:pexal-cli> ${PROJECT_VERSION} ${_gerados}/pexal-cli.1
+                    ${CMAKE_INSTALL_FULL_LIBDIR}/pexal
             COMMAND ${PEXAL_GZIP} -9nf ${_gerados}/pexal-cli.1
             DEPENDS pexal-cli ${_gerador}
             COMMENT "Página de manual de pexal-cli"
@@ -124,10 +126,10 @@ else()
     find_program(PEXAL_OBJCOPY NAMES ${CMAKE_OBJCOPY} objcopy REQUIRED)
     while(_binarios)
         list(POP_FRONT _binarios pacote binario)
-        install(CODE "if(CMAKE_INSTALL_DO_STRIP AND EXISTS \"\${CMAKE_INSTALL_PREFIX}/${binario}\")
+        set(_caminho "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${binario}")
+        install(CODE "if(CMAKE_INSTALL_DO_STRIP AND EXISTS \"${_caminho}\")
                           execute_process(COMMAND ${PEXAL_OBJCOPY} --remove-section=.comment
-                                                  \"\${CMAKE_INSTALL_PREFIX}/${binario}\"
-                                          COMMAND_ERROR_IS_FATAL ANY)
+                                                  \"${_caminho}\" COMMAND_ERROR_IS_FATAL ANY)
                       endif()"
                 COMPONENT ${pacote})
     endwhile()

@@ -5,11 +5,12 @@
 # --help` shows (so the page and --help come from the same option
 # definitions), the common options and the exit codes once, then examples
 # and the model folders.
-#   manual-pexal-cli.sh PROGRAMA VERSAO SAIDA
+#   manual-pexal-cli.sh PROGRAMA VERSAO SAIDA PASTA_DOS_MODULOS
 set -eu
 programa=$1
 versao=$2
 saida=$3
+modulos=$(printf '%s' "$4" | sed 's/-/\\-/g')
 export LC_ALL=C.UTF-8
 
 # The help text on stdin as man(7) paragraphs. Sections "Opções comuns:" and
@@ -137,8 +138,9 @@ instalados para todos os usuários.
 \fI$XDG_DATA_HOME/pexal/modelos\fR (\fI~/.local/share/pexal/modelos\fR)
 Arquivos de modelo de um usuário; \fBPEXAL_MODELOS\fR acrescenta outras
 pastas, separadas por dois pontos, lidas antes destas.
-.TP
-\fI/usr/lib/pexal\fR
+FIM
+    printf '.TP\n\\fI%s\\fR\n' "$modulos"
+    cat <<'FIM'
 Os módulos carregados no primeiro uso: pexal\-gis.so (pacote pexal\-sig:
 GeoPackage, GeoJSON, KML, Shapefile, GeoTIFF) e pexal\-desenho.so (pacote
 pexal: diagrama e mapa).
