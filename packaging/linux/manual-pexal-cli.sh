@@ -122,7 +122,7 @@ O diagrama de declinação de um ponto em SVG (pacote pexal):
 .PP
 .RS
 .nf
-pexal\-cli diagrama \-\-lat \-15,79 \-\-lon \-47,88 \-\-saida diagrama.svg
+pexal\-cli diagrama \-\-lat \-15,4735 \-\-lon \-47,5257 \-\-saida diagrama.svg
 .fi
 .RE
 FIM
