@@ -144,7 +144,12 @@ std::unique_ptr<EntradaArquivo> AbreEntrada(const std::string& nome) {
 std::string NomeDaSaida(const OpcoesLote& opcoes) {
     if (opcoes.Saida)
         return *opcoes.Saida;
-    return opcoes.Entrada == Padrao ? std::string(Padrao) : NomeSaida(opcoes.Entrada);
+    if (opcoes.Entrada == Padrao)
+        return std::string(Padrao);
+    // Named after the format asked for, so that runs in different formats
+    // keep one another; the text result keeps the input's extension.
+    const bool texto = opcoes.SaidaFormato.empty() || opcoes.SaidaFormato == "texto";
+    return NomeSaida(opcoes.Entrada, texto ? "" : "." + opcoes.SaidaFormato);
 }
 
 // The result file's bytes: Windows-1252 unless asked for UTF-8 or shown on a terminal.
@@ -196,7 +201,8 @@ CLI::App* RegistraLote(CLI::App& app, OpcoesLote& opcoes) {
         ->required();
     comando->add_option("SAIDA", opcoes.Saida,
                         "Arquivo de resultado, criado de novo; - para a saída padrão (padrão: "
-                        "ENTRADA com -Saida antes da extensão; a saída padrão quando ENTRADA é -)");
+                        "ENTRADA com -Saida antes da extensão, que é a do --saida-formato pedido "
+                        "quando não é texto; a saída padrão quando ENTRADA é -)");
     comando
         ->add_option("--formato", opcoes.Formato,
                      "Formato do arquivo: gms (-29°35'44,28) ou compacto (-29,354428), ou csv "

@@ -19,9 +19,10 @@ std::filesystem::path PastaDoPrograma() {
 }
 
 // What the factory `fabrica` of the first of the two places that holds
-// `arquivo` gives.
+// `arquivo` gives. `falta` ends the message when neither holds it: the
+// package to install and what for.
 template <class Modulo>
-Modulo* Carrega(const char* arquivo, const char* fabrica) {
+Modulo* Carrega(const char* arquivo, const char* fabrica, const char* falta) {
     const std::string instalado = CaminhoModulo(arquivo, true);
     for (const std::string& caminho : {CaminhoModulo(arquivo, false), instalado}) {
         if (!std::filesystem::exists(caminho))
@@ -36,8 +37,7 @@ Modulo* Carrega(const char* arquivo, const char* fabrica) {
             throw ErroEntradaSaida("O módulo '" + caminho + "' é de outra versão do PEXAL.");
         return funcao();
     }
-    throw ErroEntradaSaida("Falta o módulo '" + instalado +
-                           "' desta versão do PEXAL; reinstale o programa.");
+    throw ErroEntradaSaida("Falta o módulo '" + instalado + "'. " + falta);
 }
 
 } // namespace
@@ -52,7 +52,9 @@ std::string CaminhoModulo(const char* arquivo, bool instalado) {
 ModuloGis& CarregaModuloGis() {
     static ModuloGis* modulo = nullptr;
     if (!modulo)
-        modulo = Carrega<ModuloGis>(ArquivoModuloGis, FabricaModuloGis);
+        modulo = Carrega<ModuloGis>(ArquivoModuloGis, FabricaModuloGis,
+                                    "Instale o pacote pexal-sig para gravar GeoPackage, GeoJSON, "
+                                    "KML, Shapefile e GeoTIFF.");
     modulo->DefineFormato(FormatoAtual());
     return *modulo;
 }
@@ -60,7 +62,8 @@ ModuloGis& CarregaModuloGis() {
 ModuloDesenho& CarregaModuloDesenho() {
     static ModuloDesenho* modulo = nullptr;
     if (!modulo)
-        modulo = Carrega<ModuloDesenho>(ArquivoModuloDesenho, FabricaModuloDesenho);
+        modulo = Carrega<ModuloDesenho>(ArquivoModuloDesenho, FabricaModuloDesenho,
+                                        "Instale o pacote pexal para desenhar o diagrama e o mapa.");
     modulo->DefineFormato(FormatoAtual());
     return *modulo;
 }

@@ -10,6 +10,7 @@
 #include "text/FormatoRegional.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLocale>
 #include <QTimer>
 #include <chrono>
@@ -151,6 +152,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("PEXAL"));
     QApplication::setApplicationVersion(QStringLiteral(PEXAL_VERSAO));
     QGuiApplication::setDesktopFileName(QStringLiteral("pexal"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("pexal"))); // installed hicolor icon
     pexal::DefineTituloAplicacao(QStringLiteral("PEXAL - Cálculo da declinação magnética"));
     QApplication::setOrganizationName(QStringLiteral("PEXAL"));
     pexal::InstalaTraducaoQt(aplicacao);

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The QGIS plugin (pure Python, runs the installed pexal-cli): staged in
 # build/qgis/pexal with its metadata and icon, zipped for QGIS's "install
-# from ZIP" (target pexal_qgis_zip), installed only with the component qgis.
+# from ZIP" (target pexal_qgis_zip), installed only with the component pexal-qgis (its own package).
 set(PEXAL_QGIS_FONTES
     __init__.py alg_diagrama.py alg_folhas.py alg_grade.py alg_pontos.py comuns.py
     executavel.py plugin.py provedor.py)
@@ -36,7 +36,7 @@ add_custom_target(pexal_qgis_zip DEPENDS ${PEXAL_QGIS_ZIP})
 
 # Not in the main package yet: `cmake --install build/release --component qgis`.
 install(DIRECTORY ${PEXAL_QGIS_PASTA} DESTINATION ${CMAKE_INSTALL_DATADIR}/qgis/python/plugins
-        COMPONENT qgis EXCLUDE_FROM_ALL)
+        COMPONENT pexal-qgis EXCLUDE_FROM_ALL)
 
 # Headless tests with Debian's QGIS (python3-qgis, qgis-providers, qgis for
 # qgis_process), skipped when it is not installed.

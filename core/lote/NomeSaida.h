@@ -11,6 +11,8 @@ namespace pexal {
 // gives "C:\Dados\pontos-Saida.txt", "a.b.txt" gives "a.b-Saida.txt", a name
 // without extension gets "-Saida" at its end. Both "/" and "\" separate
 // folders; the extension is taken from the last dot of the file name only.
-std::string NomeSaida(std::string_view nomeEntrada);
+// A non-empty `extensao` (with its dot, ".gpkg") takes the input's place:
+// "pontos.txt" gives "pontos-Saida.gpkg".
+std::string NomeSaida(std::string_view nomeEntrada, std::string_view extensao = {});
 
 } // namespace pexal

@@ -373,6 +373,32 @@ TEST_F(CliTest, LoteWritesTheResultFileOfTheCoreBatch) {
               ResultadoDoNucleo(pasta / "pontos.txt", FormatoAngulo::Gms, CodificacaoSaida::Utf8));
 }
 
+// Without a result name, each format gets its own file beside the input, so
+// runs in different formats keep one another; text keeps the input's extension.
+TEST_F(CliTest, LoteNamesTheResultAfterTheFormatAskedFor) {
+    fs::copy_file(fs::path(PEXAL_SOURCE_DIR) / "exemplos" / "pontos-gms.txt", pasta / "pontos.txt");
+    struct Caso {
+        const char* Formato;
+        const char* Arquivo;
+        std::string Inicio; // the file's first bytes
+    };
+    std::vector<Caso> casos = {{"texto", "pontos-Saida.txt", "08/03/2006;"},
+                               {"csv", "pontos-Saida.csv", "\xEF\xBB\xBF"}};
+#ifdef PEXAL_COM_MODULO_GIS
+    casos.push_back({"gpkg", "pontos-Saida.gpkg", "SQLite format 3"});
+#endif
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Formato);
+        const auto execucao = Executa(
+            Com({"lote", "pontos.txt", "--data", "08/03/2006", "--saida-formato", c.Formato}, Brasil));
+        EXPECT_EQ(execucao.Codigo, Ok) << execucao.Erros;
+    }
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Formato);
+        EXPECT_EQ(Le(pasta / c.Arquivo).substr(0, c.Inicio.size()), c.Inicio);
+    }
+}
+
 TEST_F(CliTest, LoteReadsStdinAndWritesStdout) {
     const fs::path exemplos = fs::path(PEXAL_SOURCE_DIR) / "exemplos";
     fs::copy_file(exemplos / "pontos-compacto.txt", pasta / "pontos.txt");
@@ -1296,7 +1322,7 @@ TEST_F(CliTest, CamposDoCampoNoCsvENoSigComoNoPonto) {
 #ifdef PEXAL_COM_MODULO_GIS
 // GDAL and Qt come in modules loaded on first use: a program without them
 // still calculates points, and a command that needs one names the file it
-// misses, with the exit code of a file error.
+// misses and the package that holds it, with the exit code of a file error.
 TEST_F(CliTest, ModuloAusenteNomeadoEPontoSemModulos) {
     const fs::path sozinho = pasta / "sozinho" / "bin" / "pexal-cli";
     fs::create_directories(sozinho.parent_path());
@@ -1311,12 +1337,15 @@ TEST_F(CliTest, ModuloAusenteNomeadoEPontoSemModulos) {
     struct Caso {
         std::vector<std::string> Argumentos;
         std::string Modulo;
+        std::string Pacote;
     };
     std::vector<Caso> casos = {
-        {{"grade", "--area", "-1", "-1", "1", "1", "--saida", "g.tif"}, "pexal-gis.so"},
-        {{"lote", "e.txt", "s.gpkg", "--sem-cabecalho", "--data", "16/12/2026"}, "pexal-gis.so"}};
+        {{"grade", "--area", "-1", "-1", "1", "1", "--saida", "g.tif"}, "pexal-gis.so", "pexal-sig"},
+        {{"lote", "e.txt", "s.gpkg", "--sem-cabecalho", "--data", "16/12/2026"}, "pexal-gis.so",
+         "pexal-sig"}};
 #ifdef PEXAL_COM_MODULO_DESENHO
-    casos.push_back({{"diagrama", "--lat", "1", "--lon", "1", "--saida", "d.svg"}, "pexal-desenho.so"});
+    casos.push_back(
+        {{"diagrama", "--lat", "1", "--lon", "1", "--saida", "d.svg"}, "pexal-desenho.so", "pexal"});
 #endif
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Argumentos.front());
@@ -1324,7 +1353,8 @@ TEST_F(CliTest, ModuloAusenteNomeadoEPontoSemModulos) {
         EXPECT_EQ(execucao.Codigo, Arquivo);
         EXPECT_EQ(execucao.Erros.rfind("Falta o módulo '" + pasta.string() + "/sozinho/", 0), 0u)
             << execucao.Erros;
-        EXPECT_NE(execucao.Erros.find("/pexal/" + c.Modulo + "'"), std::string::npos)
+        EXPECT_NE(execucao.Erros.find("/pexal/" + c.Modulo + "'. Instale o pacote " + c.Pacote + " "),
+                  std::string::npos)
             << execucao.Erros;
     }
 }

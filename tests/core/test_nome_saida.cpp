@@ -25,3 +25,20 @@ TEST(NomeSaidaTest, PutsSaidaBeforeTheExtensionOfTheFileName) {
         EXPECT_EQ(NomeSaida(caso.entrada), caso.saida);
     }
 }
+
+TEST(NomeSaidaTest, AnExtensionGivenReplacesTheInputs) {
+    const struct {
+        const char* entrada;
+        const char* extensao;
+        const char* saida;
+    } casos[] = {
+        {"/home/ana/pontos.txt", ".gpkg", "/home/ana/pontos-Saida.gpkg"},
+        {"C:\\v1.2\\pontos", ".csv", "C:\\v1.2\\pontos-Saida.csv"},
+        {"a.b.txt", ".kml", "a.b-Saida.kml"},
+        {"pontos.", ".shp", "pontos-Saida.shp"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.entrada);
+        EXPECT_EQ(NomeSaida(caso.entrada, caso.extensao), caso.saida);
+    }
+}
