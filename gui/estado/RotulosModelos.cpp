@@ -16,7 +16,19 @@ std::string TextoAno(double ano) {
 } // namespace
 
 std::string RotuloModelo(const ModeloCampo& modelo) {
-    return modelo.Nome + " (" + TextoAno(modelo.Inicio) + "–" + TextoAno(modelo.Fim) + ")";
+    std::string rotulo =
+        modelo.Nome + " (" + TextoAno(modelo.Inicio) + "–" + TextoAno(modelo.Fim) + ")";
+    if (modelo.Regra == RegraValidade::EpocaMaisSeis) // the old table's epochs
+        rotulo += " — épocas de 5 anos, sem variação anual antes de 2005";
+    return rotulo;
+}
+
+std::string TextoPeriodo(double inicio, double fim) {
+    return "de " + TextoAno(inicio) + " a " + TextoAno(fim);
+}
+
+std::string TextoModeloForaDoPeriodo(const std::string& nome) {
+    return nome + " — fora do período, precisão degradada";
 }
 
 std::string TextoIncerteza(double graus) {

@@ -10,8 +10,16 @@
 namespace pexal {
 
 // The name and validity span, "igrf14 (1900–2030)"; a year that is not whole
-// keeps two decimals with the decimal separator in force.
+// keeps two decimals with the decimal separator in force. The old table
+// (5-year epochs) says that it has no annual variation before 2005.
 std::string RotuloModelo(const ModeloCampo& modelo);
+
+// A span of decimal years, "de 1900 a 2030".
+std::string TextoPeriodo(double inicio, double fim);
+
+// The model box after an accepted validity warning:
+// "wmm2025 — fora do período, precisão degradada".
+std::string TextoModeloForaDoPeriodo(const std::string& nome);
 
 // An uncertainty in degrees as "± 0°22'", rounded to the nearest minute;
 // 180° at most (and for a value that is no number).
