@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QStringList>
+#include <algorithm>
 
 using namespace pexal;
 
@@ -34,6 +35,18 @@ void GuiCaixaModelo::GuardaEscolha() const {
     const ModeloCampo* escolhido = Escolhido();
     pexal::SalvaEscolha(escolhido ? QString::fromStdString(escolhido->Nome)
                                   : QString::fromUtf8(NomeAutomatico.data(), NomeAutomatico.size()));
+}
+
+QString GuiCaixaModelo::Periodo() const {
+    if (const ModeloCampo* escolhido = Escolhido())
+        return QString::fromStdString(TextoPeriodo(escolhido->Inicio, escolhido->Fim));
+    double inicio = modelos_.empty() ? 0 : modelos_.front()->Inicio; // decimal years
+    double fim = modelos_.empty() ? 0 : modelos_.front()->Fim;
+    for (const ModeloCampo* modelo : modelos_) {
+        inicio = std::min(inicio, modelo->Inicio);
+        fim = std::max(fim, modelo->Fim);
+    }
+    return QString::fromStdString(TextoPeriodo(inicio, fim));
 }
 
 QString GuiCaixaModelo::ArquivosIgnorados() const {
