@@ -142,7 +142,7 @@ private slots:
         for (int i = 0; i < CaixaModelo()->count(); ++i)
             itens << CaixaModelo()->itemText(i);
         QCOMPARE(itens, (QStringList{QStringLiteral("Automático"),
-                                     QStringLiteral("igrf10-wmm2010 (1900–2015)"),
+                                     QStringLiteral("igrf10-wmm2010 (1900–2015) — épocas de 5 anos, sem variação anual antes de 2005"),
                                      QStringLiteral("igrf14 (1900–2030)"),
                                      QStringLiteral("wmm2025 (2025–2030)"),
                                      QStringLiteral("WMM2030 (2030–2035)")}));
