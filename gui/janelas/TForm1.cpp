@@ -218,7 +218,7 @@ void TForm1::AplicaFontes() {
 void TForm1::AplicaParadas() {
     const std::initializer_list<QWidget*> ordem = {
         ui->ComboBox5, ui->ComboBox1, ui->MaskEdit1, ui->BtCalendar, ui->ComboBox2, ui->Edit1,
-        ui->ComboBox4, ui->PageControl1->tabBar(),
+        ui->ComboBox4, ui->PageControl1,
         // "Manual"
         ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit8, ui->Edit5, ui->Edit6, ui->Edit7,
         ui->EditDeclQuadricula,
@@ -234,6 +234,7 @@ void TForm1::AplicaParadas() {
         anterior = controle;
     }
     ui->ProgressBar1->setFocusPolicy(Qt::NoFocus);
+    ui->PageControl1->tabBar()->setFocusPolicy(Qt::StrongFocus);
 }
 
 void TForm1::LigaEventos() {
@@ -264,7 +265,7 @@ void TForm1::LigaEventos() {
     });
     // The whole message in the bar's tip, where the bar is too narrow for it.
     connect(ui->StatusBar1, &QStatusBar::messageChanged, ui->StatusBar1,
-            [this](const QString& mensagem) { ui->StatusBar1->setToolTip(mensagem); });
+            [barra = ui->StatusBar1](const QString& mensagem) { barra->setToolTip(mensagem); });
     connect(ui->BtCalendar, &QPushButton::clicked, this, &TForm1::BtCalendarClick);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);

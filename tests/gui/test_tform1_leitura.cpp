@@ -159,8 +159,8 @@ private slots:
 
         Digita(Caixa(form.get(), "Edit2"), QStringLiteral("-5,45"));
         QTest::keyClick(Caixa(form.get(), "Edit2"), Qt::Key_B, Qt::AltModifier);
+        QTRY_VERIFY(form4->isVisible()); // the mnemonic clicks after a short delay
         QVERIFY2(erros.isEmpty(), qPrintable(erros.join(QLatin1Char('\n'))));
-        QVERIFY(form4->isVisible());
         QCOMPARE(Caixa(form4.get(), "Edit10")->text(), QStringLiteral("-5,4500"));
         QCOMPARE(Caixa(form4.get(), "Edit11")->text(), QStringLiteral("-39,1500"));
     }

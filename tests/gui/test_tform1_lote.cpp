@@ -111,6 +111,8 @@ private slots:
         for (const QString& nome : QDir(pasta.path()).entryList(QDir::Files))
             QFile::remove(pasta.filePath(nome));
         form = std::make_unique<TForm1>();
+        // The expected values below are SAD-69's, no longer the first datum.
+        teste::Controle<QComboBox>(form.get(), "ComboBox1")->setCurrentIndex(0);
         erros.clear();
         form->RelataErro = [this](const QString& mensagem) { erros << mensagem; };
         form->ConfirmaAviso = [](const std::string&) { return true; };

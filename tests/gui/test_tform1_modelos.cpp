@@ -51,6 +51,8 @@ class TesteModelos : public QObject {
 
     void NovaJanela() {
         form = std::make_unique<TForm1>();
+        // The expected values below are SAD-69's, no longer the first datum.
+        teste::Controle<QComboBox>(form.get(), "ComboBox1")->setCurrentIndex(0);
         erros.clear();
         avisos = 0;
         form->RelataErro = [this](const QString& mensagem) { erros << mensagem; };
