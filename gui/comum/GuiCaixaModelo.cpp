@@ -16,6 +16,9 @@ GuiCaixaModelo::GuiCaixaModelo(QComboBox* caixa)
     caixa_->addItem(QStringLiteral("Automático"));
     for (const ModeloCampo* modelo : modelos_) {
         caixa_->addItem(QString::fromStdString(RotuloModelo(*modelo)));
+        if (const std::string nota = NotaModelo(*modelo); !nota.empty())
+            caixa_->setItemData(caixa_->count() - 1, QString::fromStdString(nota),
+                                Qt::ToolTipRole);
         if (caixa_->currentIndex() == 0 && QString::fromStdString(modelo->Nome) == salvo)
             caixa_->setCurrentIndex(caixa_->count() - 1);
     }

@@ -16,11 +16,13 @@ std::string TextoAno(double ano) {
 } // namespace
 
 std::string RotuloModelo(const ModeloCampo& modelo) {
-    std::string rotulo =
-        modelo.Nome + " (" + TextoAno(modelo.Inicio) + "–" + TextoAno(modelo.Fim) + ")";
-    if (modelo.Regra == RegraValidade::EpocaMaisSeis) // the old table's epochs
-        rotulo += " — épocas de 5 anos, sem variação anual antes de 2005";
-    return rotulo;
+    return modelo.Nome + " (" + TextoAno(modelo.Inicio) + "–" + TextoAno(modelo.Fim) + ")";
+}
+
+std::string NotaModelo(const ModeloCampo& modelo) {
+    return modelo.Regra == RegraValidade::EpocaMaisSeis // the old table's epochs
+               ? "épocas de 5 anos, sem variação anual antes de 2005"
+               : "";
 }
 
 std::string TextoPeriodo(double inicio, double fim) {

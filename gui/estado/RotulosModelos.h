@@ -10,9 +10,12 @@
 namespace pexal {
 
 // The name and validity span, "igrf14 (1900–2030)"; a year that is not whole
-// keeps two decimals with the decimal separator in force. The old table
-// (5-year epochs) says that it has no annual variation before 2005.
+// keeps two decimals with the decimal separator in force.
 std::string RotuloModelo(const ModeloCampo& modelo);
+
+// What the model list says about a model besides its span (the item's tip):
+// the old table has 5-year epochs and no annual variation before 2005.
+std::string NotaModelo(const ModeloCampo& modelo);
 
 // A span of decimal years, "de 1900 a 2030".
 std::string TextoPeriodo(double inicio, double fim);

@@ -377,7 +377,13 @@ void TForm1::ComboBox2Change() {
         } catch (const ErroPexal&) {
             lido = false;
         }
-        (eraPlano ? textosPlanos : textosGeodesicos) = {ui->Edit2->text(), ui->Edit3->text()};
+        if (eraPlano) {
+            norteDigitado = ui->Edit2->text();
+            esteDigitado = ui->Edit3->text();
+        } else {
+            latitudeDigitada = ui->Edit2->text();
+            longitudeDigitada = ui->Edit3->text();
+        }
         tipo = *escolhido;
         SelecionaTipoCoordenada(estado, tipo, Utf8(ui->Edit1->text()));
         const bool plano = tipo != TipoCoordenada::Geodesica;
@@ -394,9 +400,8 @@ void TForm1::ComboBox2Change() {
             ui->Edit2->setText(Texto(TextoExibicao(estado, CaixaPonto::LatitudeNorte, tipo)));
             ui->Edit3->setText(Texto(TextoExibicao(estado, CaixaPonto::LongitudeEste, tipo)));
         } else if (plano != eraPlano) {
-            const auto& [norte, este] = plano ? textosPlanos : textosGeodesicos;
-            ui->Edit2->setText(norte);
-            ui->Edit3->setText(este);
+            ui->Edit2->setText(plano ? norteDigitado : latitudeDigitada);
+            ui->Edit3->setText(plano ? esteDigitado : longitudeDigitada);
         }
     });
 }

@@ -186,9 +186,9 @@ private:
     std::function<TForm4*()> form4;
     std::function<TForm5*()> form5;
     // The latitude and longitude texts while plane coordinates are shown, and back.
-    std::pair<QString, QString> textosGeodesicos, textosPlanos;
-    bool cartaLigada = false;
-    bool guardaMensagem = false; // a batch's end message is in the status bar // the chart window's diagram requests come here
+    QString latitudeDigitada, longitudeDigitada, norteDigitado, esteDigitado;
+    bool cartaLigada = false; // the chart window's diagram requests come here
+    bool guardaMensagem = false; // a batch's end message is in the status bar
 
     std::unique_ptr<GuiCaixaData> caixaData;
     std::unique_ptr<GuiCaixaModelo> caixaModelo;

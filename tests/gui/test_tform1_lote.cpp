@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(Inteiro(status.captured(2)), parcial.size());
         QCOMPARE(Memo()->NumeroLinhas(), antes + parcial.size());
         QCOMPARE(Memo()->Linha(Memo()->NumeroLinhas() - 1), parcial.last());
-        QVERIFY(Controle<QProgressBar>("ProgressBar1")->value() > 0); // stays where it stopped
+        QCOMPARE(Controle<QProgressBar>("ProgressBar1")->value(), 0); // back to empty: nothing completed
 
         for (const char* nome : EntradasDoLote)
             QVERIFY2(Controle<QWidget>(nome)->isEnabled(), nome);

@@ -144,7 +144,7 @@ private slots:
         for (int i = 0; i < CaixaModelo()->count(); ++i)
             itens << CaixaModelo()->itemText(i);
         QCOMPARE(itens, (QStringList{QStringLiteral("Automático"),
-                                     QStringLiteral("igrf10-wmm2010 (1900–2015) — épocas de 5 anos, sem variação anual antes de 2005"),
+                                     QStringLiteral("igrf10-wmm2010 (1900–2015)"),
                                      QStringLiteral("igrf14 (1900–2030)"),
                                      QStringLiteral("wmm2025 (2025–2030)"),
                                      QStringLiteral("WMM2030 (2030–2035)")}));
@@ -177,7 +177,7 @@ private slots:
         QVERIFY(erros.isEmpty());
         QCOMPARE(avisos, modelo == u"igrf14" ? 0 : 1);
         // The name, then the uncertainty where the model publishes one.
-        QCOMPARE(Caixa("Edit8")->text().section(QStringLiteral("  "), 0, 0), modelo);
+        QCOMPARE(Caixa("Edit8")->text().section(QStringLiteral(" — "), 0, 0).section(QStringLiteral("  "), 0, 0), modelo);
         CatalogoModelos catalogo = CarregaCatalogo({pastaModelos.path().toStdString()});
         const ModeloCampo& campo = ResolveModelo(catalogo, modelo.toStdString(), 2010);
         QCOMPARE(UltimaLinha(), QString::fromStdString(Esperado(campo).Linha));
