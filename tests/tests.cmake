@@ -74,7 +74,7 @@ if(TARGET pexal_gui)
         "PEXAL_MODELOS="
         "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/tests/lsan.supp")
     foreach(nome test_ajuda test_disposicao test_mapa test_memo_linhas test_tform1
-            test_tform1_janelas test_tform1_lote test_tform1_mensagens test_tform1_modelos
+            test_tform1_janelas test_tform1_leitura test_tform1_lote test_tform1_mensagens test_tform1_modelos
             test_tform3 test_tform4 test_tform5 test_tres_nortes)
         add_executable(gui_${nome} tests/gui/${nome}.cpp)
         target_link_libraries(gui_${nome} PRIVATE pexal_gui Qt6::Test)

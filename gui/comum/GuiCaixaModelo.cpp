@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QStringList>
+#include <algorithm>
 
 using namespace pexal;
 
@@ -15,6 +16,9 @@ GuiCaixaModelo::GuiCaixaModelo(QComboBox* caixa)
     caixa_->addItem(QStringLiteral("Automático"));
     for (const ModeloCampo* modelo : modelos_) {
         caixa_->addItem(QString::fromStdString(RotuloModelo(*modelo)));
+        if (const std::string nota = NotaModelo(*modelo); !nota.empty())
+            caixa_->setItemData(caixa_->count() - 1, QString::fromStdString(nota),
+                                Qt::ToolTipRole);
         if (caixa_->currentIndex() == 0 && QString::fromStdString(modelo->Nome) == salvo)
             caixa_->setCurrentIndex(caixa_->count() - 1);
     }
@@ -34,6 +38,18 @@ void GuiCaixaModelo::GuardaEscolha() const {
     const ModeloCampo* escolhido = Escolhido();
     pexal::SalvaEscolha(escolhido ? QString::fromStdString(escolhido->Nome)
                                   : QString::fromUtf8(NomeAutomatico.data(), NomeAutomatico.size()));
+}
+
+QString GuiCaixaModelo::Periodo() const {
+    if (const ModeloCampo* escolhido = Escolhido())
+        return QString::fromStdString(TextoPeriodo(escolhido->Inicio, escolhido->Fim));
+    double inicio = modelos_.empty() ? 0 : modelos_.front()->Inicio; // decimal years
+    double fim = modelos_.empty() ? 0 : modelos_.front()->Fim;
+    for (const ModeloCampo* modelo : modelos_) {
+        inicio = std::min(inicio, modelo->Inicio);
+        fim = std::max(fim, modelo->Fim);
+    }
+    return QString::fromStdString(TextoPeriodo(inicio, fim));
 }
 
 QString GuiCaixaModelo::ArquivosIgnorados() const {

@@ -25,6 +25,9 @@ public:
     const pexal::ModeloCampo& ModeloDoAno(double ano) const;
     // The chosen model's name kept for the next run ("automatico" for the automatic choice).
     void GuardaEscolha() const;
+    // The dates the choice serves: the chosen model's span, or for
+    // "Automático" from the first model's start to the last one's end.
+    QString Periodo() const;
     // The model files left out, each with its reason, joined by " | "; empty when none.
     QString ArquivosIgnorados() const;
 

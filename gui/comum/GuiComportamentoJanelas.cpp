@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/comum/GuiComportamentoJanelas.h"
+#include "gui/estado/LeituraAngulo.h"
 
 #include "text/Erros.h"
 #include "text/LeituraCampos.h"
@@ -107,7 +108,7 @@ void SaiDaCoordenada(QLineEdit* caixa, QLineEdit* bruta) {
     bruta->setText(caixa->text());
     double graus = 0;
     try {
-        graus = pexal::LeAnguloCompacto(caixa->text().toStdString(), "");
+        graus = pexal::LeAnguloDigitado(caixa->text().toStdString(), 360, "");
     } catch (const pexal::ErroPexal&) {
         return; // stays as typed, for the calculation to say what is wrong
     }

@@ -8,29 +8,22 @@ QStringList LinhasDoSobre() {
         QString(),
         QString(29, u' ') + QStringLiteral("Programa Pexal, versão " PEXAL_VERSAO),
         QString(),
-        QStringLiteral(
-            "Programa para calcular a declinação magnética de um lugar entre os anos de "),
-        QStringLiteral("1900 a 2015"),
-        QStringLiteral("Baseado em: NGDC's Geomagnetic Field Modeling software for the IGRF and "),
-        QStringLiteral("WMM. "),
-        QStringLiteral("Permite a entrada de coordenadas planas ou geodésica."),
-        QStringLiteral(
-            "Programas adicionais: Identificação da carta ao milionésimo (Carta do IBGE) "),
-        QStringLiteral("e "),
-        QStringLiteral("Cálculo do meridiano central (sistemas: UTM, LTM, RTM)"),
+        QStringLiteral("Programa para calcular a declinação magnética, sua variação anual e a "
+                       "convergência meridiana de um lugar, de 1900 a 2030, pelos modelos "
+                       "geomagnéticos listados abaixo."),
+        QStringLiteral("Permite a entrada de coordenadas geodésicas ou planas (UTM, LTM, RTM) nos "
+                       "datums SIRGAS 2000 (o padrão), SAD-69, Córrego Alegre e WGS 84."),
+        QStringLiteral("Programas adicionais: identificação da carta ao milionésimo (carta do "
+                       "IBGE) e cálculo do meridiano central (sistemas UTM, LTM e RTM)."),
         QString(),
         // Authorship and sponsor.
         QStringLiteral("Autoria: equipe PEXAL, 2026."),
         QString(),
         QStringLiteral("Patrocínio: nenhum; o programa é desenvolvido pela própria equipe PEXAL."),
         QString(),
-        QStringLiteral(" "),
-        QStringLiteral("de "),
-        QStringLiteral("qualquer natureza. "),
-        QString(),
         // Contact, authors and acknowledgements.
-        QStringLiteral("Erros e sugestões: registre-os no sistema de acompanhamento de problemas "
-                       "(issues) do projeto PEXAL."),
+        QStringLiteral("Erros e sugestões: registre-os no sistema de acompanhamento de "
+                       "problemas do projeto PEXAL."),
         QStringLiteral("Os autores: a equipe PEXAL, que desenvolve ferramentas de cálculo para "
                        "agrimensores e cartógrafos do Brasil."),
         QStringLiteral(
@@ -41,7 +34,9 @@ QStringList LinhasDoSobre() {
         QStringLiteral("Modelos geomagnéticos:"),
         QStringLiteral("IGRF-14 (1900 a 2030), da IAGA (grupo de trabalho V-MOD);"),
         QStringLiteral("WMM2025 (2025 a 2030), do NCEI da NOAA e do British Geological Survey;"),
-        QStringLiteral("IGRF-10/WMM2010, a tabela das versões anteriores, usada de 2005 a 2015;"),
+        QStringLiteral("IGRF-10/WMM2010 (1900 a 2015), a tabela das versões anteriores: de "
+                       "2005 a 2015 com variação anual, antes de 2005 em épocas de 5 anos, sem "
+                       "variação anual;"),
         QStringLiteral("e os arquivos de modelo instalados (tabela IGRF ou arquivo COF)."),
         QString(),
     };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/estado/EstadoCalculo.h"
 
-#include "text/LeituraCampos.h"
+#include "gui/estado/LeituraAngulo.h"
 #include "text/Sexagesimal.h"
 
 namespace pexal {
@@ -44,8 +44,7 @@ void SelecionaTipoCoordenada(EstadoCalculo& estado, TipoCoordenada tipo,
 
 void LeMeridianoCentral(EstadoCalculo& estado, TipoCoordenada tipo,
                         std::string_view textoMeridiano) {
-    const double meridiano = LeAnguloCompacto(textoMeridiano, "meridiano central");
-    ConfereGraus(meridiano, 180, "meridiano central");
+    const double meridiano = LeAnguloDigitado(textoMeridiano, 180, "meridiano central");
     estado.MeridianoCentral = MeridianoDoSistema(estado, tipo, meridiano);
 }
 

@@ -22,6 +22,20 @@ std::string RotuloModelo(const ModeloCampo& modelo) {
     return modelo.Nome + " (" + TextoAno(modelo.Inicio) + "–" + TextoAno(modelo.Fim) + ")";
 }
 
+std::string NotaModelo(const ModeloCampo& modelo) {
+    return modelo.Regra == RegraValidade::EpocaMaisSeis // the old table's epochs
+               ? "épocas de 5 anos, sem variação anual antes de 2005"
+               : "";
+}
+
+std::string TextoPeriodo(double inicio, double fim) {
+    return "de " + TextoAno(inicio) + " a " + TextoAno(fim);
+}
+
+std::string TextoModeloForaDoPeriodo(const std::string& nome) {
+    return nome + " — fora do período, precisão degradada";
+}
+
 std::string TextoIncerteza(double graus) {
     // Near a dip pole H tends to 0 and the error model to infinity.
     const double limitado = std::fabs(graus) < 180 ? std::fabs(graus) : 180; // degrees

@@ -14,6 +14,17 @@ namespace pexal {
 // high-resolution model is "WMMHR-2025 (alta resolução)".
 std::string RotuloModelo(const ModeloCampo& modelo);
 
+// What the model list says about a model besides its span (the item's tip):
+// the old table has 5-year epochs and no annual variation before 2005.
+std::string NotaModelo(const ModeloCampo& modelo);
+
+// A span of decimal years, "de 1900 a 2030".
+std::string TextoPeriodo(double inicio, double fim);
+
+// The model box after an accepted validity warning:
+// "wmm2025 — fora do período, precisão degradada".
+std::string TextoModeloForaDoPeriodo(const std::string& nome);
+
 // An uncertainty in degrees as "± 0°22'", rounded to the nearest minute;
 // 180° at most (and for a value that is no number).
 std::string TextoIncerteza(double graus);

@@ -27,7 +27,9 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QSettings>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QLabel>
 #include <string>
 
@@ -67,6 +69,21 @@ std::optional<TipoCoordenada> TipoDaCaixa(const QComboBox* caixa) {
 Hemisferio HemisferioDaCaixa(const QComboBox* caixa) {
     return IndiceItem(caixa) == 1 ? Hemisferio::Sul : Hemisferio::Norte;
 }
+// The datum chosen last; SIRGAS 2000, Brazil's datum, for a new user.
+QSettings Configuracoes() {
+    return QSettings(QStringLiteral("PEXAL"), QStringLiteral("PEXAL"));
+}
+const QString ChaveDatum = QStringLiteral("Datum");
+DatumGeodesico DatumSalvo() {
+    const int indice = Configuracoes().value(ChaveDatum, -1).toInt();
+    return indice >= 0 && indice <= static_cast<int>(DatumGeodesico::Sirgas2000)
+               ? static_cast<DatumGeodesico>(indice)
+               : DatumGeodesico::Sirgas2000;
+}
+void SalvaDatum(DatumGeodesico datum) {
+    Configuracoes().setValue(ChaveDatum, static_cast<int>(datum));
+}
+
 QFont Fonte(const QString& familia, int pixels) {
     QFont fonte;
     // Liberation Sans keeps Arial's widths where these families are missing.
@@ -101,8 +118,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     if (const QString ignorados = caixaModelo->ArquivosIgnorados(); !ignorados.isEmpty())
         ui->StatusBar1->showMessage(QStringLiteral("Modelo ignorado: ") + ignorados);
     paginaArquivo = std::make_unique<GuiPaginaArquivo>(*this, *ui, estado);
-    ferramentas = std::make_unique<GuiFerramentasDoPonto>(*this, estado, *caixaModelo, modelo,
-                                                          [this] { return PedidoDoPonto(); });
+    ferramentas = std::make_unique<GuiFerramentasDoPonto>(*this, estado, *caixaModelo, modelo, [this] {
+        LeCaixasAgora();
+        return PedidoDoPonto();
+    });
 
     LigaEventos();
     CriaMenus();
@@ -126,12 +145,18 @@ void TForm1::AplicaAtalhos() {
         {ui->Label19, ui->Edit19}};
     for (const auto& [rotulo, caixa] : pares)
         rotulo->setBuddy(caixa);
+    // F10 opens the menu bar's first menu, as in other programs.
+    auto* menu = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menu, &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(menuBar()->actions().value(0)); });
     auto* ajuda = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(ajuda, &QShortcut::activated, this, [this] { AbreAjuda(this); });
 }
 
 void TForm1::CriaMenus() {
     QMenu* arquivo = menuBar()->addMenu(QStringLiteral("&Arquivo"));
+    arquivo->addAction(QStringLiteral("&Calcular"), this, &TForm1::Button1Click);
+    arquivo->addSeparator();
     arquivo->addAction(QStringLiteral("&Sair"), this, &QWidget::close);
     QMenu* ferramentas = menuBar()->addMenu(QStringLiteral("&Ferramentas"));
     ferramentas->addAction(QStringLiteral("&Azimutes"), this, &TForm1::AzimutesClick);
@@ -188,9 +213,28 @@ void TForm1::AplicaFontes() {
     ui->StatusBar1->setFixedHeight(20);
 }
 
-// The page control's tabs are no tab stops either.
+// Tab visits every control in reading order: the rows at the top, the page's
+// tabs, the page's input column then its result column, the list, the buttons.
 void TForm1::AplicaParadas() {
-    ui->PageControl1->tabBar()->setFocusPolicy(Qt::ClickFocus);
+    const std::initializer_list<QWidget*> ordem = {
+        ui->ComboBox5, ui->ComboBox1, ui->MaskEdit1, ui->BtCalendar, ui->ComboBox2, ui->Edit1,
+        ui->ComboBox4, ui->PageControl1,
+        // "Manual"
+        ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit8, ui->Edit5, ui->Edit6, ui->Edit7,
+        ui->EditDeclQuadricula,
+        // "Arquivo"
+        ui->Edit18, ui->Button9, ui->CheckBox1, ui->ComboBox3, ui->CheckBox2, ui->Edit19,
+        ui->Button10, ui->BtCancelar,
+        ui->Memo1, ui->Button1, ui->Button2, ui->Button3, ui->Button6, ui->Button4, ui->Button5};
+    QWidget* anterior = nullptr;
+    for (QWidget* controle : ordem) {
+        controle->setFocusPolicy(Qt::StrongFocus);
+        if (anterior)
+            setTabOrder(anterior, controle);
+        anterior = controle;
+    }
+    ui->ProgressBar1->setFocusPolicy(Qt::NoFocus);
+    ui->PageControl1->tabBar()->setFocusPolicy(Qt::StrongFocus);
 }
 
 void TForm1::LigaEventos() {
@@ -215,8 +259,13 @@ void TForm1::LigaEventos() {
     for (QLineEdit* caixa : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4})
         connect(caixa, &QLineEdit::textEdited, this, &TForm1::LimpaResultados);
     connect(caixaData.get(), &GuiCaixaData::CalendarioClicado, this, &TForm1::MonthCalendar1Click);
-    connect(paginaArquivo.get(), &GuiPaginaArquivo::Andamento, this,
-            [this](bool emAndamento) { caixaData->HabilitaCalendario(!emAndamento); });
+    connect(paginaArquivo.get(), &GuiPaginaArquivo::Andamento, this, [this](bool emAndamento) {
+        caixaData->HabilitaCalendario(!emAndamento);
+        guardaMensagem = !emAndamento; // the run's end stays until the next action
+    });
+    // The whole message in the bar's tip, where the bar is too narrow for it.
+    connect(ui->StatusBar1, &QStatusBar::messageChanged, ui->StatusBar1,
+            [barra = ui->StatusBar1](const QString& mensagem) { barra->setToolTip(mensagem); });
     connect(ui->BtCalendar, &QPushButton::clicked, this, &TForm1::BtCalendarClick);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -267,10 +316,20 @@ void TForm1::Executa(const std::function<void()>& corpo) {
 void TForm1::ComboBox5Change() {
     LimpaResultados();
     caixaModelo->GuardaEscolha();
+    MostraDicaDaData();
 }
 
 TipoCoordenada TForm1::Tipo() const {
     return tipo;
+}
+
+TextosDoPonto TForm1::TextosDasCaixas() const {
+    return {Utf8(ui->Edit2->text()), Utf8(ui->Edit3->text()), Utf8(ui->Edit4->text()),
+            Utf8(ui->Edit1->text())};
+}
+
+void TForm1::LeCaixasAgora() {
+    LeCaixasDoPonto(estado, Tipo(), HemisferioDaCaixa(ui->ComboBox4), TextosDasCaixas());
 }
 
 PedidoPonto TForm1::PedidoDoPonto() const {
@@ -279,20 +338,28 @@ PedidoPonto TForm1::PedidoDoPonto() const {
 
 void TForm1::FormCreate() {
     estado = EstadoInicial(ParaData(QDate::currentDate()));
+    SelecionaDatum(estado, DatumSalvo());
     tipo = TipoCoordenada::Geodesica;
     {
         const QSignalBlocker bloqueio1(ui->ComboBox1), bloqueio2(ui->ComboBox2);
-        ui->ComboBox1->setCurrentIndex(0);
+        ui->ComboBox1->setCurrentIndex(static_cast<int>(DatumSalvo()));
         ui->ComboBox2->setCurrentIndex(0);
         ui->ComboBox3->setCurrentIndex(0);
         ui->ComboBox4->setCurrentIndex(1);
     }
     caixaData->Mostra(estado.DataCalculo);
+    for (QLineEdit* caixa : {ui->Edit2, ui->Edit3, ui->Edit4})
+        caixa->clear();
+    MostraDicasDoPonto();
+    MostraDicaDaData();
 }
 
 void TForm1::ComboBox1Change() {
     LimpaResultados();
-    Executa([this] { SelecionaDatum(estado, DatumDaCaixa(ui->ComboBox1)); });
+    Executa([this] {
+        SelecionaDatum(estado, DatumDaCaixa(ui->ComboBox1));
+        SalvaDatum(estado.Datum);
+    });
 }
 
 void TForm1::ComboBox2Change() {
@@ -301,22 +368,73 @@ void TForm1::ComboBox2Change() {
         const auto escolhido = TipoDaCaixa(ui->ComboBox2);
         if (!escolhido) // typed text that names no item yet
             return;
+        const TipoCoordenada anterior = tipo;
+        const bool eraPlano = anterior != TipoCoordenada::Geodesica;
+        // The point as the boxes hold it, before they change meaning.
+        bool lido = true;
+        try {
+            LeCaixasAgora();
+        } catch (const ErroPexal&) {
+            lido = false;
+        }
+        if (eraPlano) {
+            norteDigitado = ui->Edit2->text();
+            esteDigitado = ui->Edit3->text();
+        } else {
+            latitudeDigitada = ui->Edit2->text();
+            longitudeDigitada = ui->Edit3->text();
+        }
         tipo = *escolhido;
         SelecionaTipoCoordenada(estado, tipo, Utf8(ui->Edit1->text()));
         const bool plano = tipo != TipoCoordenada::Geodesica;
-        ui->Label13->setText(plano ? QStringLiteral("Norte (&Y):") : QStringLiteral("&Latitude :"));
-        ui->Label14->setText(plano ? QStringLiteral("Este  (&X):") : QStringLiteral("Lon&gitude:"));
+        ui->Label13->setText(plano ? QStringLiteral("Norte (&Y):") : QStringLiteral("&Latitude:"));
+        ui->Label14->setText(plano ? QStringLiteral("Este (&X):") : QStringLiteral("Lon&gitude:"));
+        MostraDicasDoPonto();
         AlargaRotulos(this);
         for (QWidget* controle :
              std::initializer_list<QWidget*>{ui->Label10, ui->Edit1, ui->Label4, ui->ComboBox4})
             controle->setVisible(plano);
-        ui->Edit2->setText(Texto(TextoExibicao(estado, CaixaPonto::LatitudeNorte, tipo)));
-        ui->Edit3->setText(Texto(TextoExibicao(estado, CaixaPonto::LongitudeEste, tipo)));
+        // Plane coordinates read become the geodetic point; otherwise each
+        // kind gets back the texts it had.
+        if (!plano && eraPlano && lido) {
+            ui->Edit2->setText(Texto(TextoExibicao(estado, CaixaPonto::LatitudeNorte, tipo)));
+            ui->Edit3->setText(Texto(TextoExibicao(estado, CaixaPonto::LongitudeEste, tipo)));
+        } else if (plano != eraPlano) {
+            ui->Edit2->setText(plano ? norteDigitado : latitudeDigitada);
+            ui->Edit3->setText(plano ? esteDigitado : longitudeDigitada);
+        }
     });
+}
+
+// The date tip with the dates the model choice serves.
+void TForm1::MostraDicaDaData() {
+    const QString dica = QStringLiteral("Data do cálculo (dd/mm/aaaa), ") + caixaModelo->Periodo() +
+                         QStringLiteral(" pelo modelo escolhido");
+    ui->MaskEdit1->setToolTip(dica);
+    ui->MaskEdit1->setStatusTip(dica);
+}
+
+// The tips of the point boxes for the kind of coordinates chosen.
+void TForm1::MostraDicasDoPonto() {
+    const bool plano = tipo != TipoCoordenada::Geodesica;
+    ui->Edit2->setToolTip(
+        plano ? QStringLiteral("Coordenada Norte (Y) em metros, ex.: 8.250.000,00")
+              : QStringLiteral("Latitude, negativa ao sul: -15,4730 (graus, minutos e segundos "
+                               "juntos) ou -15°47'30\""));
+    ui->Edit3->setToolTip(
+        plano ? QStringLiteral("Coordenada Este (X) em metros, ex.: 190.000,00")
+              : QStringLiteral("Longitude, negativa a oeste: -47,5545 (graus, minutos e segundos "
+                               "juntos) ou -47°55'45\""));
+    ui->Edit4->setToolTip(QStringLiteral("Altitude do lugar em metros, ex.: 303,259. "
+                                         "Vazia, vale 0 m."));
+    for (QLineEdit* caixa : {ui->Edit2, ui->Edit3, ui->Edit4})
+        caixa->setStatusTip(caixa->toolTip());
 }
 
 void TForm1::EntraCaixa(QLineEdit* caixa, CaixaPonto tipo) {
     Executa([&] {
+        if (caixa->text().trimmed().isEmpty())
+            return;
         caixa->setText(Texto(TextoEdicao(estado, tipo, Tipo())));
         caixa->selectAll();
     });
@@ -324,6 +442,8 @@ void TForm1::EntraCaixa(QLineEdit* caixa, CaixaPonto tipo) {
 
 void TForm1::SaiCaixa(QLineEdit* caixa, CaixaPonto tipo) {
     Executa([&] {
+        if (caixa->text().trimmed().isEmpty()) // refused, or 0 m, when an action reads it
+            return;
         LeCaixa(estado, tipo, Tipo(), Utf8(caixa->text()));
         caixa->setText(Texto(TextoExibicao(estado, tipo, Tipo())));
     });
@@ -401,7 +521,14 @@ void TForm1::ObjKeyDown(int tecla, Qt::KeyboardModifiers) {
     NavegaComTeclas(tecla, [this](bool proximo) { return focusNextPrevChild(proximo); });
 }
 
+bool TForm1::event(QEvent* evento) {
+    if (evento->type() == QEvent::StatusTip && guardaMensagem)
+        return true; // hover tips do not wipe out the end of a run
+    return QMainWindow::event(evento);
+}
+
 void TForm1::Button1Click() {
+    guardaMensagem = false;
     Executa([this] {
         if (ui->PageControl1->currentIndex() == 0) {
             Calculo();
@@ -416,19 +543,25 @@ void TForm1::Calculo() {
     LimpaResultados(); // also when the run stops on an error or the warning
     // The date as the box holds it now: an invalid one stops here, never the last valid one.
     estado.DataCalculo = caixaData->Le();
+    LeCaixasAgora(); // what the boxes show now, left or not
     const double ano = DataParaAno(DataParaTexto(estado.DataCalculo));
+    const ModeloCampo& campo = caixaModelo->ModeloDoAno(ano);
+    const bool foraDoPeriodo = AvisoDeValidade(campo, ano).has_value();
     const auto resultado = pexal::Calculo(estado, Tipo(), HemisferioDaCaixa(ui->ComboBox4),
-                                          caixaModelo->ModeloDoAno(ano), modelo, ConfirmaAviso);
+                                          campo, modelo, ConfirmaAviso);
     if (!resultado) // the validity warning was cancelled
         return;
     ui->Edit5->setText(Texto(resultado->TextoDeclinacao));
     ui->Edit6->setText(Texto(resultado->TextoVariacao));
     ui->Edit7->setText(Texto(resultado->TextoConvergencia));
     ui->EditDeclQuadricula->setText(Texto(FormataGms(6, resultado->DeclinacaoQuadricula)));
-    // The model, and its uncertainty of D where it publishes one.
-    ui->Edit8->setText(Texto(resultado->Incerteza ? resultado->Modelo + "  " +
-                                                        TextoIncerteza(*resultado->Incerteza)
-                                                  : resultado->Modelo));
+    // The model, and its uncertainty of D where it publishes one; out of its
+    // span that uncertainty no longer holds.
+    ui->Edit8->setText(Texto(foraDoPeriodo ? TextoModeloForaDoPeriodo(resultado->Modelo)
+                             : resultado->Incerteza
+                                 ? resultado->Modelo + "  " + TextoIncerteza(*resultado->Incerteza)
+                                 : resultado->Modelo));
+    ui->Edit8->setToolTip(ui->Edit8->text());
     ui->Memo1->AdicionaLinha(resultado->Linha);
 }
 
@@ -453,6 +586,7 @@ void TForm1::Button2Click() {
     Executa([this] {
         if (!form3)
             return;
+        LeCaixasAgora();
         TForm3* janela = form3();
         janela->RecebeLongitude(Texto(TextoParaMeridiano(estado)));
         MostraNaFrente(janela);
@@ -464,6 +598,7 @@ void TForm1::Button3Click() {
         TForm4* janela = Carta();
         if (!janela)
             return;
+        LeCaixasAgora();
         const TextosCarta textos = TextosParaCarta(estado);
         janela->RecebePonto(Texto(textos.Latitude), Texto(textos.Longitude),
                             Texto(textos.LatitudeGms), Texto(textos.LongitudeGms));

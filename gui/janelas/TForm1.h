@@ -152,6 +152,7 @@ public slots:
     void DiagramaClick();
 
 protected:
+    bool event(QEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
 
@@ -169,6 +170,11 @@ private:
 
     pexal::TipoCoordenada Tipo() const;
     pexal::PedidoPonto PedidoDoPonto() const;
+    pexal::TextosDoPonto TextosDasCaixas() const;
+    // Reads the point boxes' texts now into the state; throws for a refused one.
+    void LeCaixasAgora();
+    void MostraDicasDoPonto();
+    void MostraDicaDaData();
     void EntraCaixa(QLineEdit* caixa, pexal::CaixaPonto tipo);
     void SaiCaixa(QLineEdit* caixa, pexal::CaixaPonto tipo);
 
@@ -179,7 +185,10 @@ private:
     std::function<TForm3*()> form3;
     std::function<TForm4*()> form4;
     std::function<TForm5*()> form5;
+    // The latitude and longitude texts while plane coordinates are shown, and back.
+    QString latitudeDigitada, longitudeDigitada, norteDigitado, esteDigitado;
     bool cartaLigada = false; // the chart window's diagram requests come here
+    bool guardaMensagem = false; // a batch's end message is in the status bar
 
     std::unique_ptr<GuiCaixaData> caixaData;
     std::unique_ptr<GuiCaixaModelo> caixaModelo;

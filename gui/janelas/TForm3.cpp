@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/janelas/TForm3.h"
+#include "gui/estado/LeituraAngulo.h"
 
 #include "ui_TForm3.h"
 #include "gui/comum/GuiComportamentoJanelas.h"
@@ -53,7 +54,7 @@ void TForm3::Calcula(const pexal::RelatorErro& relator) {
     const std::string texto =
         (ui->Edit1->hasFocus() ? ui->Edit1->text() : ui->Edit6->text()).toStdString();
     pexal::ExecutaTratador(relator, [&] {
-        pexal::LeAnguloCompactoNaFaixa(texto, 180, "longitude");
+        pexal::LeAnguloDigitado(texto, 180, "longitude");
         const pexal::ResultadoMeridianos resultado = pexal::CalculaMeridianos(texto);
         ui->Edit2->setText(QString::fromStdString(resultado.Utm));
         ui->Edit3->setText(QString::fromStdString(resultado.Rtm));

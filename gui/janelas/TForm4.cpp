@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/janelas/TForm4.h"
+#include "gui/estado/LeituraAngulo.h"
 
 #include "sheets/Folhas.h"
 #include "text/LeituraCampos.h"
@@ -162,9 +163,9 @@ void TForm4::IdentificaCarta() {
         caixa->clear();
     pexal::ExecutaTratador(RelataErro, [&] {
         const double latitude =
-            pexal::LeAnguloCompactoNaFaixa(ui->Edit10->text().toStdString(), 90, "latitude");
+            pexal::LeAnguloDigitado(ui->Edit10->text().toStdString(), 90, "latitude");
         const double longitude =
-            pexal::LeAnguloCompactoNaFaixa(ui->Edit11->text().toStdString(), 180, "longitude");
+            pexal::LeAnguloDigitado(ui->Edit11->text().toStdString(), 180, "longitude");
         const auto nomes = pexal::NomesDasFolhas(latitude, longitude);
         for (qsizetype i = 0; i < caixas.size(); ++i)
             caixas[i]->setText(QString::fromStdString(nomes[static_cast<std::size_t>(i)]));

@@ -178,6 +178,8 @@ void GuiPaginaArquivo::Terminado() {
                                                        "do modelo; ") +
                                         nome + QStringLiteral(" não foi alterado."));
     }
+    if (lote_->Falha() || resultado.Fim != FimLote::Concluido) // nothing was completed
+        ui_.ProgressBar1->setValue(ui_.ProgressBar1->minimum());
     if (fecharAoTerminar_) {
         fecharAoTerminar_ = false;
         janela_.close();

@@ -113,6 +113,8 @@ TEST(ModelosTest, LabelsOfModelsAndUncertainty) {
     const FormatoTemporario virgula(FormatoBrasileiro);
     EXPECT_EQ(RotuloModelo(ModeloIgrf14()), "igrf14 (1900–2030)");
     EXPECT_EQ(RotuloModelo(ModeloIgrf10Wmm2010()), "igrf10-wmm2010 (1900–2015)");
+    EXPECT_EQ(NotaModelo(ModeloIgrf10Wmm2010()), "épocas de 5 anos, sem variação anual antes de 2005");
+    EXPECT_EQ(NotaModelo(ModeloIgrf14()), "");
     ModeloCampo arquivo;
     arquivo.Nome = "WMM2030";
     arquivo.Inicio = 2030.5;

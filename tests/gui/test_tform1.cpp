@@ -88,6 +88,8 @@ private slots:
 
     void init() {
         form = std::make_unique<TForm1>();
+        // The expected values below are SAD-69's, no longer the first datum.
+        teste::Controle<QComboBox>(form.get(), "ComboBox1")->setCurrentIndex(0);
         erros.clear();
         avisos = 0;
         respostaAviso = true;
@@ -144,7 +146,6 @@ private slots:
         const struct {
             QString digitado, erro;
         } casos[] = {
-            {QString(), QStringLiteral("Longitude: '' não é um número válido.")},
             {QStringLiteral("200"),
              QStringLiteral("Longitude: 200° está fora do intervalo de -180° a 180°.")},
             {QStringLiteral("-50,3672"), QStringLiteral("Longitude: '-50,3672' tem 60 segundos ou mais.")},
@@ -164,26 +165,35 @@ private slots:
         auto* combo = Controle<QComboBox>("ComboBox2");
         Escolhe(combo, 1); // UTM
         QCOMPARE(Controle<QLabel>("Label13")->text(), QStringLiteral("Norte (&Y):"));
-        QCOMPARE(Controle<QLabel>("Label14")->text(), QStringLiteral("Este  (&X):"));
+        QCOMPARE(Controle<QLabel>("Label14")->text(), QStringLiteral("Este (&X):"));
         for (const char* nome : {"Label10", "Edit1", "Label4", "ComboBox4"})
             QVERIFY2(form->findChild<QWidget*>(QString::fromLatin1(nome))->isVisible(), nome);
         QCOMPARE(form->Estado().MeridianoCentral, -51.0);
-        QCOMPARE(Caixa("Edit2")->text(), QStringLiteral("0,0000"));
+        QCOMPARE(Caixa("Edit2")->text(), QString()); // no plane point typed yet
 
         Escolhe(combo, 2); // LTM: a zone of 1 degree around the box's -51
         QCOMPARE(form->Estado().MeridianoCentral, -51.5);
-        QCOMPARE(Caixa("Edit1")->text(), QStringLiteral("-51"));
-        QTest::mouseClick(Caixa("Edit1"), Qt::LeftButton);
-        QCOMPARE(Caixa("Edit1")->text(), QStringLiteral("-51,30"));
-        QTest::keyClick(Caixa("Edit1"), Qt::Key_Return);
+        // The arrow key moved on to the meridian box, which shows its editing text.
+        Substitui(Caixa("Edit1"), QStringLiteral("-51"));
         QCOMPARE(Caixa("Edit1")->text(), QStringLiteral(" -51°30'"));
         QCOMPARE(form->Estado().MeridianoCentral, -51.5);
+        QTest::mouseClick(Caixa("Edit1"), Qt::LeftButton);
+        QCOMPARE(Caixa("Edit1")->text(), QStringLiteral("-51,30"));
 
         Escolhe(combo, 0);
-        QCOMPARE(Controle<QLabel>("Label13")->text(), QStringLiteral("&Latitude :"));
+        QCOMPARE(Controle<QLabel>("Label13")->text(), QStringLiteral("&Latitude:"));
         QVERIFY(!Caixa("Edit1")->isVisible());
         QVERIFY(!Controle<QComboBox>("ComboBox4")->isVisible());
-        QCOMPARE(Caixa("Edit2")->text(), QStringLiteral("   0°00'00,0000"));
+        QCOMPARE(Caixa("Edit2")->text(), QString()); // still empty, no 0 put in
+        QVERIFY(erros.isEmpty());
+
+        // A typed point survives the trip through UTM.
+        DigitaEnter(Caixa("Edit2"), QStringLiteral("-15,4730"));
+        DigitaEnter(Caixa("Edit3"), QStringLiteral("-47,5545"));
+        const QString latitude = Caixa("Edit2")->text();
+        Escolhe(combo, 1);
+        Escolhe(combo, 0);
+        QCOMPARE(Caixa("Edit2")->text(), latitude);
         QVERIFY(erros.isEmpty());
     }
 

@@ -59,6 +59,7 @@ private slots:
     }
 
     void MeridianoCentralRecebeALongitude() {
+        DigitaEnter("Edit2", QStringLiteral("-27,3015")); // an empty latitude is refused
         DigitaEnter("Edit3", QStringLiteral("-50,3612"));
         Clica("Button2");
         QVERIFY(janelas->Form3().isVisible());
@@ -90,6 +91,8 @@ private slots:
     // The message loop returns once "Fechar" closes the main window; the
     // guard would end it with 1 otherwise.
     void FecharAPrincipalTerminaComLateraisAbertas() {
+        DigitaEnter("Edit2", QStringLiteral("-27,3015"));
+        DigitaEnter("Edit3", QStringLiteral("-50,3612"));
         Clica("Button2");
         Clica("Button6");
         QVERIFY(janelas->Form3().isVisible());

@@ -111,6 +111,8 @@ private slots:
         for (const QString& nome : QDir(pasta.path()).entryList(QDir::Files))
             QFile::remove(pasta.filePath(nome));
         form = std::make_unique<TForm1>();
+        // The expected values below are SAD-69's, no longer the first datum.
+        teste::Controle<QComboBox>(form.get(), "ComboBox1")->setCurrentIndex(0);
         erros.clear();
         form->RelataErro = [this](const QString& mensagem) { erros << mensagem; };
         form->ConfirmaAviso = [](const std::string&) { return true; };
@@ -164,7 +166,7 @@ private slots:
         QCOMPARE(Inteiro(status.captured(2)), parcial.size());
         QCOMPARE(Memo()->NumeroLinhas(), antes + parcial.size());
         QCOMPARE(Memo()->Linha(Memo()->NumeroLinhas() - 1), parcial.last());
-        QVERIFY(Controle<QProgressBar>("ProgressBar1")->value() > 0); // stays where it stopped
+        QCOMPARE(Controle<QProgressBar>("ProgressBar1")->value(), 0); // back to empty: nothing completed
 
         for (const char* nome : EntradasDoLote)
             QVERIFY2(Controle<QWidget>(nome)->isEnabled(), nome);

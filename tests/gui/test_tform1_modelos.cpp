@@ -51,6 +51,8 @@ class TesteModelos : public QObject {
 
     void NovaJanela() {
         form = std::make_unique<TForm1>();
+        // The expected values below are SAD-69's, no longer the first datum.
+        teste::Controle<QComboBox>(form.get(), "ComboBox1")->setCurrentIndex(0);
         erros.clear();
         avisos = 0;
         form->RelataErro = [this](const QString& mensagem) { erros << mensagem; };
@@ -176,7 +178,7 @@ private slots:
         QVERIFY(erros.isEmpty());
         QCOMPARE(avisos, modelo == u"igrf14" ? 0 : 1);
         // The name, then the uncertainty where the model publishes one.
-        QCOMPARE(Caixa("Edit8")->text().section(QStringLiteral("  "), 0, 0), modelo);
+        QCOMPARE(Caixa("Edit8")->text().section(QStringLiteral(" — "), 0, 0).section(QStringLiteral("  "), 0, 0), modelo);
         CatalogoModelos catalogo = CarregaCatalogo({pastaModelos.path().toStdString()});
         const ModeloCampo& campo = ResolveModelo(catalogo, modelo.toStdString(), 2010);
         QCOMPARE(UltimaLinha(), QString::fromStdString(Esperado(campo).Linha));

@@ -61,53 +61,28 @@ private slots:
         TForm5 janela;
         const QStringList linhas = LinhasDoMemo(janela);
 
-        const QStringList inicio = {
-            QString(),
-            QStringLiteral("                             Programa Pexal, versão " PEXAL_VERSAO),
-            QString(),
-            QStringLiteral(
-                "Programa para calcular a declinação magnética de um lugar entre os anos de "),
-            QStringLiteral("1900 a 2015"),
-            QStringLiteral(
-                "Baseado em: NGDC's Geomagnetic Field Modeling software for the IGRF and "),
-            QStringLiteral("WMM. "),
-            QStringLiteral("Permite a entrada de coordenadas planas ou geodésica."),
-            QStringLiteral(
-                "Programas adicionais: Identificação da carta ao milionésimo (Carta do IBGE) "),
-            QStringLiteral("e "),
-            QStringLiteral("Cálculo do meridiano central (sistemas: UTM, LTM, RTM)"),
-            QString(),
-        };
-        const QStringList meio = {QString(), QStringLiteral(" "), QStringLiteral("de "),
-                                  QStringLiteral("qualquer natureza. "), QString()};
-
-        QCOMPARE(linhas.mid(0, inicio.size()), inicio);
+        QCOMPARE(linhas.mid(0, 3),
+                 (QStringList{QString(),
+                              QStringLiteral("                             Programa Pexal, versão " PEXAL_VERSAO),
+                              QString()}));
         QCOMPARE(linhas.last(), QString());
-
-        // Authorship block: written lines, an empty line, sponsor lines.
-        const qsizetype posMeio = linhas.indexOf(QStringLiteral("de ")) - 2;
-        QVERIFY(posMeio > inicio.size());
-        QCOMPARE(linhas.mid(posMeio, meio.size()), meio);
-        const QStringList autoria = linhas.mid(inicio.size(), posMeio - inicio.size());
-        QVERIFY(autoria.size() >= 3);
-        QVERIFY(!autoria.first().isEmpty() && !autoria.last().isEmpty());
-        QVERIFY(autoria.contains(QString()));
-        QVERIFY(autoria.join(u' ').contains(QStringLiteral("PEXAL")));
-        QVERIFY(autoria.join(u' ').contains(QStringLiteral("2026")));
-
-        // Contact and credits block, then the final empty line.
-        const QStringList creditos =
-            linhas.mid(posMeio + meio.size(), linhas.size() - 1 - posMeio - meio.size());
-        QVERIFY(!creditos.isEmpty() && !creditos.first().isEmpty());
-        const QString todos = creditos.join(u' ');
-        for (const char* termo :
-             {"issues", "IAGA", "V-MOD", "NOAA", "NCEI", "British Geological Survey"})
-            QVERIFY2(todos.contains(QLatin1String(termo)), termo);
+        const QString todos = linhas.join(u' ');
+        // What the program does today, in Portuguese only, no leftovers.
+        for (const char* termo : {"1900 a 2030", "SIRGAS 2000 (o padrão)", "PEXAL", "2026", "IAGA",
+                                  "V-MOD", "NOAA", "NCEI", "British Geological Survey"})
+            QVERIFY2(todos.contains(QString::fromUtf8(termo)), termo);
+        for (const char* resto : {"entre os anos de", "Based", "NGDC", "software", "(issues)",
+                                  "Fornecedor"})
+            QVERIFY2(!todos.contains(QLatin1String(resto)), resto);
+        for (const QString& linha : linhas)
+            QVERIFY2(linha.trimmed().size() == 0 || linha.trimmed().size() > 3, qPrintable(linha));
+        const qsizetype posMeio = linhas.indexOf(QStringLiteral("Autoria: equipe PEXAL, 2026."));
+        QVERIFY(posMeio > 3);
 
         // The models in a block of their own: between empty lines, each model
         // with its producer and the years it serves.
         const qsizetype posModelos = linhas.indexOf(QStringLiteral("Modelos geomagnéticos:"));
-        QVERIFY(posModelos > posMeio + meio.size());
+        QVERIFY(posModelos > posMeio);
         QCOMPARE(linhas[posModelos - 1], QString());
         const qsizetype fimModelos = linhas.indexOf(QString(), posModelos);
         QVERIFY(fimModelos > posModelos + 3);
@@ -118,7 +93,7 @@ private slots:
         } casos[] = {
             {"IGRF-14", {"IAGA", "1900 a 2030"}},
             {"WMM2025", {"NOAA", "NCEI", "British Geological Survey", "2025 a 2030"}},
-            {"IGRF-10/WMM2010", {"2005 a 2015"}},
+            {"IGRF-10/WMM2010", {"1900 a 2015", "épocas de 5 anos, sem variação anual"}},
         };
         for (const auto& caso : casos) {
             const QStringList linha = modelos.filter(QLatin1String(caso.modelo));

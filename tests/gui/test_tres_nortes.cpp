@@ -66,6 +66,8 @@ private slots:
 
     void init() {
         form = std::make_unique<TForm1>();
+        // The expected values below are SAD-69's, no longer the first datum.
+        teste::Controle<QComboBox>(form.get(), "ComboBox1")->setCurrentIndex(0);
         erros.clear();
         form->RelataErro = [this](const QString& mensagem) { erros << mensagem; };
         form->ConfirmaAviso = [](const std::string&) { return true; };
