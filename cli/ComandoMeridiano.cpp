@@ -26,8 +26,8 @@ CLI::App* RegistraMeridiano(CLI::App& app, OpcoesMeridiano& opcoes) {
 CodigoSaida ExecutaMeridiano(const OpcoesMeridiano& opcoes) {
     DefineSeparadores(opcoes.Comuns);
     PedidoDasOpcoes(opcoes.Comuns, Hoje()); // the common options are checked alike everywhere
-    LeAnguloTexto(opcoes.Longitude, EixoAngulo::Longitude, 180, "longitude");
-    const ResultadoMeridianos resultado = CalculaMeridianos(opcoes.Longitude);
+    const ResultadoMeridianos resultado =
+        CalculaMeridianos(LeAnguloTexto(opcoes.Longitude, EixoAngulo::Longitude, 180, "longitude"));
     for (const std::string* texto :
          {&resultado.Utm, &resultado.Rtm, &resultado.Ltm, &resultado.Zona})
         std::printf("%s\n", texto->c_str());

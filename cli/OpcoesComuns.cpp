@@ -4,6 +4,7 @@
 #include "cli/CodigosSaida.h"
 #include "cli/FormatoAmbiente.h"
 #include "cli/NomesOpcoes.h"
+#include "text/LeituraAngulo.h"
 #include "text/LeituraCampos.h"
 #include "cli/SistemaOperacional.h"
 #include "text/Sexagesimal.h"
@@ -148,8 +149,8 @@ PedidoPonto PedidoDasOpcoes(const OpcoesComuns& opcoes, std::chrono::year_month_
     pedido.Datum = EscolhaDoTexto<DatumGeodesico>(opcoes.Datum, NomesDatum);
     pedido.Tipo = TipoDasOpcoes(opcoes);
     pedido.Hemisferio = EscolhaDoTexto<Hemisferio>(opcoes.Hemisferio, NomesHemisferio);
-    const double meridiano = LeAnguloCompacto(opcoes.MeridianoCentral, "meridiano central");
-    ConfereGraus(meridiano, 180, "meridiano central");
+    const double meridiano =
+        LeAnguloTexto(opcoes.MeridianoCentral, EixoAngulo::Longitude, 180, "meridiano central");
     if (const SistemaPlano* sistema = SistemaDoTipo(pedido.Tipo))
         pedido.MeridianoCentral =
             MeridianoDaZona(sistema->LarguraFuso, sistema->DeslocFuso, meridiano);

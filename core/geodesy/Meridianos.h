@@ -4,7 +4,6 @@
 // contain a longitude, and its UTM zone number, as the central-meridian window shows them.
 
 #include <string>
-#include <string_view>
 
 namespace pexal {
 
@@ -16,10 +15,9 @@ struct ResultadoMeridianos {
     bool operator==(const ResultadoMeridianos&) const = default;
 };
 
-// From the longitude box's text, a packed value (ggg,mmss) or the display text. West when
-// the value is negative or the text starts with "-" after blanks; unreadable text is 0.
-// A central meridian of 180 degrees or more is reduced by 180 with its side switched, and
-// the zone is numbered from the reduced UTM meridian on the side of the typed value.
-ResultadoMeridianos CalculaMeridianos(std::string_view textoLongitude);
+// For a longitude in degrees within -180..180, west when negative (-0 too).
+// 180 and -180 are the same meridian, given on the side of the sign: zone 60
+// (177° E) or zone 1 (177° W), as the sheet names take them.
+ResultadoMeridianos CalculaMeridianos(double longitudeGraus);
 
 } // namespace pexal

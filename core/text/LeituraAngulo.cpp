@@ -196,25 +196,23 @@ double LeAnguloTexto(std::string_view texto, EixoAngulo eixo, double limite,
     if (resto.empty() || resto.front() == '-' || resto.front() == '+')
         NaoEAngulo(texto, eixo, campo);
 
+    // Messages quote the text as typed, sign and hemisphere included.
+    const std::string citado = "'" + std::string(texto) + "'";
     double graus = 0;
-    if (resto.find("\xC2\xB0") != std::string_view::npos) {
-        std::string compacto;
-        if (!SexagesimalParaCompacto(resto, compacto))
-            NaoEAngulo(texto, eixo, campo);
-        try {
-            graus = LeAnguloCompacto(compacto, campo);
-        } catch (const ErroCampo& erro) {
-            throw ErroCampo(std::string(campo),
-                            "'" + std::string(texto) + "' tem 60 minutos ou segundos ou mais.");
-        }
-    } else {
-        try {
-            graus = LeAnguloCompacto(resto, campo);
-        } catch (const ErroCampo& erro) {
-            if (erro.Detalhe.find("60") == std::string::npos)
+    try {
+        if (resto.find("\xC2\xB0") != std::string_view::npos) {
+            std::string compacto;
+            if (!SexagesimalParaCompacto(resto, compacto))
                 NaoEAngulo(texto, eixo, campo);
-            throw;
+            graus = LeAnguloCompacto(compacto, campo);
+        } else {
+            graus = LeAnguloCompacto(resto, campo);
         }
+    } catch (const ErroCampo& erro) {
+        const size_t excesso = erro.Detalhe.find(" tem mais de 60 ");
+        if (excesso == std::string::npos)
+            NaoEAngulo(texto, eixo, campo);
+        throw ErroCampo(std::string(campo), citado + erro.Detalhe.substr(excesso));
     }
     if (negativo)
         graus = -graus;

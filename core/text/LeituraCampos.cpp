@@ -122,9 +122,9 @@ void ConfereMinutosSegundos(std::string_view texto, size_t marca, std::string_vi
     citado.append(original);
     citado += '\'';
     if (ParDeDigitos(texto, marca + 1) >= 60)
-        throw ErroCampo(std::string(campo), citado + " tem 60 minutos ou mais.");
+        throw ErroCampo(std::string(campo), citado + " tem mais de 60 minutos.");
     if (ParDeDigitos(texto, marca + 3) >= 60)
-        throw ErroCampo(std::string(campo), citado + " tem 60 segundos ou mais.");
+        throw ErroCampo(std::string(campo), citado + " tem mais de 60 segundos.");
 }
 
 std::string TextoGraus(double graus) {

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/comum/GuiComportamentoJanelas.h"
-#include "gui/estado/LeituraAngulo.h"
+#include "text/LeituraAngulo.h"
 
 #include "text/Erros.h"
 #include "text/LeituraCampos.h"
 #include "text/Sexagesimal.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTabBar>
 
 GuiComportamentoJanelas::GuiComportamentoJanelas(QDialog* janela, QStatusBar* barra, QPushButton* cancelar)
     : QObject(janela), barra_(barra), cancelar_(cancelar) {
@@ -50,16 +52,34 @@ bool EhEnter(int tecla) {
     return tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
 }
 
+namespace {
+
+// Enter and the arrows pass over what takes no typing: read-only boxes (the
+// results), the tabs of a page and controls marked with SemParadaDeEnter.
+bool PassaSemParar(const QWidget* controle) {
+    if (const auto* caixa = qobject_cast<const QLineEdit*>(controle))
+        return caixa->isReadOnly();
+    return qobject_cast<const QTabBar*>(controle) != nullptr ||
+           (controle != nullptr && controle->property(SemParadaDeEnter).toBool());
+}
+
+} // namespace
+
 bool NavegaComTeclas(int tecla, const std::function<bool(bool proximo)>& moveFoco) {
-    if (tecla == Qt::Key_Up) {
-        moveFoco(false);
-        return true;
+    bool proximo = false;
+    if (tecla == Qt::Key_Up)
+        proximo = false;
+    else if (tecla == Qt::Key_Down || EhEnter(tecla))
+        proximo = true;
+    else
+        return false;
+    // Bounded: a window made only of such controls must not loop.
+    for (int passos = 0; passos < 64; ++passos) {
+        moveFoco(proximo);
+        if (!PassaSemParar(QApplication::focusWidget()))
+            break;
     }
-    if (tecla == Qt::Key_Down || EhEnter(tecla)) {
-        moveFoco(true);
-        return true;
-    }
-    return false;
+    return true;
 }
 
 GuiEventosDeEdit::GuiEventosDeEdit(QLineEdit* caixa) : caixa_(caixa) {
@@ -104,11 +124,12 @@ void EntraNaCoordenada(QLineEdit* caixa, QLineEdit* bruta) {
     caixa->selectAll();
 }
 
-void SaiDaCoordenada(QLineEdit* caixa, QLineEdit* bruta) {
+void SaiDaCoordenada(QLineEdit* caixa, QLineEdit* bruta, pexal::EixoAngulo eixo) {
     bruta->setText(caixa->text());
     double graus = 0;
     try {
-        graus = pexal::LeAnguloDigitado(caixa->text().toStdString(), 360, "");
+        graus = pexal::LeAnguloTexto(caixa->text().toStdString(), eixo,
+                                     eixo == pexal::EixoAngulo::Latitude ? 90 : 180, "");
     } catch (const pexal::ErroPexal&) {
         return; // stays as typed, for the calculation to say what is wrong
     }

@@ -5,6 +5,8 @@
 // keys moving the focus, the enter, exit and click events of edit boxes, and
 // the two texts of a coordinate box.
 
+#include "text/LeituraAngulo.h"
+
 #include <QObject>
 #include <functional>
 
@@ -35,8 +37,13 @@ void MostraNaFrente(QWidget* janela);
 // Return or the keypad's Enter.
 bool EhEnter(int tecla);
 
+// A control that Tab reaches but Enter and the arrows pass over (a helper
+// button beside a box), when this property is true.
+inline constexpr const char* SemParadaDeEnter = "pexalSemParadaDeEnter";
+
 // Up moves the focus to the previous tab stop, Down and Enter to the next one,
-// round the window; `moveFoco` is the window's focusNextPrevChild, which only the
+// round the window, passing over read-only boxes, page tabs and the controls
+// marked with SemParadaDeEnter; `moveFoco` is the window's focusNextPrevChild, which only the
 // window itself may call. False, and the focus left alone, for any other key.
 bool NavegaComTeclas(int tecla, const std::function<bool(bool proximo)>& moveFoco);
 
@@ -67,6 +74,6 @@ private:
 // display text (6 decimals) otherwise; the raw text is kept in a hidden box.
 // Entering puts the raw text back and selects it.
 void EntraNaCoordenada(QLineEdit* caixa, QLineEdit* bruta);
-// Leaving keeps the raw text and shows the angle it reads as; a text that is
-// not a packed angle stays as typed.
-void SaiDaCoordenada(QLineEdit* caixa, QLineEdit* bruta);
+// Leaving keeps the raw text and shows the angle it reads as (a latitude or a
+// longitude, hemisphere letters included); a text that is not one stays as typed.
+void SaiDaCoordenada(QLineEdit* caixa, QLineEdit* bruta, pexal::EixoAngulo eixo);

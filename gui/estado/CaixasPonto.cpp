@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/estado/CaixasPonto.h"
 
-#include "gui/estado/LeituraAngulo.h"
+#include "text/LeituraAngulo.h"
 #include "ponto/CalculaPonto.h"
 #include "text/LeituraCampos.h"
 #include "text/Numeros.h"
@@ -88,9 +88,9 @@ void LeCaixa(EstadoCalculo& estado, CaixaPonto caixa, TipoCoordenada tipo, std::
     } else if (caixa == CaixaPonto::Meridiano)
         LeMeridianoCentral(estado, tipo, texto);
     else if (caixa == CaixaPonto::LatitudeNorte && !plano)
-        Campo(estado, caixa, plano) = LeAnguloDigitado(texto, 90, "latitude");
+        Campo(estado, caixa, plano) = LeAnguloTexto(texto, EixoAngulo::Latitude, 90, "latitude");
     else if (caixa == CaixaPonto::LongitudeEste && !plano)
-        Campo(estado, caixa, plano) = LeAnguloDigitado(texto, 180, "longitude");
+        Campo(estado, caixa, plano) = LeAnguloTexto(texto, EixoAngulo::Longitude, 180, "longitude");
     else if (caixa == CaixaPonto::Altitude) {
         const double metros = LeNumeroDigitado(texto, "altitude");
         ConfereAltitude(metros, "altitude");

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/estado/EstadoCalculo.h"
 
-#include "gui/estado/LeituraAngulo.h"
+#include "text/LeituraAngulo.h"
 #include "text/Sexagesimal.h"
 
 namespace pexal {
@@ -44,7 +44,7 @@ void SelecionaTipoCoordenada(EstadoCalculo& estado, TipoCoordenada tipo,
 
 void LeMeridianoCentral(EstadoCalculo& estado, TipoCoordenada tipo,
                         std::string_view textoMeridiano) {
-    const double meridiano = LeAnguloDigitado(textoMeridiano, 180, "meridiano central");
+    const double meridiano = LeAnguloTexto(textoMeridiano, EixoAngulo::Longitude, 180, "meridiano central");
     estado.MeridianoCentral = MeridianoDoSistema(estado, tipo, meridiano);
 }
 

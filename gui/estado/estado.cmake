@@ -6,7 +6,6 @@ add_library(pexal_estado STATIC
     gui/estado/CaixasPonto.cpp
     gui/estado/CalculoJanela.cpp
     gui/estado/EstadoCalculo.cpp
-    gui/estado/LeituraAngulo.cpp
     gui/estado/RotulosModelos.cpp
     gui/estado/TextosJanelas.cpp)
 target_include_directories(pexal_estado PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})

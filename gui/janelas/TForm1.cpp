@@ -235,6 +235,7 @@ void TForm1::AplicaParadas() {
     }
     ui->ProgressBar1->setFocusPolicy(Qt::NoFocus);
     ui->PageControl1->tabBar()->setFocusPolicy(Qt::StrongFocus);
+    ui->BtCalendar->setProperty(SemParadaDeEnter, true);
 }
 
 void TForm1::LigaEventos() {

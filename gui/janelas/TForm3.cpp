@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/janelas/TForm3.h"
-#include "gui/estado/LeituraAngulo.h"
+#include "text/LeituraAngulo.h"
 
 #include "ui_TForm3.h"
 #include "gui/comum/GuiComportamentoJanelas.h"
@@ -54,8 +54,9 @@ void TForm3::Calcula(const pexal::RelatorErro& relator) {
     const std::string texto =
         (ui->Edit1->hasFocus() ? ui->Edit1->text() : ui->Edit6->text()).toStdString();
     pexal::ExecutaTratador(relator, [&] {
-        pexal::LeAnguloDigitado(texto, 180, "longitude");
-        const pexal::ResultadoMeridianos resultado = pexal::CalculaMeridianos(texto);
+        const double longitude =
+            pexal::LeAnguloTexto(texto, pexal::EixoAngulo::Longitude, 180, "longitude");
+        const pexal::ResultadoMeridianos resultado = pexal::CalculaMeridianos(longitude);
         ui->Edit2->setText(QString::fromStdString(resultado.Utm));
         ui->Edit3->setText(QString::fromStdString(resultado.Rtm));
         ui->Edit4->setText(QString::fromStdString(resultado.Ltm));
@@ -73,7 +74,7 @@ void TForm3::Edit1Click() {
 
 // Leaving the box computes quietly: an error shows in the status bar only.
 void TForm3::Edit1Exit() {
-    SaiDaCoordenada(ui->Edit1, ui->Edit6);
+    SaiDaCoordenada(ui->Edit1, ui->Edit6, pexal::EixoAngulo::Longitude);
     Calcula([this](const QString& mensagem) { ui->StatusBar1->showMessage(mensagem); });
 }
 

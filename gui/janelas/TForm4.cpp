@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/janelas/TForm4.h"
-#include "gui/estado/LeituraAngulo.h"
+#include "text/LeituraAngulo.h"
 
 #include "sheets/Folhas.h"
 #include "text/LeituraCampos.h"
@@ -163,9 +163,11 @@ void TForm4::IdentificaCarta() {
         caixa->clear();
     pexal::ExecutaTratador(RelataErro, [&] {
         const double latitude =
-            pexal::LeAnguloDigitado(ui->Edit10->text().toStdString(), 90, "latitude");
+            pexal::LeAnguloTexto(ui->Edit10->text().toStdString(), pexal::EixoAngulo::Latitude, 90,
+                                 "latitude");
         const double longitude =
-            pexal::LeAnguloDigitado(ui->Edit11->text().toStdString(), 180, "longitude");
+            pexal::LeAnguloTexto(ui->Edit11->text().toStdString(), pexal::EixoAngulo::Longitude,
+                                 180, "longitude");
         const auto nomes = pexal::NomesDasFolhas(latitude, longitude);
         for (qsizetype i = 0; i < caixas.size(); ++i)
             caixas[i]->setText(QString::fromStdString(nomes[static_cast<std::size_t>(i)]));
@@ -179,7 +181,7 @@ void TForm4::Edit1Click() {
     EntraNaCoordenada(ui->Edit1, ui->Edit10);
 }
 void TForm4::Edit1Exit() {
-    SaiDaCoordenada(ui->Edit1, ui->Edit10);
+    SaiDaCoordenada(ui->Edit1, ui->Edit10, pexal::EixoAngulo::Latitude);
 }
 void TForm4::Edit2Enter() {
     EntraNaCoordenada(ui->Edit2, ui->Edit11);
@@ -188,7 +190,7 @@ void TForm4::Edit2Click() {
     EntraNaCoordenada(ui->Edit2, ui->Edit11);
 }
 void TForm4::Edit2Exit() {
-    SaiDaCoordenada(ui->Edit2, ui->Edit11);
+    SaiDaCoordenada(ui->Edit2, ui->Edit11, pexal::EixoAngulo::Longitude);
 }
 
 void TForm4::ApagaNomes() {

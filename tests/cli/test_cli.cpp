@@ -243,7 +243,7 @@ TEST_F(CliTest, PontoPrintsTheLineOfTheWindowsCalculation) {
                       "\ndeclinação de quadrícula (graus): " +
                       NumeroParaTexto(6, false, esperado.DeclinacaoQuadricula) +
                       "\nintensidade horizontal (nT): " +
-                      NumeroParaTexto(1, false, esperado.IntensidadeHorizontal) +
+                      NumeroParaTexto(1, false, esperado.IntensidadeHorizontal) + "\n" +
                       LinhasDoCampo(esperado.Campo));
         EXPECT_EQ(execucao.Erros, "");
     }
@@ -755,19 +755,22 @@ TEST_F(CliTest, BadInputStopsWithTheProgramsMessage) {
          "Latitude: -95° está fora do intervalo de -90° a 90°.\n"},
         {{"ponto", "--lat", "1", "--lon", "200"},
          "Longitude: 200° está fora do intervalo de -180° a 180°.\n"},
-        {{"ponto", "--lat", "1e400", "--lon", "1"}, "Latitude: '1e400' não é um número finito.\n"},
+        {{"ponto", "--lat", "1e400", "--lon", "1"},
+         "Latitude: '1e400' não é um ângulo; digite no formato -15,4730 ou -15°47'30\".\n"},
         {{"ponto", "--lat", "1", "--lon", "1", "--altitude", "1000001"},
          "Altitude: a altitude deve estar entre -12.000 m e 1.000.000 m.\n"},
-        {{"ponto", "--lat", "NaN", "--lon", "1"}, "Latitude: 'NaN' não é um número válido.\n"},
+        {{"ponto", "--lat", "NaN", "--lon", "1"},
+         "Latitude: 'NaN' não é um ângulo; digite no formato -15,4730 ou -15°47'30\".\n"},
         {{"ponto", "--lat", "-27,3075", "--lon", "1"},
-         "Latitude: '-27,3075' tem 60 segundos ou mais.\n"},
+         "Latitude: '-27,3075' tem mais de 60 segundos.\n"},
         {{"ponto", "--coordenadas", "UTM", "--norte", "inf", "--este", "500000"},
          "Norte: 'inf' não é um número válido.\n"},
         {{"ponto", "--lat", "1", "--lon", "1", "--meridiano-central", "abc"},
-         "Meridiano central: 'abc' não é um número válido.\n"},
-        {{"meridiano", "abc"}, "Longitude: 'abc' não é um número válido.\n"},
+         "Meridiano central: 'abc' não é um ângulo; digite no formato -47,5300 ou -47°53'00\".\n"},
+        {{"meridiano", "abc"},
+         "Longitude: 'abc' não é um ângulo; digite no formato -47,5300 ou -47°53'00\".\n"},
         {{"meridiano", "--", "-181"}, "Longitude: -181° está fora do intervalo de -180° a 180°.\n"},
-        {{"carta", "-27,3015", "-50,6012"}, "Longitude: '-50,6012' tem 60 minutos ou mais.\n"},
+        {{"carta", "-27,3015", "-50,6012"}, "Longitude: '-50,6012' tem mais de 60 minutos.\n"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.erros);
@@ -1248,9 +1251,9 @@ TEST_F(CliTest, LinhaDeComandoErradaEmPortugues) {
 TEST_F(CliTest, CamposDoCampoNoCsvENoSigComoNoPonto) {
     const std::vector<std::string> comuns = {"--data", "01/06/2025", "--modelo", "wmmhr2025",
                                              "--datum", "SIRGAS-2000"};
-    Grava(pasta / "e.txt", "-15,7942;-47,8825;1100;P1\r\n2,8;-60,7;90;P2\r\n");
-    ASSERT_EQ(Executa(Com({"lote", "e.txt", "s.csv"}, comuns)).Codigo, Ok);
-    const auto gpkg = Executa(Com({"lote", "e.txt", "s.gpkg"}, comuns));
+    Grava(pasta / "e.txt", "lat;lon;alt;nome\r\n-15,4739;-47,5257;1100;P1\r\n2,48;-60,42;90;P2\r\n");
+    ASSERT_EQ(Executa(Com({"lote", "e.txt", "s.csv", "--formato", "compacto"}, comuns)).Codigo, Ok);
+    const auto gpkg = Executa(Com({"lote", "e.txt", "s.gpkg", "--formato", "compacto"}, comuns));
     ASSERT_EQ(gpkg.Codigo, Ok) << gpkg.Erros;
 
     std::istringstream csv(Le(pasta / "s.csv").substr(3));
@@ -1273,7 +1276,7 @@ TEST_F(CliTest, CamposDoCampoNoCsvENoSigComoNoPonto) {
     ASSERT_NE(sig, nullptr);
     OGRLayer* camada = sig->GetLayer(0);
     camada->ResetReading();
-    for (const char* ponto : {"-15,7942;-47,8825;1100", "2,8;-60,7;90"}) {
+    for (const char* ponto : {"-15,4739;-47,5257;1100", "2,48;-60,42;90"}) {
         SCOPED_TRACE(ponto);
         std::istringstream p(ponto);
         std::string lat, lon, alt;
@@ -1466,8 +1469,9 @@ TEST_F(CliTest, ReplacedResultKeepsItsPermissions) {
         struct stat estado {};
         ASSERT_EQ(::stat(resultado.c_str(), &estado), 0);
         EXPECT_EQ(estado.st_mode & 07777, 0640u);
-        if (comGrupo)
+        if (comGrupo) {
             EXPECT_EQ(estado.st_gid, 12u);
+        }
     }
 }
 

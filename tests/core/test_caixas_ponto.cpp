@@ -4,7 +4,7 @@
 #include "text/Erros.h"
 #include "text/FormatoRegional.h"
 
-#include "gui/estado/LeituraAngulo.h"
+#include "text/LeituraAngulo.h"
 
 #include <chrono>
 #include <fstream>
@@ -82,21 +82,23 @@ TEST_F(CaixasPonto, RefusedTextThrowsNamingTheFieldAndKeepsIt) {
         {CaixaPonto::Altitude, TipoCoordenada::Geodesica, "2000000",
          "Altitude: a altitude deve estar entre -12.000 m e 1.000.000 m."},
         {CaixaPonto::LatitudeNorte, TipoCoordenada::Geodesica, "abc",
-         "Latitude: 'abc' não é um número válido."},
+         "Latitude: 'abc' não é um ângulo; digite no formato -15,4730 ou -15°47'30\"."},
         {CaixaPonto::LatitudeNorte, TipoCoordenada::Geodesica, "95",
          "Latitude: 95° está fora do intervalo de -90° a 90°."},
         {CaixaPonto::LatitudeNorte, TipoCoordenada::Geodesica, "-90,0001",
          "Latitude: -90,000278° está fora do intervalo de -90° a 90°."},
         {CaixaPonto::LongitudeEste, TipoCoordenada::Geodesica, "200",
          "Longitude: 200° está fora do intervalo de -180° a 180°."},
-        {CaixaPonto::LongitudeEste, TipoCoordenada::Geodesica, "-50,3612 W",
-         "Longitude: '-50,3612 W' não é um número válido."},
+        {CaixaPonto::LongitudeEste, TipoCoordenada::Geodesica, "-50,3612 L",
+         "Longitude: '-50,3612 L' tem sinal e hemisfério contrários."},
+        {CaixaPonto::LatitudeNorte, TipoCoordenada::Geodesica, "27,3015 W",
+         "Latitude: '27,3015 W' não é um ângulo; digite no formato -15,4730 ou -15°47'30\"."},
         {CaixaPonto::LongitudeEste, TipoCoordenada::Geodesica, "-50,6012",
-         "Longitude: '-50,6012' tem 60 minutos ou mais."},
-        {CaixaPonto::LongitudeEste, TipoCoordenada::Geodesica, "-50,3660",
-         "Longitude: '-50,3660' tem 60 segundos ou mais."},
+         "Longitude: '-50,6012' tem mais de 60 minutos."},
+        {CaixaPonto::LongitudeEste, TipoCoordenada::Geodesica, "-50,3661",
+         "Longitude: '-50,3661' tem mais de 60 segundos."},
         {CaixaPonto::Meridiano, TipoCoordenada::Utm, "abc",
-         "Meridiano central: 'abc' não é um número válido."},
+         "Meridiano central: 'abc' não é um ângulo; digite no formato -47,5300 ou -47°53'00\"."},
         {CaixaPonto::Meridiano, TipoCoordenada::Utm, "181",
          "Meridiano central: 181° está fora do intervalo de -180° a 180°."},
     };
@@ -205,20 +207,23 @@ TEST_F(CaixasPonto, HelpPageExamplesReadAsItSays) {
          -(29 + 35 / 60. + 44.28 / 3600.)},
         {"<code> -27°30'15,0000</code></td><td>27°30'15\" Sul", " -27°30'15,0000",
          -(27 + 30 / 60. + 15 / 3600.)},
+        {"<code>27,3015 S</code></td><td>27°30'15\" Sul", "27,3015 S", -(27 + 30 / 60. + 15 / 3600.)},
+        {"<code>27,3060</code></td><td>27°31'00\"", "27,3060", 27 + 31 / 60.},
     };
     for (const auto& caso : aceitos) {
         SCOPED_TRACE(caso.digitado);
         EXPECT_NE(pagina.str().find(caso.linha), std::string::npos) << "not on the page";
-        EXPECT_NEAR(LeAnguloDigitado(caso.digitado, 90, "latitude"), caso.graus, 1e-9);
+        EXPECT_NEAR(LeAnguloTexto(caso.digitado, EixoAngulo::Latitude, 90, "latitude"), caso.graus, 1e-9);
     }
     const struct {
         const char* linha;
         const char* digitado;
         const char* mensagem;
     } recusados[] = {
-        {"<code>-27,3015 S</code>", "-27,3015 S", "Latitude: '-27,3015 S' não é um número válido."},
-        {"<code>27,3060</code></td><td>60 segundos", "27,3060", "Latitude: '27,3060' tem 60 segundos ou mais."},
-        {"<code>27,6015</code></td><td>60 minutos", "27,6015", "Latitude: '27,6015' tem 60 minutos ou mais."},
+        {"<code>-27,3015 N</code></td><td>sinal e hemisfério contrários", "-27,3015 N",
+         "Latitude: '-27,3015 N' tem sinal e hemisfério contrários."},
+        {"<code>27,3061</code></td><td>mais de 60 segundos", "27,3061", "Latitude: '27,3061' tem mais de 60 segundos."},
+        {"<code>27,6115</code></td><td>mais de 60 minutos", "27,6115", "Latitude: '27,6115' tem mais de 60 minutos."},
         {"<code>95</code> numa latitude</td><td>fora de -90° a 90°", "95",
          "Latitude: 95° está fora do intervalo de -90° a 90°."},
     };
@@ -226,7 +231,7 @@ TEST_F(CaixasPonto, HelpPageExamplesReadAsItSays) {
         SCOPED_TRACE(caso.digitado);
         EXPECT_NE(pagina.str().find(caso.linha), std::string::npos) << "not on the page";
         try {
-            LeAnguloDigitado(caso.digitado, 90, "latitude");
+            LeAnguloTexto(caso.digitado, EixoAngulo::Latitude, 90, "latitude");
             ADD_FAILURE() << "accepted";
         } catch (const ErroCampo& erro) {
             EXPECT_STREQ(erro.what(), caso.mensagem);

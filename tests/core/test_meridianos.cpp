@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "text/Numeros.h"
-#include "text/Sexagesimal.h"
+#include "text/Erros.h"
+#include "text/LeituraAngulo.h"
 #include "geodesy/Meridianos.h"
 
 #include <gtest/gtest.h>
@@ -17,19 +17,22 @@ void PrintTo(const ResultadoMeridianos& r, std::ostream* saida) {
 namespace {
 
 struct CasoMeridiano {
-    const char* Digitado;
+    const char* Digitado; // as the box or the command line reads it
     ResultadoMeridianos Esperado;
 };
 
 void ConfereMeridianos(const CasoMeridiano& caso) {
     SCOPED_TRACE(std::string("typed \"") + caso.Digitado + "\"");
-    EXPECT_EQ(CalculaMeridianos(caso.Digitado), caso.Esperado);
+    const double graus = LeAnguloTexto(caso.Digitado, EixoAngulo::Longitude, 180, "longitude");
+    EXPECT_EQ(CalculaMeridianos(graus), caso.Esperado);
 }
 
 TEST(Meridianos, LongitudesDaTabela) {
     const CasoMeridiano casos[] = {
         {"-50,3345", {" 51° W", " 51° W", " 50°30' W", " 22"}},
         {"-50.3345", {" 51° W", " 51° W", " 50°30' W", " 22"}},
+        {"50,3345 W", {" 51° W", " 51° W", " 50°30' W", " 22"}},
+        {"-50°33'45\"", {" 51° W", " 51° W", " 50°30' W", " 22"}},
         // A zone edge belongs to the zone farther from Greenwich.
         {"-48", {" 51° W", " 49° W", " 48°30' W", " 22"}},
         {"-0,3", {"  3° W", "  1° W", "  0°30' W", " 30"}},
@@ -38,48 +41,23 @@ TEST(Meridianos, LongitudesDaTabela) {
         {"-179", {"177° W", "179° W", "179°30' W", "  1"}},
         {"179", {"177° E", "179° E", "179°30' E", " 60"}},
         {"179,5959", {"177° E", "179° E", "179°30' E", " 60"}},
-        // A "-" after blanks is west even when the value reads as 0.
-        {"  -0°30'00,00", {"  3° W", "  1° W", "  0°30' W", " 30"}},
+        // A written "-" is west even when the value reads as 0.
+        {"  -0°00'00,00", {"  3° W", "  1° W", "  0°30' W", " 30"}},
+        {"-0", {"  3° W", "  1° W", "  0°30' W", " 30"}},
+        // 180 is the last zone on the side of its sign, as in the sheet names.
+        {"180", {"177° E", "179° E", "179°30' E", " 60"}},
+        {"-180", {"177° W", "179° W", "179°30' W", "  1"}},
+        {"-179,5960", {"177° W", "179° W", "179°30' W", "  1"}},
     };
     for (const CasoMeridiano& caso : casos)
         ConfereMeridianos(caso);
 }
 
-TEST(Meridianos, DeCentoEOitentaGrausEmDiante) {
-    const CasoMeridiano casos[] = {
-        // Every meridian reaches 180: each one loses 180 and changes side; the zone keeps
-        // the typed side and is numbered from the reduced UTM meridian.
-        {"-180", {"  3° E", "  1° E", "  0°30' E", " 30"}},
-        {"180", {"  3° W", "  1° W", "  0°30' W", " 31"}},
-        {"-190", {"  9° E", " 11° E", " 10°30' E", " 29"}},
-        {"355", {"177° W", "175° W", "175°30' W", " 60"}},
-        // Just below 180: nothing reaches it.
-        {"-179,3", {"177° W", "179° W", "179°30' W", "  1"}},
-        {"-179,5959", {"177° W", "179° W", "179°30' W", "  1"}},
-        // 360 after the carry: twice reduced, back on the typed side.
-        {"-359,5960", {"  3° W", "  1° W", "  0°30' W", " 30"}},
-    };
-    for (const CasoMeridiano& caso : casos)
-        ConfereMeridianos(caso);
-}
-
-TEST(Meridianos, TextoIlegivelValeZero) {
-    const ResultadoMeridianos zero{"  3° E", "  1° E", "  0°30' E", " 31"};
-    for (const char* texto : {"", "   ", "abc", "W50", "1e99999"}) {
+// Beyond 180 there is no meridian to give: the reader refuses it.
+TEST(Meridianos, AlemDeCentoEOitentaRecusado) {
+    for (const char* texto : {"180,0001", "-190", "355", "abc", "", "1e99999"}) {
         SCOPED_TRACE(std::string("typed \"") + texto + "\"");
-        EXPECT_EQ(CalculaMeridianos(texto), zero);
-    }
-}
-
-// The window shows FormataGms(6, ...) of the typed value on leaving the box and computes
-// again from that text: the results must not change.
-TEST(Meridianos, TextoFormatadoDaOMesmoResultado) {
-    for (const char* digitado :
-         {"-50,3345", "-50.3345", "-48", "-0,3", "0", "6", "-179", "179", "179,5959", "-0,0001",
-          "0,5959", "-5,5959", "-180", "-190", "200,3", "-359,5959", "abc"}) {
-        const std::string formatado = FormataGms(6, GmsParaGraus(TextoParaReal(digitado)));
-        SCOPED_TRACE(std::string("typed \"") + digitado + "\", shown \"" + formatado + "\"");
-        EXPECT_EQ(CalculaMeridianos(formatado), CalculaMeridianos(digitado));
+        EXPECT_THROW(LeAnguloTexto(texto, EixoAngulo::Longitude, 180, "longitude"), ErroCampo);
     }
 }
 

@@ -148,7 +148,7 @@ private slots:
         } casos[] = {
             {QStringLiteral("200"),
              QStringLiteral("Longitude: 200° está fora do intervalo de -180° a 180°.")},
-            {QStringLiteral("-50,3672"), QStringLiteral("Longitude: '-50,3672' tem 60 segundos ou mais.")},
+            {QStringLiteral("-50,3672"), QStringLiteral("Longitude: '-50,3672' tem mais de 60 segundos.")},
         };
         for (const auto& caso : casos) {
             erros.clear();
