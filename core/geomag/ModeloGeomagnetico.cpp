@@ -33,6 +33,12 @@ void ModeloGeomagnetico::Carrega(const ModeloCampo& modelo, double ano, double s
     H = Triangular(epoca.Campo.H, GrauCampo);
     TaxaG = Triangular(epoca.Taxas.G, GrauTaxas);
     TaxaH = Triangular(epoca.Taxas.H, GrauTaxas);
+    GComTaxa.resize(TaxaG.size());
+    HComTaxa.resize(TaxaH.size());
+    for (std::size_t i = 0; i < TaxaG.size(); ++i) {
+        GComTaxa[i] = ParDeReais{G[i], TaxaG[i]};
+        HComTaxa[i] = ParDeReais{H[i], TaxaH[i]};
+    }
     SenoM.assign(static_cast<std::size_t>(std::max(GrauCampo, 1)) + 1, 0.0);
     CossenoM.assign(SenoM.size(), 0.0);
     UltimaPosicao.reset();
@@ -77,7 +83,7 @@ ModeloGeomagnetico::Vetores ModeloGeomagnetico::Sintetiza(double alturaKm, doubl
     const Posicao& p = *UltimaPosicao;
     ComponentesEsfericas campo, taxas;
     SintetizaPonto(p.CosColat, p.SenColat, RaioReferencia / p.Raio, SenoM.data(), CossenoM.data(),
-                   G.data(), H.data(), GrauCampo, TaxaG.data(), TaxaH.data(), GrauTaxas, Trabalho,
+                   G.data(), H.data(), GrauCampo, GComTaxa.data(), HComTaxa.data(), GrauTaxas, Trabalho,
                    campo, taxas);
     return NoReferencialGeodesico(campo, taxas);
 }

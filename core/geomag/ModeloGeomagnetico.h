@@ -81,6 +81,7 @@ private:
     double SemiEixoA = 0, SemiEixoB = 0;    // ellipsoid, metres
     std::vector<double> G, H;               // g(n,m), h(n,m) by IndiceGauss, nT
     std::vector<double> TaxaG, TaxaH;       // their rates up to GrauTaxas, nT/year
+    std::vector<ParDeReais> GComTaxa, HComTaxa; // {g, its rate}, {h, its rate} up to GrauTaxas
 
     // The geocentric position of the last height and latitude.
     struct Posicao {

@@ -104,21 +104,22 @@ void SomaGrau(double f, int n, const double* __restrict g, const double* __restr
 
 // SomaGrau of the field and of its rates in one pass over the row, the field
 // in one lane of a pair and the rates in the other: the same sums in the same
-// order, with P, dP and the longitude terms read once.
-void SomaGrauComTaxas(double f, int n, const double* __restrict g, const double* __restrict h,
-                      const double* __restrict tg, const double* __restrict th,
-                      const double* __restrict p, const double* __restrict d,
-                      const double* __restrict seno, const double* __restrict cosseno,
-                      ComponentesEsfericas& campo, ComponentesEsfericas& taxas) {
+// order, with P, dP and the longitude terms read once. gt, ht hold each
+// coefficient beside its rate.
+void SomaGrauComTaxas(double f, int n, const ParDeReais* __restrict gt,
+                      const ParDeReais* __restrict ht, const double* __restrict p,
+                      const double* __restrict d, const double* __restrict seno,
+                      const double* __restrict cosseno, ComponentesEsfericas& campo,
+                      ComponentesEsfericas& taxas) {
     ParDeReais radial{0, 0}, sul{0, 0}, leste{0, 0};
-    for (int m = 0; m <= n; ++m) {
-        const ParDeReais gm{g[m], tg[m]}, hm{h[m], th[m]};
+    double ordem = 0; // m as a double
+    for (int m = 0; m <= n; ++m, ordem += 1) {
         const double c = cosseno[m], sn = seno[m], pm = p[m], dm = d[m];
-        const ParDeReais t1 = gm * c + hm * sn;
-        const ParDeReais t2 = gm * sn - hm * c;
+        const ParDeReais t1 = gt[m] * c + ht[m] * sn;
+        const ParDeReais t2 = gt[m] * sn - ht[m] * c;
         radial = radial + t1 * pm;
         sul = sul + t1 * dm;
-        leste = leste + m * t2 * pm;
+        leste = leste + ordem * t2 * pm;
     }
     campo.Radial += (n + 1) * f * radial[0];
     campo.Sul -= f * sul[0];
@@ -198,8 +199,8 @@ void SomaPorOrdem(double ct, double st, double rho, const double* g, const doubl
 }
 
 void SintetizaPonto(double ct, double st, double rho, const double* seno, const double* cosseno,
-                    const double* g, const double* h, int grau, const double* taxaG,
-                    const double* taxaH, int grauTaxas, TrabalhoLegendre& trabalho,
+                    const double* g, const double* h, int grau, const ParDeReais* gComTaxa,
+                    const ParDeReais* hComTaxa, int grauTaxas, TrabalhoLegendre& trabalho,
                     ComponentesEsfericas& campo, ComponentesEsfericas& taxas) {
     const FatoresLegendre& k = Fatores();
     PreparaTrabalho(trabalho, grau);
@@ -222,15 +223,16 @@ void SintetizaPonto(double ct, double st, double rho, const double* seno, const 
         LinhaLegendre(n, ct, st, k.A.data() + linha, k.B.data() + linha, k.S[n], p0, p1, p2, d0,
                       d1, d2);
         if (n <= grauTaxas)
-            SomaGrauComTaxas(f, n, g + linha, h + linha, taxaG + linha, taxaH + linha, p0, d0,
-                             seno, cosseno, campo, taxas);
+            SomaGrauComTaxas(f, n, gComTaxa + linha, hComTaxa + linha, p0, d0, seno, cosseno,
+                             campo, taxas);
         else
             SomaGrau(f, n, g + linha, h + linha, p0, d0, seno, cosseno, campo);
         if (noPolo) { // order 1 only: the limit of P(n,1) / sin(theta)
             const double polo = f * k.Polo[n] * sinalPolo;
             poloCampo += (g[linha + 1] * seno[1] - h[linha + 1] * cosseno[1]) * polo;
             if (n <= grauTaxas)
-                poloTaxas += (taxaG[linha + 1] * seno[1] - taxaH[linha + 1] * cosseno[1]) * polo;
+                poloTaxas +=
+                    (gComTaxa[linha + 1][1] * seno[1] - hComTaxa[linha + 1][1] * cosseno[1]) * polo;
         }
         std::swap(p2, p1);
         std::swap(p1, p0);

@@ -6,6 +6,8 @@
 // weighted by the coefficients and (a/r)^(n+2). With them, a longitude costs
 // O(N) instead of O(N^2).
 
+#include "geomag/ParDeReais.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -42,11 +44,12 @@ struct ComponentesEsfericas {
 // The field to degree `grau` and its rates to degree `grauTaxas` <= grau at a
 // geocentric colatitude (cosine, sine), rho = a/r and a longitude given by
 // sin(m lambda), cos(m lambda) for m = 0..max(grau, 1); one recursion, the
-// sums kept in registers. For one point; for many longitudes at the same
+// sums kept in registers. gComTaxa, hComTaxa: each coefficient up to grauTaxas
+// beside its rate, by IndiceGauss. For one point; for many longitudes at the same
 // colatitude, SomaPorOrdem then ComponentesDasSomas.
 void SintetizaPonto(double cosColat, double senColat, double rho, const double* senoM,
                     const double* cossenoM, const double* g, const double* h, int grau,
-                    const double* taxaG, const double* taxaH, int grauTaxas,
+                    const ParDeReais* gComTaxa, const ParDeReais* hComTaxa, int grauTaxas,
                     TrabalhoLegendre& trabalho, ComponentesEsfericas& campo,
                     ComponentesEsfericas& taxas);
 
