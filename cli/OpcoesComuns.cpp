@@ -59,6 +59,7 @@ void AdicionaOpcoesComuns(CLI::App& comando, OpcoesComuns& opcoes) {
                     "Datum: " + ListaItens(NomesDatum) + ", ou o índice 0 a 3")
         ->type_name("DATUM")
         ->capture_default_str()
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast) // the last one given counts
         ->check(ItemDaCaixa(NomesDatum))
         ->group(Grupo);
     comando

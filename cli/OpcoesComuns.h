@@ -19,7 +19,7 @@ namespace pexal {
 // As typed; the defaults are the window's.
 struct OpcoesComuns {
     std::optional<std::string> Data; // none: today
-    std::string Datum = "SAD-69";
+    std::string Datum = "SIRGAS-2000";
     std::string Coordenadas = "GEODESICAS";
     std::string Hemisferio = "SUL";
     std::string MeridianoCentral = "-51";

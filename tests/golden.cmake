@@ -2,7 +2,7 @@
 # Golden files: the real pexal-cli runs each sample input of exemplos/ and its
 # output must equal exemplos/esperado/<input>-<encoding>.txt byte for byte.
 # The locale is fixed to C so that the environment's separators do not leak in.
-set(PEXAL_GOLDEN_OPCOES "--data 08/03/2010 --separador-decimal , --separador-milhar .")
+set(PEXAL_GOLDEN_OPCOES "--data 08/03/2010 --datum SAD-69 --separador-decimal , --separador-milhar .")
 set(PEXAL_GOLDEN_gms "")
 set(PEXAL_GOLDEN_compacto "--formato compacto")
 set(PEXAL_GOLDEN_utm "--coordenadas UTM")

@@ -52,8 +52,10 @@ namespace {
 constexpr int Ok = 0, Uso = 2, EntradaRuim = 3, Arquivo = 4, AvisoRecusado = 5;
 
 // Brazilian separators on the command line, whatever the test's environment.
+// The separators of the original program and its datum (the expected values
+// of these tests are SAD-69's; the program's default is SIRGAS-2000).
 const std::vector<std::string> Brasil = {"--separador-decimal", ",", "--separador-milhar", ".",
-                                         "--separador-data",    "/"};
+                                         "--separador-data",    "/", "--datum", "SAD-69"};
 
 std::string Le(const fs::path& nome) {
     std::ifstream arquivo(nome, std::ios::binary);
@@ -231,7 +233,7 @@ TEST_F(CliTest, PontoPrintsTheLineOfTheWindowsCalculation) {
         SCOPED_TRACE(caso.nome);
         const ResultadoCalculo esperado = caso.janela.Calcula();
         const auto execucao = Executa(
-            Com(Com({"ponto", "--data", "08/03/2006", "--detalhes"}, caso.argumentos), Brasil));
+            Com(Com({"ponto", "--data", "08/03/2006", "--detalhes"}, Brasil), caso.argumentos));
         EXPECT_EQ(execucao.Codigo, Ok);
         EXPECT_EQ(execucao.Saida,
                   esperado.Linha + "\nmodelo: igrf10-wmm2010\ndeclinação (graus): " +

@@ -283,6 +283,7 @@ TEST_P(EntradaCsv, MesmosPontosComQualquerSeparadorDecimalEAngulo) {
     opcoes.Saida = (pasta / "r.csv").string();
     opcoes.Formato = "csv";
     opcoes.Comuns.Data = "15/06/2025";
+    opcoes.Comuns.Datum = "SAD-69";
     ASSERT_EQ(ExecutaLote(opcoes), CodigoSaida::Sucesso);
 
     std::ifstream arquivo(pasta / "r.csv", std::ios::binary);
