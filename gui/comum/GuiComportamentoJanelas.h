@@ -38,7 +38,7 @@ void MostraNaFrente(QWidget* janela);
 bool EhEnter(int tecla);
 
 // A control that Tab reaches but Enter and the arrows pass over (a helper
-// button beside a box), when this property is true.
+// button beside a box, a list of results), when this property is true.
 inline constexpr const char* SemParadaDeEnter = "pexalSemParadaDeEnter";
 
 // Up moves the focus to the previous tab stop, Down and Enter to the next one,

@@ -235,7 +235,11 @@ void TForm1::AplicaParadas() {
     }
     ui->ProgressBar1->setFocusPolicy(Qt::NoFocus);
     ui->PageControl1->tabBar()->setFocusPolicy(Qt::StrongFocus);
-    ui->BtCalendar->setProperty(SemParadaDeEnter, true);
+    // Enter and the arrows go from box to box: past the buttons beside a box
+    // and the list of results, on to Calcular.
+    for (QWidget* controle : std::initializer_list<QWidget*>{ui->BtCalendar, ui->Button9,
+                                                             ui->Button10, ui->Memo1})
+        controle->setProperty(SemParadaDeEnter, true);
 }
 
 void TForm1::LigaEventos() {
@@ -246,9 +250,11 @@ void TForm1::LigaEventos() {
     LigaCaixa(ui->MaskEdit1, &TForm1::MaskEdit1Enter, &TForm1::MaskEdit1Exit,
               &TForm1::MaskEdit1Click);
     ui->Memo1->viewport()->installEventFilter(this);
-    teclas = {ui->ComboBox1, ui->MaskEdit1, ui->Edit1,  ui->ComboBox4, ui->ComboBox2,
-              ui->Edit2,     ui->Edit3,     ui->Edit4,  ui->Edit5,     ui->Edit6,
-              ui->Edit7,     ui->Edit8,     ui->Edit18, ui->ComboBox3, ui->Edit19};
+    teclas = {ui->ComboBox5, ui->ComboBox1, ui->MaskEdit1, ui->Edit1,
+              ui->ComboBox4, ui->ComboBox2, ui->Edit2,     ui->Edit3,
+              ui->Edit4,     ui->Edit5,     ui->Edit6,     ui->Edit7,
+              ui->Edit8,     ui->EditDeclQuadricula,       ui->Edit18,
+              ui->ComboBox3, ui->Edit19};
     for (QObject* controle : std::as_const(teclas))
         controle->installEventFilter(this);
 
@@ -293,6 +299,13 @@ void TForm1::LigaCaixa(QLineEdit* caixa, void (TForm1::*entra)(), void (TForm1::
 bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::KeyPress && teclas.contains(objeto)) {
         const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (qobject_cast<QComboBox*>(objeto) != nullptr) {
+            // A combo box takes its key before the focus moves on: the item
+            // chosen may show or hide the next box (the central meridian).
+            objeto->event(evento);
+            ObjKeyDown(tecla->key(), tecla->modifiers());
+            return true;
+        }
         ObjKeyDown(tecla->key(), tecla->modifiers());
         if (objeto == ui->MaskEdit1 && caixaData->DesfazEdicao(*tecla))
             return true;
@@ -517,7 +530,7 @@ QCalendarWidget* TForm1::Calendario() {
     return caixaData->Calendario();
 }
 
-// The key still goes on to the control after the focus moved.
+// A box still gets the key after the focus moved; a combo box had it before.
 void TForm1::ObjKeyDown(int tecla, Qt::KeyboardModifiers) {
     NavegaComTeclas(tecla, [this](bool proximo) { return focusNextPrevChild(proximo); });
 }

@@ -65,13 +65,14 @@ private slots:
         QVERIFY(arquivo);
         GuiJanelaAjuda janela(std::move(arquivo));
         QTreeWidget* sumario = janela.Sumario();
-        QCOMPARE(sumario->topLevelItemCount(), 10);
+        QCOMPARE(sumario->topLevelItemCount(), 11);
         QCOMPARE(sumario->topLevelItem(5)->text(0), QStringLiteral("Os modelos geomagnéticos"));
         QCOMPARE(sumario->topLevelItem(7)->text(0),
                  QStringLiteral("Identificação da carta (IBGE)"));
         QCOMPARE(sumario->topLevelItem(8)->text(0), QStringLiteral("Os três nortes"));
         QCOMPARE(sumario->topLevelItem(9)->text(0),
                  QStringLiteral("Saídas: planilha, SIG, grade e mapa"));
+        QCOMPARE(sumario->topLevelItem(10)->text(0), QStringLiteral("Poligonal de escritura"));
 
         GuiNavegadorAjuda* navegador = janela.Navegador();
         for (int i = 0; i < sumario->topLevelItemCount(); ++i) {

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -164,6 +165,8 @@ private slots:
     void TipoDeCoordenadaTrocaRotulosCaixasEMeridiano() {
         auto* combo = Controle<QComboBox>("ComboBox2");
         Escolhe(combo, 1); // UTM
+        // Down chose the item first, then moved on to the box it shows.
+        QCOMPARE(QApplication::focusWidget(), Caixa("Edit1"));
         QCOMPARE(Controle<QLabel>("Label13")->text(), QStringLiteral("Norte (&Y):"));
         QCOMPARE(Controle<QLabel>("Label14")->text(), QStringLiteral("Este (&X):"));
         for (const char* nome : {"Label10", "Edit1", "Label4", "ComboBox4"})
@@ -222,20 +225,28 @@ private slots:
         QTest::addColumn<QString>("inicio");
         QTest::addColumn<int>("tecla");
         QTest::addColumn<QStringList>("caminho");
-        const QStringList manual{"Edit3", "Edit4", "Button1", "Edit2"};
+        // After the last box the results and the list are passed over: Calcular.
+        const QStringList manual{"Edit3", "Edit4", "Button1"};
         QTest::newRow("Manual, Enter") << 0 << "Edit2" << int(Qt::Key_Return) << manual;
         QTest::newRow("Manual, Down") << 0 << "Edit2" << int(Qt::Key_Down) << manual;
         QTest::newRow("Manual, keypad Enter") << 0 << "Edit2" << int(Qt::Key_Enter) << manual;
+        // The rows at the top, past the calendar button and the page's tabs.
+        QTest::newRow("top, Enter")
+            << 0 << "ComboBox5" << int(Qt::Key_Return)
+            << QStringList{"ComboBox1", "MaskEdit1", "ComboBox2", "Edit2", "Edit3"};
         QTest::newRow("Manual, Up")
-            << 0 << "Edit3" << int(Qt::Key_Up) << QStringList{"Edit2", "Button1"};
-        QTest::newRow("Arquivo, Enter") << 1 << "Edit18" << int(Qt::Key_Return)
-                                        << QStringList{"Edit19", "ComboBox3", "CheckBox1"};
-        QTest::newRow("no stop: date box")
-            << 0 << "MaskEdit1" << int(Qt::Key_Down) << QStringList{"Edit2"};
-        QTest::newRow("no stop: date box, Enter")
-            << 0 << "MaskEdit1" << int(Qt::Key_Return) << QStringList{"Edit2"};
-        QTest::newRow("no stop: result box")
-            << 0 << "Edit7" << int(Qt::Key_Up) << QStringList{"Edit4"};
+            << 0 << "Edit3" << int(Qt::Key_Up) << QStringList{"Edit2", "ComboBox2"};
+        QTest::newRow("date box, Down")
+            << 0 << "MaskEdit1" << int(Qt::Key_Down) << QStringList{"ComboBox2"};
+        QTest::newRow("result box, Up") << 0 << "Edit7" << int(Qt::Key_Up) << QStringList{"Edit4"};
+        QTest::newRow("last result box, Down")
+            << 0 << "EditDeclQuadricula" << int(Qt::Key_Down) << QStringList{"Button1"};
+        // The "..." buttons are passed over.
+        QTest::newRow("Arquivo, Enter")
+            << 1 << "Edit18" << int(Qt::Key_Return) << QStringList{"CheckBox1"};
+        QTest::newRow("Arquivo, last box")
+            << 1 << "Edit19" << int(Qt::Key_Return) << QStringList{"Button1"};
+        QTest::newRow("Arquivo, Up") << 1 << "Edit19" << int(Qt::Key_Up) << QStringList{"CheckBox2"};
     }
 
     // Each key goes to the control that has the focus; the path stops at a
@@ -314,9 +325,11 @@ private slots:
     }
 
     void TeclasDosBotoesEF1() {
+        DigitaPontoDeTeste();
         const int linhas = LinhasDoMemo().size();
         QTest::keyClick(Caixa("Edit2"), 'c', Qt::AltModifier); // Calcular
         QTRY_COMPARE(LinhasDoMemo().size(), linhas + 1); // the button animates its click
+        QVERIFY(erros.isEmpty());
         QTest::keyClick(Caixa("Edit2"), Qt::Key_F1);
         QWidget* ajuda = form->findChild<QWidget*>(QStringLiteral("JanelaAjuda"));
         QVERIFY(ajuda);
@@ -333,7 +346,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(combo->currentText(), QStringLiteral("CÓRREGO ALEGRE"));
         QCOMPARE(form->Estado().SemiEixoA, 6378388.0);
-        QCOMPARE(QApplication::focusWidget(), Caixa("Edit2"));
+        QCOMPARE(QApplication::focusWidget(), Caixa("MaskEdit1")); // the next row's box
     }
 
     void TextoDigitadoNoComboNaoEscolheItem() {
@@ -376,7 +389,7 @@ private slots:
 
         QTest::keyClick(data, Qt::Key_Tab);
         QCOMPARE(erros, valida ? QStringList{} : QStringList{erroAoSair});
-        QCOMPARE(QApplication::focusWidget(), Caixa("Edit2"));
+        QCOMPARE(QApplication::focusWidget(), Controle<QPushButton>("BtCalendar"));
     }
 
     void DataIncompletaEscapeDesfaz() {
@@ -390,7 +403,7 @@ private slots:
         QVERIFY(form->statusBar()->currentMessage().isEmpty());
         erros.clear();
         QTest::keyClick(data, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Caixa("Edit2"));
+        QCOMPARE(QApplication::focusWidget(), Controle<QPushButton>("BtCalendar"));
         QVERIFY(erros.isEmpty());
     }
 
@@ -491,14 +504,15 @@ private slots:
                          qPrintable(filho->objectName()));
     }
 
-    // The memo starts with the header line and takes no Tab; a click focuses
-    // it and selects its whole text, which Ctrl+C copies.
+    // The memo starts with the header line; a click focuses it and selects
+    // its whole text, which Ctrl+C copies. (Tab reaches it too, Enter and the
+    // arrows pass it over: the tests of the stops.)
     void MemoComCabecalhoUmCliqueSelecionaTudo() {
         auto* memo = Controle<pexal::MemoLinhas>("Memo1");
         QCOMPARE(memo->Texto(),
                  QStringLiteral("DATA; LATITUDE; LONGITUDE; ALTITUDE; DECLINAÇÃO "
                                 "MAGNÉTICA; VARIAÇÃO ANUAL; CONVERGÊNCIA MERIDIANA"));
-        QCOMPARE(memo->focusPolicy(), Qt::ClickFocus);
+        Caixa("Edit2")->setFocus(Qt::OtherFocusReason);
         QTest::mouseClick(memo->viewport(), Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), memo);
         QVERIFY(memo->TudoSelecionado());
@@ -653,7 +667,8 @@ private slots:
     }
 
     // A line that stops the run: the lines before it stay in the memo, the
-    // bar stays where it was, the error is shown.
+    // error is shown; the bar showed how far the run read and is back to
+    // empty, nothing being completed.
     void LoteInterrompidoGuardaAsLinhasFeitas() {
         respostaSubstituir = true; // the second run goes into the same result file
         QTemporaryDir pasta;
@@ -670,7 +685,12 @@ private slots:
         Substitui(Caixa("Edit19"), saida);
         erros.clear();
         const int linhas = LinhasDoMemo().size();
+        auto* barra = Controle<QProgressBar>("ProgressBar1");
+        int maiorValor = 0;
+        const auto ligacao = connect(barra, &QProgressBar::valueChanged, this,
+                                     [&](int valor) { maiorValor = std::max(maiorValor, valor); });
         CalculaArquivo();
+        disconnect(ligacao);
         // The blank line 3 gives nothing; line 4 has no longitude. The two
         // lines written are kept beside the result, which is not created.
         QCOMPARE(erros, QStringList{entrada + QStringLiteral(
@@ -683,7 +703,8 @@ private slots:
         QFile parcial(saida + QStringLiteral(".parcial"));
         QVERIFY(parcial.open(QIODevice::ReadOnly));
         QCOMPARE(parcial.readAll().count("\r\n"), 2);
-        QVERIFY(Controle<QProgressBar>("ProgressBar1")->value() > 0);
+        QVERIFY(maiorValor > 0);
+        QCOMPARE(barra->value(), 0);
 
         // "Continuar após erros": the other points are calculated, one summary box at the end.
         Controle<QCheckBox>("CheckBox2")->setChecked(true);

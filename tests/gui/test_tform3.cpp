@@ -43,6 +43,8 @@ private slots:
                                   << QStringList{" 51° W", " 51° W", " 50°30' W", " 22"};
         QTest::newRow("-50.3345") << "-50.3345"
                                   << QStringList{" 51° W", " 51° W", " 50°30' W", " 22"};
+        QTest::newRow("50,3345 O") << "50,3345 O"
+                                   << QStringList{" 51° W", " 51° W", " 50°30' W", " 22"};
         QTest::newRow("-48") << "-48" << QStringList{" 51° W", " 49° W", " 48°30' W", " 22"};
         QTest::newRow("-0,3") << "-0,3" << QStringList{"  3° W", "  1° W", "  0°30' W", " 30"};
         QTest::newRow("0") << "0" << QStringList{"  3° E", "  1° E", "  0°30' E", " 31"};
@@ -90,11 +92,12 @@ private slots:
     void LongitudeRecusadaApagaAsZonasEDizOQue_data() {
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<QString>("motivo");
-        QTest::newRow("letras") << "abc" << "não é um número";
-        QTest::newRow("vazia") << "" << "não é um número";
+        QTest::newRow("letras") << "abc" << "'abc' não é um ângulo";
+        QTest::newRow("vazia") << "" << "Digite a longitude";
         QTest::newRow("fora da faixa") << "200" << "-180";
-        QTest::newRow("60 minutos") << "-50,6000" << "60";
-        QTest::newRow("infinita") << "1e400" << "finito";
+        QTest::newRow("61 minutos") << "-50,6100" << "'-50,6100' tem mais de 60 minutos";
+        QTest::newRow("hemisfério de latitude") << "50,3345 S" << "não é um ângulo";
+        QTest::newRow("expoente") << "1e400" << "'1e400' não é um ângulo";
     }
 
     // Enter reports the error once (leaving the box repeats it in the status

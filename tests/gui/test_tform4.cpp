@@ -188,10 +188,11 @@ private slots:
         QTest::addColumn<QString>("latitude");
         QTest::addColumn<QString>("longitude");
         QTest::addColumn<QString>("inicio"); // of the message
-        QTest::newRow("latitude vazia") << "" << "-50,3612" << "Latitude: '' não é um número";
+        QTest::newRow("latitude vazia") << "" << "-50,3612" << "Latitude: Digite a latitude";
         QTest::newRow("letras") << "-27,30x" << "-50,3612" << "Latitude: '-27,30x'";
         QTest::newRow("latitude 95") << "95" << "-50,3612" << "Latitude: ";
-        QTest::newRow("60 segundos") << "-27,3060" << "-50,3612" << "Latitude: ";
+        QTest::newRow("61 segundos")
+            << "-27,3061" << "-50,3612" << "Latitude: '-27,3061' tem mais de 60 segundos";
         QTest::newRow("longitude 200") << "-27,3015" << "200" << "Longitude: ";
         QTest::newRow("longitude infinita") << "-27,3015" << "-1e999" << "Longitude: ";
     }
