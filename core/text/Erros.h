@@ -40,10 +40,14 @@ struct ErroEntradaSaida : ErroPexal {
 // Campo in lower case ("latitude"), Detalhe the sentence after it.
 struct ErroCampo : ErroPexal {
     ErroCampo(const std::string& campo, const std::string& detalhe)
-        : ErroPexal(ComMaiuscula(campo) + ": " + detalhe), Campo(campo), Detalhe(detalhe) {}
+        : ErroCampo(campo, detalhe, ComMaiuscula(campo) + ": " + detalhe) {}
 
     std::string Campo;
     std::string Detalhe;
+
+protected:
+    ErroCampo(const std::string& campo, const std::string& detalhe, const std::string& mensagem)
+        : ErroPexal(mensagem), Campo(campo), Detalhe(detalhe) {}
 
 private:
     static std::string ComMaiuscula(std::string texto) {
@@ -51,6 +55,12 @@ private:
             texto[0] = static_cast<char>(texto[0] - 'a' + 'A');
         return texto;
     }
+};
+
+// An empty field: the message is the request itself, "Digite a latitude (ex.: ...)".
+struct ErroCampoVazio : ErroCampo {
+    ErroCampoVazio(const std::string& campo, const std::string& pedido)
+        : ErroCampo(campo, pedido, pedido) {}
 };
 
 // A refused line of a batch file: "pontos.txt, linha 17, longitude: '' não é

@@ -95,7 +95,7 @@ std::string Exemplos(EixoAngulo eixo) {
     case EixoAngulo::Latitude:
         return "-15,4730 ou -15°47'30\"";
     case EixoAngulo::Longitude:
-        return "-47,5300 ou -47°53'00\"";
+        return "-47,5545 ou -47°55'45\"";
     case EixoAngulo::Azimute:
         break;
     }
@@ -174,7 +174,7 @@ double LeAnguloTexto(std::string_view texto, EixoAngulo eixo, double limite,
                      std::string_view campo) {
     std::string_view resto = SemBrancos(texto);
     if (resto.empty())
-        throw ErroCampo(std::string(campo), "Digite " +
+        throw ErroCampoVazio(std::string(campo), "Digite " +
                                                 std::string(eixo == EixoAngulo::Azimute ? "o " : "a ") +
                                                 std::string(NomeDoEixo(eixo)) + " (ex.: " +
                                                 Exemplos(eixo) + ")");

@@ -768,9 +768,9 @@ TEST_F(CliTest, BadInputStopsWithTheProgramsMessage) {
         {{"ponto", "--coordenadas", "UTM", "--norte", "inf", "--este", "500000"},
          "Norte: 'inf' não é um número válido.\n"},
         {{"ponto", "--lat", "1", "--lon", "1", "--meridiano-central", "abc"},
-         "Meridiano central: 'abc' não é um ângulo; digite no formato -47,5300 ou -47°53'00\".\n"},
+         "Meridiano central: 'abc' não é um ângulo; digite no formato -47,5545 ou -47°55'45\".\n"},
         {{"meridiano", "abc"},
-         "Longitude: 'abc' não é um ângulo; digite no formato -47,5300 ou -47°53'00\".\n"},
+         "Longitude: 'abc' não é um ângulo; digite no formato -47,5545 ou -47°55'45\".\n"},
         {{"meridiano", "--", "-181"}, "Longitude: -181° está fora do intervalo de -180° a 180°.\n"},
         {{"carta", "-27,3015", "-50,6012"}, "Longitude: '-50,6012' tem mais de 60 minutos.\n"},
     };

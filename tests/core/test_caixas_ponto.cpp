@@ -98,7 +98,7 @@ TEST_F(CaixasPonto, RefusedTextThrowsNamingTheFieldAndKeepsIt) {
         {CaixaPonto::LongitudeEste, TipoCoordenada::Geodesica, "-50,3661",
          "Longitude: '-50,3661' tem mais de 60 segundos."},
         {CaixaPonto::Meridiano, TipoCoordenada::Utm, "abc",
-         "Meridiano central: 'abc' não é um ângulo; digite no formato -47,5300 ou -47°53'00\"."},
+         "Meridiano central: 'abc' não é um ângulo; digite no formato -47,5545 ou -47°55'45\"."},
         {CaixaPonto::Meridiano, TipoCoordenada::Utm, "181",
          "Meridiano central: 181° está fora do intervalo de -180° a 180°."},
     };

@@ -188,7 +188,7 @@ private slots:
         QTest::addColumn<QString>("latitude");
         QTest::addColumn<QString>("longitude");
         QTest::addColumn<QString>("inicio"); // of the message
-        QTest::newRow("latitude vazia") << "" << "-50,3612" << "Latitude: Digite a latitude";
+        QTest::newRow("latitude vazia") << "" << "-50,3612" << "Digite a latitude (ex.: -15,4730";
         QTest::newRow("letras") << "-27,30x" << "-50,3612" << "Latitude: '-27,30x'";
         QTest::newRow("latitude 95") << "95" << "-50,3612" << "Latitude: ";
         QTest::newRow("61 segundos")
