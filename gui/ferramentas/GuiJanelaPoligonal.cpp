@@ -31,8 +31,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QFormLayout>
 #include <QGuiApplication>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -44,6 +44,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QShortcut>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -129,6 +130,7 @@ QTableWidget* TabelaSoLeitura(QWidget* pai) {
     tabela->setTabKeyNavigation(false);
     tabela->verticalHeader()->hide();
     tabela->setAlternatingRowColors(true);
+    tabela->verticalHeader()->setDefaultSectionSize(tabela->fontMetrics().height() + 6);
     return tabela;
 }
 
@@ -163,15 +165,20 @@ GuiJanelaPoligonal::GuiJanelaPoligonal(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Poligonal de escritura"));
     setObjectName(QStringLiteral("JanelaPoligonal"));
     auto* layout = new QVBoxLayout(this);
-    auto* topo = new QHBoxLayout;
-    layout->addLayout(topo);
+    // What is typed above, the results below; the divider between them moves.
+    auto* divisor = new QSplitter(Qt::Vertical, this);
+    divisor->setChildrenCollapsible(false);
+    layout->addWidget(divisor, 1);
+    auto* grupoTopo = new QWidget(divisor);
+    auto* topo = new QHBoxLayout(grupoTopo);
+    topo->setContentsMargins(0, 0, 0, 0);
 
     // The sides.
-    auto* grupoLados = new QGroupBox(QStringLiteral("Lados da escritura"), this);
+    auto* grupoLados = new QGroupBox(QStringLiteral("Lados da escritura"), grupoTopo);
     auto* ladosLayout = new QVBoxLayout(grupoLados);
     auto* rotuloLados = new QLabel(
-        QStringLiteral("&Lados (rumo ou azimute, distância horizontal em metros, vértice de "
-                       "chegada; o último lado fecha no vértice inicial):"),
+        QStringLiteral("&Lados: rumo ou azimute, distância horizontal e vértice de chegada; o "
+                       "último fecha no vértice inicial."),
         grupoLados);
     rotuloLados->setWordWrap(true);
     TabelaLados = new GuiTabelaLados(grupoLados);
@@ -192,50 +199,66 @@ GuiJanelaPoligonal::GuiJanelaPoligonal(QWidget* parent) : QDialog(parent) {
     ladosLayout->addWidget(rotuloLados);
     ladosLayout->addWidget(TabelaLados, 1);
     ladosLayout->addLayout(botoesLados);
-    topo->addWidget(grupoLados, 3);
+    topo->addWidget(grupoLados, 2);
 
-    // The start vertex, the norths and the options.
-    auto* grupoDados = new QGroupBox(QStringLiteral("Vértice inicial, datas e nortes"), this);
-    auto* formulario = new QFormLayout(grupoDados);
+    // The start vertex, the norths and the options, two pairs of label and
+    // box a row.
+    auto* grupoDados = new QGroupBox(QStringLiteral("Vértice inicial, datas e nortes"), grupoTopo);
+    auto* grade = new QGridLayout(grupoDados);
+    int posicao = 0;
     const auto linha = [&](const QString& rotulo, QWidget* caixa) {
         auto* texto = new QLabel(rotulo, grupoDados);
         texto->setBuddy(caixa);
-        formulario->addRow(texto, caixa);
+        grade->addWidget(texto, posicao / 2, (posicao % 2) * 2);
+        grade->addWidget(caixa, posicao / 2, (posicao % 2) * 2 + 1);
+        ++posicao;
         return texto;
+    };
+    const auto combo = [&](const QStringList& itens) {
+        auto* caixa = new QComboBox(grupoDados);
+        caixa->addItems(itens);
+        caixa->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        caixa->setMinimumContentsLength(12);
+        return caixa;
     };
     CaixaVerticeInicial = new QLineEdit(QStringLiteral("V1"), grupoDados);
     linha(QStringLiteral("Vértice &inicial:"), CaixaVerticeInicial);
-    CaixaPartida = new QComboBox(grupoDados);
-    CaixaPartida->addItems({QStringLiteral("E e N no fuso (UTM)"),
-                            QStringLiteral("Latitude e longitude")});
+    CaixaPartida = combo({QStringLiteral("E, N no fuso"), QStringLiteral("Latitude, longitude")});
+    CaixaPartida->setToolTip(QStringLiteral("Como o vértice inicial é dado: coordenadas UTM E e N "
+                                            "no fuso escolhido, ou latitude e longitude"));
     linha(QStringLiteral("&Partida em:"), CaixaPartida);
     CaixaY = new QLineEdit(grupoDados);
     CaixaX = new QLineEdit(grupoDados);
     rotuloY_ = linha(QString(), CaixaY);
     rotuloX_ = linha(QString(), CaixaX);
-    CaixaDatum = new QComboBox(grupoDados);
+    CaixaDatum = combo({});
     for (const Datum& datum : Datums)
         CaixaDatum->addItem(Texto(std::string(datum.Nome)));
     CaixaDatum->setCurrentIndex(static_cast<int>(DatumGeodesico::Sirgas2000));
     linha(QStringLiteral("&Datum:"), CaixaDatum);
-    CaixaFuso = new QComboBox(grupoDados);
-    CaixaFuso->addItem(QStringLiteral("Do vértice"));
+    CaixaFuso = combo({QStringLiteral("Do vértice")});
     for (int fuso = PrimeiroFuso; fuso <= UltimoFuso; ++fuso)
         CaixaFuso->addItem(QStringLiteral("%1 (MC %2)").arg(fuso).arg(
             Texto(TextoMeridiano(fuso * 6.0 - 183))));
     CaixaFuso->setCurrentIndex(23 - PrimeiroFuso + 1);
+    CaixaFuso->setToolTip(QStringLiteral("Fuso UTM do cálculo e do vértice; \"Do vértice\": o "
+                                         "fuso da longitude do vértice inicial"));
     linha(QStringLiteral("Fu&so UTM:"), CaixaFuso);
-    CaixaHemisferio = new QComboBox(grupoDados);
-    CaixaHemisferio->addItems({QStringLiteral("Sul"), QStringLiteral("Norte")});
+    CaixaHemisferio = combo({QStringLiteral("Sul"), QStringLiteral("Norte")});
     linha(QStringLiteral("&Hemisfério:"), CaixaHemisferio);
     CaixaAltitude = new QLineEdit(QStringLiteral("0"), grupoDados);
     CaixaAltitude->setToolTip(QStringLiteral("Altitude média da área, em metros"));
-    linha(QStringLiteral("Altit&ude da área (m):"), CaixaAltitude);
-    CaixaNorteRumos = new QComboBox(grupoDados);
-    CaixaNorteRumos->addItems({QStringLiteral("Magnético (na data da escritura)"),
-                               QStringLiteral("Verdadeiro"), QStringLiteral("Quadrícula"),
-                               QStringLiteral("Desconhecido (os dois, lado a lado)")});
+    linha(QStringLiteral("Altit&ude (m):"), CaixaAltitude);
+    CaixaNorteRumos = combo({QStringLiteral("Magnético"), QStringLiteral("Verdadeiro"),
+                             QStringLiteral("Quadrícula"), QStringLiteral("Desconhecido")});
+    CaixaNorteRumos->setToolTip(
+        QStringLiteral("O norte dos rumos da escritura; desconhecido: calcula como magnético na "
+                       "data da escritura e como verdadeiro, lado a lado"));
     linha(QStringLiteral("&Norte dos rumos:"), CaixaNorteRumos);
+    CaixaModelo = new QComboBox(grupoDados);
+    CaixaModelo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    CaixaModelo->setMinimumContentsLength(12);
+    linha(QStringLiteral("&Modelo:"), CaixaModelo);
     CaixaDataEscritura = CaixaDeData(grupoDados);
     CaixaDataEscritura->setToolTip(
         QStringLiteral("Data em que os rumos foram medidos (dd/mm/aaaa)"));
@@ -244,46 +267,51 @@ GuiJanelaPoligonal::GuiJanelaPoligonal(QWidget* parent) : QDialog(parent) {
     CaixaDataAtual->setText(Texto(DataParaTexto(Hoje())));
     CaixaDataAtual->setToolTip(QStringLiteral("Data dos rumos magnéticos de hoje"));
     linha(QStringLiteral("Ma&gnético atual em:"), CaixaDataAtual);
-    CaixaModelo = new QComboBox(grupoDados);
-    linha(QStringLiteral("&Modelo:"), CaixaModelo);
+    CaixaNorteMemorial = combo({QStringLiteral("Quadrícula"), QStringLiteral("Verdadeiro"),
+                                QStringLiteral("Magnético atual")});
+    CaixaNorteMemorial->setToolTip(QStringLiteral("O norte dos azimutes do memorial exportado"));
+    linha(QStringLiteral("A&zimutes do memorial:"), CaixaNorteMemorial);
     MarcaCompensar =
         new QCheckBox(QStringLiteral("Compensar o erro (regra da &bússola)"), grupoDados);
-    formulario->addRow(MarcaCompensar);
+    grade->addWidget(MarcaCompensar, posicao / 2, (posicao % 2) * 2, 1, 2);
+    ++posicao;
     MarcaDistanciasQuadricula =
         new QCheckBox(QStringLiteral("Distâncias já na &quadrícula"), grupoDados);
-    formulario->addRow(MarcaDistanciasQuadricula);
-    CaixaNorteMemorial = new QComboBox(grupoDados);
-    CaixaNorteMemorial->addItems({QStringLiteral("Quadrícula"), QStringLiteral("Verdadeiro"),
-                                  QStringLiteral("Magnético de hoje")});
-    linha(QStringLiteral("A&zimutes do memorial:"), CaixaNorteMemorial);
-    topo->addWidget(grupoDados, 2);
+    grade->addWidget(MarcaDistanciasQuadricula, posicao / 2, (posicao % 2) * 2, 1, 2);
+    grade->setColumnStretch(1, 1);
+    grade->setColumnStretch(3, 1);
+    grade->setRowStretch(posicao / 2 + 1, 1);
+    topo->addWidget(grupoDados, 3);
 
-    aviso_ = new QLabel(this);
+    auto* grupoResultado = new QWidget(divisor);
+    auto* resultado = new QVBoxLayout(grupoResultado);
+    resultado->setContentsMargins(0, 0, 0, 0);
+    aviso_ = new QLabel(grupoResultado);
     aviso_->setWordWrap(true);
     aviso_->setStyleSheet(QStringLiteral("color: #a00000;"));
     aviso_->hide();
-    layout->addWidget(aviso_);
+    resultado->addWidget(aviso_);
 
     // The results.
     auto* escolhas = new QHBoxLayout;
-    CaixaLeitura = new QComboBox(this);
+    CaixaLeitura = new QComboBox(grupoResultado);
     CaixaLeitura->addItems({QStringLiteral("Rumos lidos como magnéticos"),
                             QStringLiteral("Rumos lidos como verdadeiros")});
     CaixaLeitura->setToolTip(QStringLiteral("Com o norte desconhecido, a figura em cada leitura"));
     CaixaLeitura->setEnabled(false);
-    auto* rotuloLeitura = new QLabel(QStringLiteral("Leitura:"), this);
+    auto* rotuloLeitura = new QLabel(QStringLiteral("Leitura:"), grupoResultado);
     rotuloLeitura->setBuddy(CaixaLeitura);
     MarcaFiguraCompensada =
-        new QCheckBox(QStringLiteral("Desenhar a figura compensada (tracejada)"), this);
+        new QCheckBox(QStringLiteral("Desenhar a figura compensada (tracejada)"), grupoResultado);
     MarcaFiguraCompensada->setChecked(true);
     escolhas->addWidget(rotuloLeitura);
     escolhas->addWidget(CaixaLeitura);
     escolhas->addSpacing(12);
     escolhas->addWidget(MarcaFiguraCompensada);
     escolhas->addStretch();
-    layout->addLayout(escolhas);
+    resultado->addLayout(escolhas);
 
-    Abas = new QTabWidget(this);
+    Abas = new QTabWidget(grupoResultado);
     TabelaResultado = TabelaSoLeitura(Abas);
     TabelaResultado->setObjectName(QStringLiteral("TabelaResultado"));
     TabelaVertices = TabelaSoLeitura(Abas);
@@ -296,11 +324,22 @@ GuiJanelaPoligonal::GuiJanelaPoligonal(QWidget* parent) : QDialog(parent) {
     Abas->addTab(TabelaVertices, QStringLiteral("Vértices"));
     Abas->addTab(Quadro, QStringLiteral("Desenho"));
     Abas->addTab(TextoRelatorio, QStringLiteral("Relatório"));
-    layout->addWidget(Abas, 1);
-    RotuloFechamento = new QLabel(this);
+    // The closure beside the tables.
+    auto* grupoFecho = new QGroupBox(QStringLiteral("Fechamento e área"), grupoResultado);
+    auto* fecho = new QVBoxLayout(grupoFecho);
+    RotuloFechamento = new QLabel(grupoFecho);
     RotuloFechamento->setWordWrap(true);
+    RotuloFechamento->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     RotuloFechamento->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(RotuloFechamento);
+    RotuloFechamento->setMinimumWidth(RotuloFechamento->fontMetrics().horizontalAdvance(
+        QStringLiteral("Erro linear de fechamento: 0,616 m, azimute")));
+    fecho->addWidget(RotuloFechamento, 1);
+    auto* tabelas = new QHBoxLayout;
+    tabelas->addWidget(Abas, 1);
+    tabelas->addWidget(grupoFecho);
+    resultado->addLayout(tabelas, 1);
+    divisor->setStretchFactor(0, 0);
+    divisor->setStretchFactor(1, 1);
 
     auto* botoes = new QHBoxLayout;
     auto* ajuda = new QPushButton(QStringLiteral("A&juda"), this);
@@ -369,7 +408,7 @@ GuiJanelaPoligonal::GuiJanelaPoligonal(QWidget* parent) : QDialog(parent) {
     AjustaPartida();
     Barra->showMessage(QStringLiteral("Digite ou cole os lados, o vértice inicial e a data da "
                                       "escritura; depois, Calcular."));
-    resize(1180, 860);
+    resize(1180, 760);
 }
 
 GuiJanelaPoligonal::~GuiJanelaPoligonal() {
