@@ -8,6 +8,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <utility>
 
 using namespace pexal;
 
@@ -28,6 +29,19 @@ PoligonalCalculada Calcula(const PedidoPoligonal& pedido, const std::string& esc
     return calculada;
 }
 
+// A thread that runs one function (QThread::create is missing where Qt was
+// built without std::future).
+class LinhaDeCalculo : public QThread {
+public:
+    explicit LinhaDeCalculo(std::function<void()> corpo) : corpo_(std::move(corpo)) {}
+
+protected:
+    void run() override { corpo_(); }
+
+private:
+    std::function<void()> corpo_;
+};
+
 } // namespace
 
 GuiCalculoPoligonal::GuiCalculoPoligonal(QObject* parent) : QObject(parent) {}
@@ -46,7 +60,7 @@ bool GuiCalculoPoligonal::Inicia(const PedidoPoligonal& pedido, const std::strin
     // the program's folder); the thread alone uses the catalogue afterwards.
     auto catalogo = std::make_shared<CatalogoModelos>(CatalogoDoAmbiente());
     auto calculada = std::make_shared<PoligonalCalculada>();
-    linha_ = QThread::create([pedido, escolha, catalogo, calculada] {
+    linha_ = new LinhaDeCalculo([pedido, escolha, catalogo, calculada] {
         *calculada = Calcula(pedido, escolha, *catalogo);
     });
     connect(linha_, &QThread::finished, this, [this, calculada] {

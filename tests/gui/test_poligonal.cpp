@@ -4,6 +4,9 @@
 // poligonal run on the same input; a pasted spreadsheet block fills the
 // table; a refused row is named and selected; the menu opens the window.
 
+#include "gui/ajuda/GuiAjuda.h"
+#include "gui/ajuda/GuiJanelaAjuda.h"
+#include "gui/ajuda/GuiNavegadorAjuda.h"
 #include "gui/ferramentas/GuiJanelaPoligonal.h"
 #include "gui/ferramentas/GuiTabelaLados.h"
 #include "gui/janelas/TForm1.h"
@@ -13,6 +16,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -397,6 +401,17 @@ private slots:
             }
             QVERIFY(letras.size() > 20);
         }
+    }
+
+    // F1 opens the help on the deed's page.
+    void AjudaAbreAPaginaDaEscritura() {
+        if (!QFileInfo::exists(CaminhoDaAjuda(QCoreApplication::applicationDirPath())))
+            QSKIP("the help file is built by the target pexal_ajuda");
+        QTest::keyClick(janela.get(), Qt::Key_F1);
+        auto* ajuda = janela->findChild<GuiJanelaAjuda*>();
+        QVERIFY(ajuda && ajuda->isVisible());
+        QCOMPARE(ajuda->Navegador()->source().path(), QStringLiteral("escritura.html"));
+        QVERIFY(ajuda->Navegador()->toPlainText().contains(QStringLiteral("Poligonal de escritura")));
     }
 
     void MenuFerramentasAbreAJanela() {
