@@ -70,10 +70,12 @@ std::string Utf8(const QString& texto) {
     return texto.toStdString();
 }
 
-// A refused box: the message, and the box to mark.
+// A refused box or row of the table: the message, and what to mark.
 struct ErroNaCaixa : ErroPexal {
-    ErroNaCaixa(const std::string& mensagem, QWidget* caixa) : ErroPexal(mensagem), Caixa(caixa) {}
+    ErroNaCaixa(const std::string& mensagem, QWidget* caixa, int linha = -1)
+        : ErroPexal(mensagem), Caixa(caixa), Linha(linha) {}
     QWidget* Caixa;
+    int Linha; // of the table, from 0
 };
 
 // What `ler` makes of the box's text; its error names the box.
@@ -500,8 +502,7 @@ PedidoPoligonal GuiJanelaPoligonal::Pedido() const {
     try {
         pedido.Lados = LeLados(TabelaLados->TextoDosLados(), NomeDaTabela, false);
     } catch (const ErroLinha& erro) {
-        TabelaLados->selectRow(static_cast<int>(erro.Linha) - 1);
-        throw ErroNaCaixa(erro.what(), TabelaLados);
+        throw ErroNaCaixa(erro.what(), TabelaLados, static_cast<int>(erro.Linha) - 1);
     }
     return pedido;
 }
@@ -522,6 +523,8 @@ void GuiJanelaPoligonal::Calcula() {
         pedido = Pedido();
     } catch (const ErroNaCaixa& erro) {
         Marca(erro.Caixa);
+        if (erro.Linha >= 0)
+            TabelaLados->selectRow(erro.Linha);
         erro.Caixa->setFocus();
         Barra->showMessage(Texto(erro.what()));
         return;

@@ -53,7 +53,7 @@ public:
     // the box or the table's row that is wrong.
     pexal::PedidoPoligonal Pedido() const;
 
-    // The last result shown; none before the first calculation or after an error.
+    // The result shown: the last one calculated (an error keeps it); none before.
     const std::optional<pexal::ResultadoPoligonal>& Resultado() const;
     // The report of the result shown, as pexal-cli poligonal writes it.
     std::string Relatorio() const;
