@@ -244,7 +244,8 @@ private slots:
     }
 
     // A block copied from a spreadsheet fills the table from the current
-    // cell, rows added as needed; a text file's ";" rows too.
+    // cell, rows added as needed; a text file's ";" rows too; rows added and
+    // removed by the buttons.
     void ColarBlocoDaPlanilha() {
         GuiTabelaLados* tabela = janela->TabelaLados;
         tabela->setRowCount(2);
@@ -269,6 +270,23 @@ private slots:
         QCOMPARE(tabela->item(4, 1)->text(), QStringLiteral("50"));
         QCOMPARE(QString::fromStdString(tabela->TextoDosLados()).split(QLatin1Char('\n')).value(4),
                  QString::fromUtf8("S 5° W\t50"));
+
+        // A row added below the current one; the selected rows removed.
+        const auto botao = [&](const QString& texto) {
+            for (QPushButton* b : janela->findChildren<QPushButton*>())
+                if (teste::Visivel(b->text()) == texto)
+                    return b;
+            return static_cast<QPushButton*>(nullptr);
+        };
+        tabela->setCurrentCell(1, 0);
+        QTest::mouseClick(botao(QStringLiteral("Acrescentar linha")), Qt::LeftButton);
+        QCOMPARE(tabela->rowCount(), 6);
+        QVERIFY(!tabela->item(2, 0));
+        QCOMPARE(tabela->item(3, 0)->text(), QString::fromUtf8("68°30' SE"));
+        tabela->setRangeSelected(QTableWidgetSelectionRange(1, 0, 2, 2), true);
+        QTest::mouseClick(botao(QStringLiteral("Remover linhas")), Qt::LeftButton);
+        QCOMPARE(tabela->rowCount(), 4);
+        QCOMPARE(tabela->item(1, 0)->text(), QString::fromUtf8("68°30' SE"));
     }
 
     void LinhaRecusadaENomeada_data() {
