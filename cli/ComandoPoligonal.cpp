@@ -206,25 +206,12 @@ CodigoSaida ExecutaPoligonal(const OpcoesPoligonal& opcoes) {
         return CodigoSaida::AvisoRecusado;
     }
 
-    std::vector<std::string> notas;
-    for (const auto& usado : declinacoes.ModelosUsados())
-        notas.push_back("Modelo geomagnético para o ano " + NumeroVirgula(usado.Ano, 4) + ": " +
-                        usado.Nome + ".");
-    GravaResultado(opcoes.Saida, resultado, notas);
+    GravaResultado(opcoes.Saida, resultado, declinacoes.NotasDosModelos());
     if (opcoes.Memorial) {
         OpcoesMemorial memorial;
         memorial.Norte = *NorteDoNome(opcoes.NorteMemorial);
         memorial.DistanciasHorizontais = memorial.Norte != NorteAzimute::Quadricula;
-        std::string texto;
-        for (const LeituraPoligonal& leitura : resultado.Leituras) {
-            if (resultado.Leituras.size() > 1)
-                texto += std::string(leitura.Norte == NorteAzimute::Magnetico
-                                         ? "Rumos da escritura lidos como magnéticos"
-                                         : "Rumos da escritura lidos como verdadeiros") +
-                         "\n\n";
-            texto += Memorial(resultado, leitura, memorial) + "\n";
-        }
-        Grava(*opcoes.Memorial, texto);
+        Grava(*opcoes.Memorial, MemorialDaPoligonal(resultado, memorial));
     }
     return CodigoSaida::Sucesso;
 }

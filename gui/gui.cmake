@@ -21,10 +21,13 @@ add_library(pexal_gui STATIC
     gui/comum/GuiModelos.cpp
     gui/comum/GuiTextoSobre.cpp
     gui/comum/GuiTraducao.cpp
+    gui/ferramentas/GuiCalculoPoligonal.cpp
     gui/ferramentas/GuiDialogoExportar.cpp
     gui/ferramentas/GuiJanelaAzimutes.cpp
     gui/ferramentas/GuiJanelaDiagrama.cpp
     gui/ferramentas/GuiJanelaMapa.cpp
+    gui/ferramentas/GuiJanelaPoligonal.cpp
+    gui/ferramentas/GuiTabelaLados.cpp
     gui/janelas/GuiJanelas.cpp
     gui/janelas/TForm1.cpp
     gui/janelas/TForm1.ui

@@ -75,7 +75,7 @@ if(TARGET pexal_gui)
         "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/tests/lsan.supp")
     foreach(nome test_ajuda test_disposicao test_mapa test_memo_linhas test_tform1
             test_tform1_janelas test_tform1_leitura test_tform1_lote test_tform1_mensagens test_tform1_modelos
-            test_tform3 test_tform4 test_tform5 test_tres_nortes)
+            test_poligonal test_tform3 test_tform4 test_tform5 test_tres_nortes)
         add_executable(gui_${nome} tests/gui/${nome}.cpp)
         target_link_libraries(gui_${nome} PRIVATE pexal_gui Qt6::Test)
         target_include_directories(gui_${nome} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests/suporte)
@@ -85,6 +85,9 @@ if(TARGET pexal_gui)
         add_test(NAME gui_${nome} COMMAND gui_${nome})
         set_tests_properties(gui_${nome} PROPERTIES ENVIRONMENT "${PEXAL_GUI_AMBIENTE}")
     endforeach()
+    # The traverse window is compared with pexal-cli run on the same figure.
+    target_compile_definitions(gui_test_poligonal PRIVATE PEXAL_CLI="$<TARGET_FILE:pexal-cli>")
+    add_dependencies(gui_test_poligonal pexal-cli)
     # The layout at 1.5 and 2 times the size, on screens of 1280x1024 and
     # 2560x1600 pixels (853x682 and 1280x800 of the windows' pixels). At 1 it
     # runs on the offscreen default, 800x800. On the first two the main

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ponto/DeclinacoesDoModelo.h"
 
+#include "ponto/TextosPoligonal.h"
+
 namespace pexal {
 
 DeclinacoesDoModelo::DeclinacoesDoModelo(CatalogoModelos& catalogo, std::string escolha,
@@ -21,6 +23,14 @@ double DeclinacoesDoModelo::operator()(double latitude, double longitude, double
     }
     return carregado->second->CalculaDeclinacoes(Altitude, latitude, longitude, ano, ano + 1)
         .Declinacao;
+}
+
+std::vector<std::string> DeclinacoesDoModelo::NotasDosModelos() const {
+    std::vector<std::string> notas;
+    for (const ModeloUsado& usado : Usados)
+        notas.push_back("Modelo geomagnético para o ano " + NumeroVirgula(usado.Ano, 4) + ": " +
+                        usado.Nome + ".");
+    return notas;
 }
 
 } // namespace pexal

@@ -32,6 +32,8 @@ public:
     };
     const std::vector<ModeloUsado>& ModelosUsados() const { return Usados; }
     const std::vector<std::string>& Avisos() const { return AvisosDados; }
+    // The report's notes: "Modelo geomagnético para o ano 1958,3589: igrf14."
+    std::vector<std::string> NotasDosModelos() const;
 
 private:
     CatalogoModelos& Catalogo;

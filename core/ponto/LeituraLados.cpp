@@ -68,11 +68,12 @@ bool EhRumo(std::string_view texto) {
 
 } // namespace
 
-std::vector<LadoPoligonal> LeLados(std::string_view texto, const std::string& arquivo) {
+std::vector<LadoPoligonal> LeLados(std::string_view texto, const std::string& arquivo,
+                                   bool cabecalho) {
     if (texto.substr(0, 3) == "\xEF\xBB\xBF")
         texto.remove_prefix(3);
     std::vector<LadoPoligonal> lados;
-    bool primeira = true;
+    bool primeira = cabecalho;
     unsigned long long numeroLinha = 0;
     std::size_t inicio = 0;
     while (inicio <= texto.size()) {
@@ -84,10 +85,10 @@ std::vector<LadoPoligonal> LeLados(std::string_view texto, const std::string& ar
             continue;
         const std::vector<std::string_view> campos = Campos(linha);
         // A header has neither a bearing nor a distance.
-        const bool cabecalho = primeira && !EhRumo(campos[0]) &&
-                               (campos.size() < 2 || !LeDistancia(campos[1]));
+        const bool eCabecalho = primeira && !EhRumo(campos[0]) &&
+                                (campos.size() < 2 || !LeDistancia(campos[1]));
         primeira = false;
-        if (cabecalho)
+        if (eCabecalho)
             continue;
         if (campos.size() < 2)
             throw ErroLinha(arquivo, numeroLinha, "distância", "falta a distância do lado.");

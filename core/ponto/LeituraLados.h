@@ -16,7 +16,9 @@ namespace pexal {
 // lines starting with "#" are skipped; a first line whose distance is not a
 // number is a header. Distances take a decimal comma or point, a thousands
 // point when there is a comma, and an optional " m". Throws ErroLinha naming
-// `arquivo`, the line, the field and what is wrong.
-std::vector<LadoPoligonal> LeLados(std::string_view texto, const std::string& arquivo);
+// `arquivo`, the line, the field and what is wrong. Without `cabecalho` the
+// first line is a side like any other (a table whose header is elsewhere).
+std::vector<LadoPoligonal> LeLados(std::string_view texto, const std::string& arquivo,
+                                   bool cabecalho = true);
 
 } // namespace pexal

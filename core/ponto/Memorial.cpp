@@ -79,4 +79,18 @@ std::string Memorial(const ResultadoPoligonal& resultado, const LeituraPoligonal
     return texto;
 }
 
+std::string MemorialDaPoligonal(const ResultadoPoligonal& resultado,
+                                const OpcoesMemorial& opcoes) {
+    std::string texto;
+    for (const LeituraPoligonal& leitura : resultado.Leituras) {
+        if (resultado.Leituras.size() > 1)
+            texto += std::string(leitura.Norte == NorteAzimute::Magnetico
+                                     ? "Rumos da escritura lidos como magnéticos"
+                                     : "Rumos da escritura lidos como verdadeiros") +
+                     "\n\n";
+        texto += Memorial(resultado, leitura, opcoes) + "\n";
+    }
+    return texto;
+}
+
 } // namespace pexal

@@ -26,4 +26,9 @@ struct OpcoesMemorial {
 std::string Memorial(const ResultadoPoligonal& resultado, const LeituraPoligonal& leitura,
                      const OpcoesMemorial& opcoes = {});
 
+// The memorial of every reading, each ended by a blank line; with two
+// readings (an unknown north) each is titled with the north it took.
+std::string MemorialDaPoligonal(const ResultadoPoligonal& resultado,
+                                const OpcoesMemorial& opcoes = {});
+
 } // namespace pexal

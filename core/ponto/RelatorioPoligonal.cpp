@@ -92,7 +92,9 @@ std::string Cabecalho(const ResultadoPoligonal& r) {
     return texto;
 }
 
-std::string TabelaLados(const LeituraPoligonal& leitura) {
+} // namespace
+
+std::vector<std::vector<std::string>> TabelaLadosPoligonal(const LeituraPoligonal& leitura) {
     std::vector<std::vector<std::string>> linhas{
         {"Lado", "Rumo lido", "Dist. (m)", "D origem", "Az. mag. origem", "Az. verdadeiro",
          "Converg.", "Az. quadrícula", "D atual", "Az. mag. atual", "Rumo mag. atual", "k",
@@ -108,10 +110,10 @@ std::string TabelaLados(const LeituraPoligonal& leitura) {
                           TextoRumo(l.AzimuteMagneticoAtual), NumeroVirgula(l.FatorEscala, 8),
                           NumeroVirgula(l.FatorElevacao, 8), Metros(l.DistanciaQuadricula)});
     }
-    return Tabela(linhas);
+    return linhas;
 }
 
-std::string TabelaVertices(const LeituraPoligonal& leitura) {
+std::vector<std::vector<std::string>> TabelaVerticesPoligonal(const LeituraPoligonal& leitura) {
     std::vector<std::vector<std::string>> linhas{
         {"Vértice", "E (m)", "N (m)", "Latitude", "Longitude"}};
     if (leitura.Compensada)
@@ -125,10 +127,10 @@ std::string TabelaVertices(const LeituraPoligonal& leitura) {
             linhas.back().push_back(Metros(v.NorteCompensado));
         }
     }
-    return Tabela(linhas);
+    return linhas;
 }
 
-std::string Fecho(const ResultadoPoligonal& r, const LeituraPoligonal& leitura) {
+std::string TextoFechamento(const ResultadoPoligonal& r, const LeituraPoligonal& leitura) {
     const Fechamento& f = leitura.Fecho;
     std::string texto = "Fechamento (na quadrícula): erro em E " + Metros(f.ErroEste) +
                         " m, erro em N " + Metros(f.ErroNorte) + " m.\n";
@@ -147,8 +149,6 @@ std::string Fecho(const ResultadoPoligonal& r, const LeituraPoligonal& leitura) 
              "área): " + Hectares(leitura.AreaLocal) + ".\n";
     return texto;
 }
-
-} // namespace
 
 std::string_view NomeDoNorte(NorteAzimute norte) {
     switch (norte) {
@@ -169,8 +169,9 @@ std::string RelatorioPoligonal(const ResultadoPoligonal& resultado,
         texto += '\n';
         texto += TituloDaLeitura(resultado, leitura);
         texto += "\n\n";
-        texto += TabelaLados(leitura) + "\n" + TabelaVertices(leitura) + "\n" +
-                 Fecho(resultado, leitura);
+        texto += Tabela(TabelaLadosPoligonal(leitura)) + "\n" +
+                 Tabela(TabelaVerticesPoligonal(leitura)) + "\n" +
+                 TextoFechamento(resultado, leitura);
     }
     if (!notas.empty()) {
         texto += "\n";

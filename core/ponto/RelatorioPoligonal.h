@@ -22,6 +22,15 @@ std::string RelatorioPoligonal(const ResultadoPoligonal& resultado,
 // decimals, latitude and longitude 8), metres (3), scale factors (8).
 std::string CsvPoligonal(const ResultadoPoligonal& resultado);
 
+// The report's tables of one reading as cells, a header row first: the sides
+// (from "Lado" to "Dist. quadr. (m)") and the vertices (with the adjusted
+// coordinates when adjusted).
+std::vector<std::vector<std::string>> TabelaLadosPoligonal(const LeituraPoligonal& leitura);
+std::vector<std::vector<std::string>> TabelaVerticesPoligonal(const LeituraPoligonal& leitura);
+
+// The report's closure and area lines of one reading.
+std::string TextoFechamento(const ResultadoPoligonal& resultado, const LeituraPoligonal& leitura);
+
 // "magnetico", "verdadeiro" or "quadricula": the north a reading took.
 std::string_view NomeDoNorte(NorteAzimute norte);
 

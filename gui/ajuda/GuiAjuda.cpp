@@ -3,6 +3,7 @@
 
 #include "gui/ajuda/GuiArquivoChm.h"
 #include "gui/ajuda/GuiJanelaAjuda.h"
+#include "gui/ajuda/GuiNavegadorAjuda.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
+#include <QUrl>
 #include <QWidget>
 
 namespace {
@@ -44,17 +46,20 @@ QString CaminhoDaAjuda(const QString& pastaPrograma) {
     return aoLado;
 }
 
-void AbreAjuda(QWidget* pai) {
-    AbreArquivoDeAjuda(CaminhoDaAjuda(QCoreApplication::applicationDirPath()), pai);
+void AbreAjuda(QWidget* pai, const QString& pagina) {
+    AbreArquivoDeAjuda(CaminhoDaAjuda(QCoreApplication::applicationDirPath()), pai, pagina);
 }
 
-void AbreArquivoDeAjuda(const QString& caminho, QWidget* pai) {
+void AbreArquivoDeAjuda(const QString& caminho, QWidget* pai, const QString& pagina) {
     if (!QFileInfo(caminho).isFile()) {
         AvisaFalha(pai, QStringLiteral("O arquivo de ajuda não foi encontrado:"), caminho);
         return;
     }
 #ifdef Q_OS_WIN
-    if (QProcess::startDetached(QStringLiteral("hh"), {QDir::toNativeSeparators(caminho)}))
+    const QString topico = pagina.isEmpty() ? QDir::toNativeSeparators(caminho)
+                                            : QDir::toNativeSeparators(caminho) +
+                                                  QStringLiteral("::/") + pagina;
+    if (QProcess::startDetached(QStringLiteral("hh"), {topico}))
         return;
 #endif
     GuiJanelaAjuda* janela = JanelaExistente(pai, caminho);
@@ -69,6 +74,8 @@ void AbreArquivoDeAjuda(const QString& caminho, QWidget* pai) {
         if (pai == nullptr)
             janela->setAttribute(Qt::WA_DeleteOnClose);
     }
+    if (!pagina.isEmpty())
+        janela->Navegador()->setSource(QUrl(pagina));
     janela->show();
     janela->raise();
     janela->activateWindow();

@@ -9,11 +9,12 @@ class QWidget;
 
 // On Windows through the hh viewer; elsewhere, or when hh cannot be started,
 // in the program's own help window. A missing file is reported in a message.
-void AbreAjuda(QWidget* pai);
+// `pagina` ("escritura.html"), when given, is the page shown.
+void AbreAjuda(QWidget* pai, const QString& pagina = QString());
 
 // Where the help file is for a program in `pastaPrograma`: the first of the
 // two places that holds it, else the one beside the program.
 QString CaminhoDaAjuda(const QString& pastaPrograma);
 
 // The same for a help file given by its full name.
-void AbreArquivoDeAjuda(const QString& caminho, QWidget* pai);
+void AbreArquivoDeAjuda(const QString& caminho, QWidget* pai, const QString& pagina = QString());

@@ -11,6 +11,7 @@
 #include "gui/estado/RotulosModelos.h"
 #include "gui/estado/TextosJanelas.h"
 #include "gui/ferramentas/GuiJanelaMapa.h"
+#include "gui/ferramentas/GuiJanelaPoligonal.h"
 #include "gui/janelas/TForm3.h"
 #include "gui/janelas/TForm4.h"
 #include "gui/janelas/TForm5.h"
@@ -163,6 +164,8 @@ void TForm1::CriaMenus() {
     ferramentas->addAction(QStringLiteral("&Diagrama de declinação"), this, &TForm1::DiagramaClick);
     ferramentas->addAction(QStringLiteral("&Mapa de declinação"), this,
                            [this] { Executa([this] { AbreMapa(*this); }); });
+    ferramentas->addAction(QStringLiteral("&Poligonal de escritura"), this,
+                           [this] { Executa([this] { AbrePoligonal(*this); }); });
     QMenu* ajuda = menuBar()->addMenu(QStringLiteral("A&juda"));
     ajuda->addAction(QStringLiteral("&Conteúdo"), this, [this] { AbreAjuda(this); });
     resize(width(), height() + menuBar()->sizeHint().height());

@@ -30,7 +30,8 @@
 //   Button1 Calcular, Button2 central meridian window (TForm3), Button3 chart
 //   window (TForm4), Button6 About (TForm5), Button4 help, Button5 close
 //   StatusBar1   hints and messages
-// The menu bar: Arquivo (Sair), Ferramentas (Azimutes, Diagrama, Mapa), Ajuda.
+// The menu bar: Arquivo (Sair), Ferramentas (Azimutes, Diagrama, Mapa, Poligonal
+// de escritura), Ajuda.
 
 #include "geomag/ModeloGeomagnetico.h"
 #include "gui/comum/GuiErros.h"
