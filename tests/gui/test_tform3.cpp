@@ -116,7 +116,10 @@ private slots:
         Digita(janela, digitado);
         QTest::keyClick(Caixa(janela, "Edit1"), Qt::Key_Return);
         QCOMPARE(erros.size(), 1);
-        QVERIFY2(erros[0].startsWith(QStringLiteral("Longitude: ")), qPrintable(erros[0]));
+        // Named after the box, or, when empty, asking for it.
+        QVERIFY2(erros[0].startsWith(QStringLiteral("Longitude: ")) ||
+                     erros[0].startsWith(QStringLiteral("Digite a longitude")),
+                 qPrintable(erros[0]));
         QVERIFY2(erros[0].contains(motivo), qPrintable(erros[0]));
         QCOMPARE(Resultados(janela), QStringList(4));
         QCOMPARE(Caixa(janela, "Edit6")->text(), digitado);
