@@ -100,7 +100,6 @@ void LoteComModelo(benchmark::State& state, Formato formato, const ModeloCampo& 
     ConfiguracaoLote config;
     config.ArquivoEntrada = ArquivoDePontos(formato, pontos).string();
     config.ArquivoSaida = config.ArquivoEntrada + "-Saida";
-    config.TextoData = ano ? "01/07/" + std::to_string(ano) : "08/03/2006";
     config.DataCalculo = ano ? std::chrono::year{ano} / std::chrono::July / 1
                              : std::chrono::year{2006} / std::chrono::March / 8;
     config.Formato = formato == Compacto ? FormatoAngulo::Compacto : FormatoAngulo::Gms;

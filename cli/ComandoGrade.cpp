@@ -125,7 +125,7 @@ CodigoSaida ExecutaGrade(const OpcoesGrade& opcoes) {
     VerificaOpcoes(opcoes);
     DefineSeparadores(opcoes.Comuns);
     const PedidoPonto pedido = PedidoDasOpcoes(opcoes.Comuns, Hoje());
-    const double ano = DataParaAno(DataParaTexto(pedido.Data));
+    const double ano = AnoDaData(pedido.Data);
     CatalogoModelos catalogo = CatalogoDoAmbiente();
     const ModeloCampo& campo = ResolveModelo(catalogo, opcoes.Comuns.Modelo, ano);
     AvisoValidade aviso(opcoes.Comuns.Estrito);

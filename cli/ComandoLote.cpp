@@ -11,7 +11,6 @@
 #include "gis/SaidasLote.h"
 #include "cli/SistemaOperacional.h"
 #include "geomag/DataParaAno.h"
-#include "text/Datas.h"
 #include "text/Erros.h"
 
 #include <CLI/CLI.hpp>
@@ -162,7 +161,6 @@ ConfiguracaoLote Configuracao(const OpcoesLote& opcoes, const PedidoPonto& pedid
     ConfiguracaoLote config;
     config.ArquivoEntrada = opcoes.Entrada;
     config.ArquivoSaida = NomeDaSaida(opcoes);
-    config.TextoData = DataParaTexto(pedido.Data);
     config.DataCalculo = pedido.Data;
     config.ComCabecalho = !opcoes.SemCabecalho;
     config.Formato = opcoes.Formato == "compacto" ? FormatoAngulo::Compacto : FormatoAngulo::Gms;
@@ -251,7 +249,7 @@ CodigoSaida ExecutaLote(const OpcoesLote& opcoes) {
     ModeloGeomagnetico modelo;
     CatalogoModelos catalogo = CatalogoDoAmbiente();
     const ModeloCampo& campo =
-        ResolveModelo(catalogo, opcoes.Comuns.Modelo, DataParaAno(config.TextoData));
+        ResolveModelo(catalogo, opcoes.Comuns.Modelo, AnoDaData(config.DataCalculo));
     const ModeloDoLote preparo = PreparaModeloLote(config, campo, modelo);
     ConfereEntradaESaida(config.ArquivoEntrada, config.ArquivoSaida);
     const bool paraSaidaPadrao = config.ArquivoSaida == Padrao;

@@ -81,7 +81,7 @@ std::optional<ResultadoCalculo> CalculaPontoDasOpcoes(const OpcoesComuns& comuns
                                                       AvisoValidade& aviso) {
     CatalogoModelos catalogo = CatalogoDoAmbiente();
     const ModeloCampo& campo =
-        ResolveModelo(catalogo, comuns.Modelo, DataParaAno(DataParaTexto(pedido.Data)));
+        ResolveModelo(catalogo, comuns.Modelo, AnoDaData(pedido.Data));
     ModeloGeomagnetico modelo;
     return CalculaPedido(pedido, campo, modelo, aviso.Confirmacao());
 }

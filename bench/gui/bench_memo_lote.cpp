@@ -49,7 +49,6 @@ std::string ArquivoDePontos(int pontos) {
 
 ConfiguracaoLote Configuracao() {
     ConfiguracaoLote config;
-    config.TextoData = "08/03/2006";
     config.DataCalculo = std::chrono::year{2006} / std::chrono::March / std::chrono::day{8};
     config.Formato = FormatoAngulo::Compacto;
     return config;

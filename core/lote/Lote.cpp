@@ -152,7 +152,7 @@ void ProcessaNaSaida(FonteEntrada& entrada, SaidaLote& saida, const CorridaLote&
 ModeloDoLote PreparaModeloLote(const ConfiguracaoLote& config, const ModeloCampo& campo,
                                ModeloGeomagnetico& modelo) {
     ModeloDoLote preparo;
-    preparo.Ano = DataParaAno(config.TextoData);
+    preparo.Ano = AnoDaData(config.DataCalculo);
     preparo.Aviso = AvisoDeValidade(campo, preparo.Ano);
     preparo.Campo = &campo;
     const Datum& datum = DadosDoDatum(config.Datum);

@@ -60,8 +60,7 @@ enum class FormatoAngulo {
 struct ConfiguracaoLote {
     std::string ArquivoEntrada; // input file name
     std::string ArquivoSaida;   // result file name, created anew
-    std::string TextoData;      // the date as typed: the decimal year of the model (DataParaAno)
-    std::chrono::year_month_day DataCalculo{}; // the date written in every result line
+    std::chrono::year_month_day DataCalculo{}; // of the model, written in every result line
     bool ComCabecalho = true;                  // the first line is a header and is skipped
     FormatoAngulo Formato = FormatoAngulo::Gms;
     DatumGeodesico Datum = DatumGeodesico::Sad69;
@@ -153,8 +152,8 @@ struct ModeloDoLote {
     std::optional<std::string> Aviso; // the validity warning, asked at the first point
 };
 
-// Steps 1 and 2 of a run: the decimal year of config.TextoData (DataParaAno,
-// may throw ErroData) and `campo` loaded for it on the datum's ellipsoid.
+// Steps 1 and 2 of a run: the decimal year of config.DataCalculo and `campo`
+// loaded for it on the datum's ellipsoid.
 ModeloDoLote PreparaModeloLote(const ConfiguracaoLote& config, const ModeloCampo& campo,
                                ModeloGeomagnetico& modelo);
 

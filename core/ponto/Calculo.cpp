@@ -15,7 +15,7 @@ std::optional<ResultadoCalculo> CalculaPedido(const PedidoPonto& pedido, const M
                                               ModeloGeomagnetico& modelo,
                                               const ConfirmaAviso& confirma) {
     const std::string textoData = DataParaTexto(pedido.Data);
-    const double ano = DataParaAno(textoData);
+    const double ano = AnoDaData(pedido.Data);
 
     ConfereAltitude(pedido.Altitude, "altitude");
     if (pedido.Tipo == TipoCoordenada::Geodesica) {

@@ -6,7 +6,6 @@
 #include "geodesy/UTransf.h"
 #include "geomag/DataParaAno.h"
 #include "ponto/CalculaPonto.h"
-#include "text/Datas.h"
 #include "text/Erros.h"
 #include "text/LeituraCampos.h"
 
@@ -287,10 +286,6 @@ LeituraPoligonal CalculaLeitura(const Grade& grade, const PedidoPoligonal& pedid
 }
 
 } // namespace
-
-double AnoDaData(std::chrono::year_month_day data) {
-    return DataParaAno(DataParaTexto(data));
-}
 
 ResultadoPoligonal CalculaPoligonal(const PedidoPoligonal& pedido,
                                     const FonteDeclinacao& declinacao) {

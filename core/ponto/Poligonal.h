@@ -138,7 +138,4 @@ struct ResultadoPoligonal {
 ResultadoPoligonal CalculaPoligonal(const PedidoPoligonal& pedido,
                                     const FonteDeclinacao& declinacao);
 
-// The decimal year of a date, as the point calculation takes it.
-double AnoDaData(std::chrono::year_month_day data);
-
 } // namespace pexal

@@ -153,7 +153,7 @@ void GuiJanelaMapa::showEvent(QShowEvent* evento) {
 }
 
 const ModeloCampo& GuiJanelaMapa::Modelo() const {
-    return modelos_->ModeloDoAno(DataParaAno(DataParaTexto(data_)));
+    return modelos_->ModeloDoAno(AnoDaData(data_));
 }
 
 void GuiJanelaMapa::DefineOrigem(std::chrono::year_month_day data, DatumGeodesico datum,
@@ -184,7 +184,7 @@ void GuiJanelaMapa::Desenha() {
     CaixaData->setStyleSheet(QString());
     const std::chrono::year_month_day anterior = data_;
     data_ = data;
-    const double ano = DataParaAno(DataParaTexto(data_));
+    const double ano = AnoDaData(data_);
     const ModeloCampo& campo = Modelo();
     // Leaving the date box unchanged, or the same date and point again: no new grid.
     if (calculado_ && data_ == anterior && &campo == campoDesenhado_ && datum_ == datumDesenhado_) {

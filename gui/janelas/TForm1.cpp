@@ -545,7 +545,7 @@ void TForm1::Calculo() {
     // The date as the box holds it now: an invalid one stops here, never the last valid one.
     estado.DataCalculo = caixaData->Le();
     LeCaixasAgora(); // what the boxes show now, left or not
-    const double ano = DataParaAno(DataParaTexto(estado.DataCalculo));
+    const double ano = AnoDaData(estado.DataCalculo);
     const ModeloCampo& campo = caixaModelo->ModeloDoAno(ano);
     const bool foraDoPeriodo = AvisoDeValidade(campo, ano).has_value();
     const auto resultado = pexal::Calculo(estado, Tipo(), HemisferioDaCaixa(ui->ComboBox4),
@@ -570,8 +570,7 @@ void TForm1::Calculo1() {
     if (paginaArquivo->EmAndamento())
         return;
     estado.DataCalculo = caixaData->Le();
-    paginaArquivo->Inicia(caixaData->Texto(), Tipo(), HemisferioDaCaixa(ui->ComboBox4),
-                          *caixaModelo);
+    paginaArquivo->Inicia(Tipo(), HemisferioDaCaixa(ui->ComboBox4), *caixaModelo);
 }
 
 bool TForm1::CalculandoArquivo() const {

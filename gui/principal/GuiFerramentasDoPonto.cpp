@@ -40,7 +40,7 @@ GuiFerramentasDoPonto::GuiFerramentasDoPonto(TForm1& janela, const EstadoCalculo
       pedidoDoPonto_(std::move(pedidoDoPonto)) {}
 
 std::optional<ResultadoCalculo> GuiFerramentasDoPonto::Calcula(const PedidoPonto& pedido) {
-    const double ano = DataParaAno(DataParaTexto(pedido.Data));
+    const double ano = AnoDaData(pedido.Data);
     return CalculaPedido(pedido, modelos_.ModeloDoAno(ano), modelo_, janela_.ConfirmaAviso);
 }
 

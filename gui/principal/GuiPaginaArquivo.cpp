@@ -89,12 +89,11 @@ void GuiPaginaArquivo::Interrompe() {
     ui_.StatusBar1->showMessage(QStringLiteral("Interrompendo o cálculo…"));
 }
 
-void GuiPaginaArquivo::Inicia(const QString& textoData, TipoCoordenada tipo,
-                              Hemisferio hemisferio, const GuiCaixaModelo& modelos) {
+void GuiPaginaArquivo::Inicia(TipoCoordenada tipo, Hemisferio hemisferio,
+                              const GuiCaixaModelo& modelos) {
     ConfiguracaoLote config;
     config.ArquivoEntrada = Utf8(ui_.Edit18->text());
     config.ArquivoSaida = Utf8(ui_.Edit19->text());
-    config.TextoData = Utf8(textoData);
     config.DataCalculo = estado_.DataCalculo;
     config.ComCabecalho = ui_.CheckBox1->isChecked();
     config.Formato = FormatoDaCaixa(ui_.ComboBox3);
@@ -110,7 +109,7 @@ void GuiPaginaArquivo::Inicia(const QString& textoData, TipoCoordenada tipo,
                                     QStringLiteral(" foi mantido."));
         return;
     }
-    const ModeloCampo& campo = modelos.ModeloDoAno(DataParaAno(config.TextoData));
+    const ModeloCampo& campo = modelos.ModeloDoAno(AnoDaData(config.DataCalculo));
     ui_.ProgressBar1->setRange(0, 100);
     saidaDoLote_ = saida;
     modeloDoLote_ = Texto(campo.Nome);

@@ -318,7 +318,6 @@ std::string ResultadoDoNucleo(const fs::path& entrada, FormatoAngulo formato,
     ConfiguracaoLote config;
     config.ArquivoEntrada = entrada.string();
     config.ArquivoSaida = entrada.string() + ".esperado";
-    config.TextoData = "08/03/2006";
     config.DataCalculo = 2006y / March / 8d;
     config.Formato = formato;
     config.Codificacao = codificacao;

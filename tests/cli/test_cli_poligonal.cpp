@@ -2,6 +2,7 @@
 // pexal-cli poligonal and rumo, run for real: the report, CSV and memorial
 // are the core's for the same figure; refusals give their codes.
 
+#include "geomag/DataParaAno.h"
 #include "geomag/EscolhaModelo.h"
 #include "ponto/Azimutes.h"
 #include "ponto/Calculo.h"

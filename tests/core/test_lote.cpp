@@ -84,7 +84,6 @@ struct LoteTest : ::testing::Test {
         fs::create_directories(pasta);
         config.ArquivoEntrada = (pasta / "pontos.txt").string();
         config.ArquivoSaida = (pasta / "pontos-Saida.txt").string();
-        config.TextoData = "08/03/2006";
         config.DataCalculo = 2006y / March / 8d;
     }
     ~LoteTest() override { fs::remove_all(pasta); }
@@ -491,7 +490,7 @@ TEST_F(LoteTest, BadLineStopsTheRunAndKeepsTheLinesBefore) {
 TEST_F(LoteTest, CancelledWarningStopsTheRun) {
     Grava(config.ArquivoEntrada, "LAT;LON;ALT\r\n-29,354428;-50,3612;100\r\n1;2;3\r\n");
     config.Formato = Compacto;
-    config.TextoData = "01/06/2017"; // outside the span of the 2010 model
+    config.DataCalculo = 2017y / June / 1d; // outside the span of the 2010 model
 
     respostaAviso = false;
     Grava(config.ArquivoSaida, "anterior");
@@ -595,10 +594,6 @@ TEST_F(LoteTest, InputThatCannotBeOpenedStopsBeforeTheResultExists) {
 
     config.ArquivoEntrada = pasta.string();
     EXPECT_EQ(ErroDe<ErroEntradaSaida>(), pasta.string() + " é uma pasta, não um arquivo");
-    EXPECT_FALSE(fs::exists(config.ArquivoSaida));
-
-    config.TextoData = "  /  /    ";
-    EXPECT_EQ(ErroDe<ErroData>(), "A data '  /  /    ' não é válida.");
     EXPECT_FALSE(fs::exists(config.ArquivoSaida));
 }
 

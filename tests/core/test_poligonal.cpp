@@ -6,6 +6,7 @@
 
 #include "geodesy/Convergencia.h"
 #include "geodesy/GeodesicaParaPlano.h"
+#include "geomag/DataParaAno.h"
 #include "geomag/EscolhaModelo.h"
 #include "ponto/CalculaPonto.h"
 #include "ponto/Calculo.h"

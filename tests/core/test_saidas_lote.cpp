@@ -8,7 +8,6 @@
 #include "lote/SaidaCsv.h"
 #include "cli/ComandoLote.h"
 #include "cli/ModelosCli.h"
-#include "geomag/DataParaAno.h"
 #include "text/Erros.h"
 
 #include <algorithm>

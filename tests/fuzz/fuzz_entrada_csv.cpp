@@ -171,7 +171,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     // Through the batch, which names the line.
     ConfiguracaoLote config;
     config.ArquivoEntrada = "pontos.csv";
-    config.TextoData = "15/06/2025";
     config.DataCalculo = std::chrono::year{2025} / 6 / 15;
     config.EntradaCsv = true;
     config.Tipo = plano ? TipoCoordenada::Utm : TipoCoordenada::Geodesica;

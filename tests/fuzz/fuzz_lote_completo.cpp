@@ -804,7 +804,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         pedido = PedidoDasOpcoes(comuns, {});
         config.ArquivoEntrada = entradaPadrao ? "-" : "pontos.txt";
         config.ArquivoSaida = "-";
-        config.TextoData = DataParaTexto(pedido.Data);
         config.DataCalculo = pedido.Data;
         config.ComCabecalho = !semCabecalho;
         config.Formato =
@@ -817,7 +816,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         config.Codificacao = utf8 ? CodificacaoSaida::Utf8 : CodificacaoSaida::Windows1252;
         config.ContinuarAposErro = continuar;
         config.Nucleos = nucleos;
-        campo = &ResolveModelo(catalogo, comuns.Modelo, DataParaAno(config.TextoData));
+        campo = &ResolveModelo(catalogo, comuns.Modelo, AnoDaData(config.DataCalculo));
         preparo = PreparaModeloLote(config, *campo, modelo);
     } catch (const ErroPexal&) {
         return 0; // options the command line refuses

@@ -107,7 +107,7 @@ class TesteMapa : public QObject {
     std::unique_ptr<GuiJanelaMapa> janela;
 
     const ModeloCampo& ModeloAuto(year_month_day data) {
-        return ModeloAutomatico(catalogo, DataParaAno(DataParaTexto(data)));
+        return ModeloAutomatico(catalogo, AnoDaData(data));
     }
 
     // Ctrl+A and the date typed over the mask, then Enter.

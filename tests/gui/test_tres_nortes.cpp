@@ -57,7 +57,7 @@ class TesteTresNortes : public QObject {
         CatalogoModelos catalogo;
         ModeloGeomagnetico modelo;
         return *CalculaPedido(pedido,
-                              ModeloAutomatico(catalogo, DataParaAno(DataParaTexto(pedido.Data))),
+                              ModeloAutomatico(catalogo, AnoDaData(pedido.Data)),
                               modelo, {});
     }
 
