@@ -157,8 +157,10 @@ CodificacaoSaida CodificacaoDe(const OpcoesLote& opcoes, const std::string& said
     return opcoes.Utf8 || terminal ? CodificacaoSaida::Utf8 : CodificacaoSaida::Windows1252;
 }
 
-ConfiguracaoLote Configuracao(const OpcoesLote& opcoes, const PedidoPonto& pedido) {
+ConfiguracaoLote Configuracao(const OpcoesLote& opcoes, const FormatoRegional& separadores,
+                              const PedidoPonto& pedido) {
     ConfiguracaoLote config;
+    config.Separadores = separadores;
     config.ArquivoEntrada = opcoes.Entrada;
     config.ArquivoSaida = NomeDaSaida(opcoes);
     config.DataCalculo = pedido.Data;
@@ -242,8 +244,9 @@ CLI::App* RegistraLote(CLI::App& app, OpcoesLote& opcoes) {
 }
 
 CodigoSaida ExecutaLote(const OpcoesLote& opcoes) {
-    DefineSeparadores(opcoes.Comuns);
-    const ConfiguracaoLote config = Configuracao(opcoes, PedidoDasOpcoes(opcoes.Comuns, Hoje()));
+    const FormatoRegional separadores = FormatoDasOpcoes(opcoes.Comuns);
+    const ConfiguracaoLote config =
+        Configuracao(opcoes, separadores, PedidoDasOpcoes(opcoes.Comuns, separadores, Hoje()));
 
     AvisoValidade aviso(opcoes.Comuns.Estrito);
     ModeloGeomagnetico modelo;

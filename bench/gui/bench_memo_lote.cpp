@@ -12,6 +12,7 @@
 #include "lote/SaidaLote.h"
 #include "geomag/ModelosEmbutidos.h"
 #include "text/FormatoRegional.h"
+#include "gui/comum/GuiFormato.h"
 
 #include <QApplication>
 #include <QProgressBar>
@@ -67,7 +68,7 @@ struct Janela {
 };
 
 void Executa(benchmark::State& state, bool comMemo) {
-    DefineFormato({",", ".", "/"});
+    DefineFormatoJanela({",", ".", "/"});
     const int pontos = static_cast<int>(state.range(0));
     const std::string entrada = ArquivoDePontos(pontos);
     const ConfiguracaoLote config = Configuracao();
@@ -107,7 +108,7 @@ struct ColetaLinhas : ObservadorLote {
 };
 
 std::vector<std::string> LinhasDeResultado(int pontos) {
-    DefineFormato({",", ".", "/"});
+    DefineFormatoJanela({",", ".", "/"});
     const ConfiguracaoLote config = Configuracao();
     ModeloGeomagnetico modelo;
     const std::string entrada = ArquivoDePontos(pontos);

@@ -20,6 +20,7 @@
 #include "text/Datas.h"
 #include "text/Sexagesimal.h"
 #include "ui_TForm1.h"
+#include "gui/comum/GuiFormato.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -339,6 +340,7 @@ PedidoPonto TForm1::PedidoDoPonto() const {
 
 void TForm1::FormCreate() {
     estado = EstadoInicial(ParaData(QDate::currentDate()));
+    estado.Formato = FormatoJanela();
     SelecionaDatum(estado, DatumSalvo());
     tipo = TipoCoordenada::Geodesica;
     {

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FormatoTemporario.h"
 #include "lote/Arquivos.h"
 #include "gui/estado/CalculoJanela.h"
 #include "ponto/Calculo.h"
@@ -62,7 +61,6 @@ struct Registro : ObservadorLote {
 };
 
 struct LoteTest : ::testing::Test {
-    FormatoTemporario formato{FormatoBrasileiro};
     fs::path pasta;
     EstadoCalculo estado = EstadoInicial(2006y / March / 8d); // SAD-69, UTM set, MC -51
     ModeloGeomagnetico modelo;

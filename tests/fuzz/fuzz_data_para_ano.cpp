@@ -11,9 +11,9 @@
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
-    const std::string_view texto = pexal::AplicaFormatoFuzz(dados, tamanho);
+    const auto [formato, texto] = pexal::SeparaFormatoFuzz(dados, tamanho);
     try {
-        if (!std::isfinite(pexal::AnoDaData(pexal::TextoParaData(texto))))
+        if (!std::isfinite(pexal::AnoDaData(pexal::TextoParaData(formato, texto))))
             __builtin_trap();
     } catch (const pexal::ErroData&) {
     }

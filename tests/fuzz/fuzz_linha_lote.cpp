@@ -62,10 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         textoMeridiano = resto.substr(0, fim);
         resto.remove_prefix(std::min(fim + 1, resto.size()));
     }
-    pexal::DefineFormato(pexal::FormatosFuzz[(outros >> 4) & 3]);
     const year_month_day data = Datas[outros & 3];
 
     pexal::ConfiguracaoLote config;
+    config.Separadores = pexal::FormatosFuzz[(outros >> 4) & 3];
     config.DataCalculo = data;
     config.Tipo = static_cast<pexal::TipoCoordenada>(ajustes & 3);
     config.Formato = (ajustes & 0x04) ? pexal::FormatoAngulo::Compacto : pexal::FormatoAngulo::Gms;
