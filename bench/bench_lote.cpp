@@ -95,12 +95,10 @@ fs::path ArquivoDePontos(Formato formato, long pontos) {
 // The run of the points of `formato` on 1 July of `ano` (8 March 2006 when 0)
 // with `campo`.
 void LoteComModelo(benchmark::State& state, Formato formato, const ModeloCampo& campo, int ano) {
-    DefineFormato({",", ".", "/"});
     const long pontos = state.range(0);
-    ConfiguracaoLote config;
+    ConfiguracaoLote config; // the program's own separators
     config.ArquivoEntrada = ArquivoDePontos(formato, pontos).string();
     config.ArquivoSaida = config.ArquivoEntrada + "-Saida";
-    config.TextoData = ano ? "01/07/" + std::to_string(ano) : "08/03/2006";
     config.DataCalculo = ano ? std::chrono::year{ano} / std::chrono::July / 1
                              : std::chrono::year{2006} / std::chrono::March / 8;
     config.Formato = formato == Compacto ? FormatoAngulo::Compacto : FormatoAngulo::Gms;

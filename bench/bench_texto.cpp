@@ -22,10 +22,10 @@ void FormataGmsOitoCasas(benchmark::State& estado) {
 BENCHMARK(FormataGmsOitoCasas);
 
 void NumeroParaTextoComMilhar(benchmark::State& estado) {
-    DefineFormato({",", ".", "/"});
+    const FormatoRegional formato{",", ".", "/"};
     double valor = 7003456.789;
     for (auto _ : estado) {
-        benchmark::DoNotOptimize(NumeroParaTexto(4, true, valor));
+        benchmark::DoNotOptimize(NumeroParaTexto(formato, 4, true, valor));
         valor += 0.001;
     }
 }
@@ -39,11 +39,11 @@ void TextoParaRealAngulo(benchmark::State& estado) {
 BENCHMARK(TextoParaRealAngulo);
 
 void GmsTextoParaRealAngulo(benchmark::State& estado) {
-    DefineFormato({",", ".", "/"});
+    const FormatoRegional formato{",", ".", "/"};
     const std::string texto = "-29\xC2\xB0"
                               "35'44,28";
     for (auto _ : estado)
-        benchmark::DoNotOptimize(GmsTextoParaReal(texto));
+        benchmark::DoNotOptimize(GmsTextoParaReal(formato, texto));
 }
 BENCHMARK(GmsTextoParaRealAngulo);
 

@@ -32,16 +32,17 @@ CodigoSaida ExecutaAzimute(const OpcoesAzimute& opcoes) {
     const auto de = NorteDoNome(opcoes.De);
     if (!de)
         throw ErroUso("--de: '" + opcoes.De + "' não é magnetico, verdadeiro nem quadricula");
-    const PedidoPonto pedido = PedidoDoPonto(opcoes.Comuns, opcoes.Ponto);
+    const PontoLido lido = PedidoDoPonto(opcoes.Comuns, opcoes.Ponto);
+    const PedidoPonto& pedido = lido.Pedido;
     double azimute = 0;
     try {
-        azimute = LeAnguloTexto(opcoes.Azimute, EixoAngulo::Azimute, 360, "azimute");
+        azimute = LeAnguloTexto(lido.Formato, opcoes.Azimute, EixoAngulo::Azimute, 360, "azimute");
     } catch (const ErroCampo& erro) {
         throw ErroEntrada("--azimute: " + erro.Detalhe);
     }
 
     AvisoValidade aviso(opcoes.Comuns.Estrito);
-    const auto resultado = CalculaPontoDasOpcoes(opcoes.Comuns, pedido, aviso);
+    const auto resultado = CalculaPontoDasOpcoes(lido.Formato, opcoes.Comuns, pedido, aviso);
     if (!resultado)
         return aviso.Interrompe();
     const TresAzimutes tres =

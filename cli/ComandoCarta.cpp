@@ -57,8 +57,8 @@ CodigoSaida ImprimeCantos(const std::string& nome) {
 } // namespace
 
 CodigoSaida ExecutaCarta(const OpcoesCarta& opcoes) {
-    DefineSeparadores(opcoes.Comuns);
-    PedidoDasOpcoes(opcoes.Comuns, Hoje()); // the common options are checked alike everywhere
+    const FormatoRegional formato = FormatoDasOpcoes(opcoes.Comuns);
+    PedidoDasOpcoes(opcoes.Comuns, formato, Hoje()); // the common options are checked alike everywhere
     const bool ponto = !opcoes.Latitude.empty() || !opcoes.Longitude.empty();
     if (!opcoes.Folha.empty()) {
         if (ponto)
@@ -67,8 +67,10 @@ CodigoSaida ExecutaCarta(const OpcoesCarta& opcoes) {
     }
     if (opcoes.Latitude.empty() || opcoes.Longitude.empty())
         throw ErroUso("o ponto precisa de LAT e LON (ou dê --folha NOME)");
-    const double latitude = LeAnguloTexto(opcoes.Latitude, EixoAngulo::Latitude, 90, "latitude");
-    const double longitude = LeAnguloTexto(opcoes.Longitude, EixoAngulo::Longitude, 180, "longitude");
+    const double latitude =
+        LeAnguloTexto(formato, opcoes.Latitude, EixoAngulo::Latitude, 90, "latitude");
+    const double longitude =
+        LeAnguloTexto(formato, opcoes.Longitude, EixoAngulo::Longitude, 180, "longitude");
     const auto nomes = NomesDasFolhas(latitude, longitude);
     if (nomes.front().empty())
         throw ErroEntrada("'" + opcoes.Latitude + "' '" + opcoes.Longitude +

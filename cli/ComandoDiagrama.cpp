@@ -42,6 +42,7 @@ CLI::App* RegistraDiagrama(CLI::App& app, OpcoesDiagrama& opcoes) {
 }
 
 CodigoSaida ExecutaDiagrama(const OpcoesDiagrama& opcoes) {
+    FormatoRegional formato;
     PedidoPonto pedido;
     std::string titulo;
     if (!opcoes.Folha.empty()) {
@@ -50,19 +51,21 @@ CodigoSaida ExecutaDiagrama(const OpcoesDiagrama& opcoes) {
             throw ErroUso("--folha não vale com --lat, --lon, --norte ou --este");
         if (TipoDasOpcoes(opcoes.Comuns) != TipoCoordenada::Geodesica)
             throw ErroUso("--folha vale só com --coordenadas GEODESICAS");
-        DefineSeparadores(opcoes.Comuns);
-        pedido = PedidoDasOpcoes(opcoes.Comuns, Hoje());
+        formato = FormatoDasOpcoes(opcoes.Comuns);
+        pedido = PedidoDasOpcoes(opcoes.Comuns, formato, Hoje());
         const CantosFolha cantos = CantosDaFolha(opcoes.Folha);
         pedido.Latitude = cantos.LatitudeCentro();
         pedido.Longitude = cantos.LongitudeCentro();
-        pedido.Altitude = LeNumero(c.Altitude);
+        pedido.Altitude = LeNumero(formato, c.Altitude);
         titulo = "Folha " + NomesDasFolhas(pedido.Latitude, pedido.Longitude)[cantos.Escala];
     } else {
-        pedido = PedidoDoPonto(opcoes.Comuns, opcoes.Ponto);
+        PontoLido lido = PedidoDoPonto(opcoes.Comuns, opcoes.Ponto);
+        formato = std::move(lido.Formato);
+        pedido = lido.Pedido;
     }
 
     AvisoValidade aviso(opcoes.Comuns.Estrito);
-    const auto resultado = CalculaPontoDasOpcoes(opcoes.Comuns, pedido, aviso);
+    const auto resultado = CalculaPontoDasOpcoes(formato, opcoes.Comuns, pedido, aviso);
     if (!resultado)
         return aviso.Interrompe();
     if (titulo.empty())
@@ -72,7 +75,7 @@ CodigoSaida ExecutaDiagrama(const OpcoesDiagrama& opcoes) {
     dados.Declinacao = resultado->Declinacao;
     dados.Convergencia = resultado->ConvergenciaQuadricula;
     dados.Variacao = resultado->Variacao;
-    dados.Data = DataParaTexto(pedido.Data);
+    dados.Data = DataParaTexto(formato, pedido.Data);
     dados.Modelo = resultado->Modelo;
     dados.Titulo = titulo;
     CarregaModuloDesenho().GravaDiagrama(MontaDiagrama(dados), opcoes.Saida);

@@ -90,8 +90,8 @@ CLI::App* RegistraFolhas(CLI::App& app, OpcoesFolhas& opcoes) {
 }
 
 CodigoSaida ExecutaFolhas(const OpcoesFolhas& opcoes) {
-    DefineSeparadores(opcoes.Comuns);
-    const PedidoPonto pedido = PedidoDasOpcoes(opcoes.Comuns, Hoje());
+    const PedidoPonto pedido =
+        PedidoDasOpcoes(opcoes.Comuns, FormatoDasOpcoes(opcoes.Comuns), Hoje());
     if (opcoes.Area.empty() == opcoes.Ponto.empty())
         throw ErroUso("dê --area SUL OESTE NORTE LESTE ou --ponto LAT LON");
     const int escala = EscalaDoTexto(opcoes.Escala);

@@ -55,8 +55,9 @@ void VerificaOpcoes(const OpcoesGrade& opcoes) {
 
 // The isogonic lines of the area drawn over the country outlines, as SVG: the
 // map window's drawing, from a grid of at most about 400 steps a side.
-void GravaMapaSvg(const std::string& nome, const ModeloCampo& campo, DatumGeodesico datum,
-                  double ano, std::chrono::year_month_day data, AreaGrade area, double intervalo,
+void GravaMapaSvg(const FormatoRegional& formato, const std::string& nome,
+                  const ModeloCampo& campo, DatumGeodesico datum, double ano,
+                  std::chrono::year_month_day data, AreaGrade area, double intervalo,
                   unsigned threads) {
     area.Passo =
         std::max(area.Passo, std::max(area.Norte - area.Sul, area.Leste - area.Oeste) / 400);
@@ -64,7 +65,8 @@ void GravaMapaSvg(const std::string& nome, const ModeloCampo& campo, DatumGeodes
     MapaIsogonas mapa;
     mapa.Area = isogonas.Area;
     mapa.Isogonas = std::move(isogonas.Linhas);
-    mapa.Data = DataParaTexto(data);
+    mapa.Data = DataParaTexto(formato, data);
+    mapa.SeparadorDecimal = formato.SeparadorDecimal;
     mapa.Modelo = campo.Nome;
     mapa.Datum = datum;
     mapa.Intervalo = intervalo;
@@ -123,9 +125,9 @@ CLI::App* RegistraGrade(CLI::App& app, OpcoesGrade& opcoes) {
 
 CodigoSaida ExecutaGrade(const OpcoesGrade& opcoes) {
     VerificaOpcoes(opcoes);
-    DefineSeparadores(opcoes.Comuns);
-    const PedidoPonto pedido = PedidoDasOpcoes(opcoes.Comuns, Hoje());
-    const double ano = DataParaAno(DataParaTexto(pedido.Data));
+    const FormatoRegional formato = FormatoDasOpcoes(opcoes.Comuns);
+    const PedidoPonto pedido = PedidoDasOpcoes(opcoes.Comuns, formato, Hoje());
+    const double ano = AnoDaData(pedido.Data);
     CatalogoModelos catalogo = CatalogoDoAmbiente();
     const ModeloCampo& campo = ResolveModelo(catalogo, opcoes.Comuns.Modelo, ano);
     AvisoValidade aviso(opcoes.Comuns.Estrito);
@@ -149,7 +151,8 @@ CodigoSaida ExecutaGrade(const OpcoesGrade& opcoes) {
 #endif
     }
     ModuloGis& gis = CarregaModuloGis();
-    DescricaoGrade descricao{area, tamanho, pedido.Datum, DataParaTexto(pedido.Data), campo.Nome};
+    DescricaoGrade descricao{area, tamanho, pedido.Datum, DataParaTexto(formato, pedido.Data),
+                             campo.Nome};
     const CapturaSinais sinais;
     const auto grade = gis.CriaGeoTiff(opcoes.Saida, descricao);
 
@@ -177,7 +180,7 @@ CodigoSaida ExecutaGrade(const OpcoesGrade& opcoes) {
                                 IsogonasDaGrade(area, tamanho, todas, opcoes.Intervalo)))
             throw ErroUso("--isogonas: use um arquivo .gpkg, .geojson, .shp ou .svg.");
     } else if (opcoes.Isogonas) {
-        GravaMapaSvg(*opcoes.Isogonas, campo, pedido.Datum, ano, pedido.Data, area,
+        GravaMapaSvg(formato, *opcoes.Isogonas, campo, pedido.Datum, ano, pedido.Data, area,
                      opcoes.Intervalo, threads);
     }
     if (SinalRecebido())

@@ -11,7 +11,6 @@
 #include "gis/SaidasLote.h"
 #include "cli/SistemaOperacional.h"
 #include "geomag/DataParaAno.h"
-#include "text/Datas.h"
 #include "text/Erros.h"
 
 #include <CLI/CLI.hpp>
@@ -158,11 +157,12 @@ CodificacaoSaida CodificacaoDe(const OpcoesLote& opcoes, const std::string& said
     return opcoes.Utf8 || terminal ? CodificacaoSaida::Utf8 : CodificacaoSaida::Windows1252;
 }
 
-ConfiguracaoLote Configuracao(const OpcoesLote& opcoes, const PedidoPonto& pedido) {
+ConfiguracaoLote Configuracao(const OpcoesLote& opcoes, const FormatoRegional& separadores,
+                              const PedidoPonto& pedido) {
     ConfiguracaoLote config;
+    config.Separadores = separadores;
     config.ArquivoEntrada = opcoes.Entrada;
     config.ArquivoSaida = NomeDaSaida(opcoes);
-    config.TextoData = DataParaTexto(pedido.Data);
     config.DataCalculo = pedido.Data;
     config.ComCabecalho = !opcoes.SemCabecalho;
     config.Formato = opcoes.Formato == "compacto" ? FormatoAngulo::Compacto : FormatoAngulo::Gms;
@@ -244,14 +244,15 @@ CLI::App* RegistraLote(CLI::App& app, OpcoesLote& opcoes) {
 }
 
 CodigoSaida ExecutaLote(const OpcoesLote& opcoes) {
-    DefineSeparadores(opcoes.Comuns);
-    const ConfiguracaoLote config = Configuracao(opcoes, PedidoDasOpcoes(opcoes.Comuns, Hoje()));
+    const FormatoRegional separadores = FormatoDasOpcoes(opcoes.Comuns);
+    const ConfiguracaoLote config =
+        Configuracao(opcoes, separadores, PedidoDasOpcoes(opcoes.Comuns, separadores, Hoje()));
 
     AvisoValidade aviso(opcoes.Comuns.Estrito);
     ModeloGeomagnetico modelo;
     CatalogoModelos catalogo = CatalogoDoAmbiente();
     const ModeloCampo& campo =
-        ResolveModelo(catalogo, opcoes.Comuns.Modelo, DataParaAno(config.TextoData));
+        ResolveModelo(catalogo, opcoes.Comuns.Modelo, AnoDaData(config.DataCalculo));
     const ModeloDoLote preparo = PreparaModeloLote(config, campo, modelo);
     ConfereEntradaESaida(config.ArquivoEntrada, config.ArquivoSaida);
     const bool paraSaidaPadrao = config.ArquivoSaida == Padrao;

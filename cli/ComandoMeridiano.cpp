@@ -24,10 +24,10 @@ CLI::App* RegistraMeridiano(CLI::App& app, OpcoesMeridiano& opcoes) {
 }
 
 CodigoSaida ExecutaMeridiano(const OpcoesMeridiano& opcoes) {
-    DefineSeparadores(opcoes.Comuns);
-    PedidoDasOpcoes(opcoes.Comuns, Hoje()); // the common options are checked alike everywhere
-    const ResultadoMeridianos resultado =
-        CalculaMeridianos(LeAnguloTexto(opcoes.Longitude, EixoAngulo::Longitude, 180, "longitude"));
+    const FormatoRegional formato = FormatoDasOpcoes(opcoes.Comuns);
+    PedidoDasOpcoes(opcoes.Comuns, formato, Hoje()); // the common options are checked alike everywhere
+    const ResultadoMeridianos resultado = CalculaMeridianos(
+        LeAnguloTexto(formato, opcoes.Longitude, EixoAngulo::Longitude, 180, "longitude"));
     for (const std::string* texto :
          {&resultado.Utm, &resultado.Rtm, &resultado.Ltm, &resultado.Zona})
         std::printf("%s\n", texto->c_str());

@@ -173,7 +173,8 @@ CodigoSaida ExecutaPoligonal(const OpcoesPoligonal& opcoes) {
     ConfereDataOrigem(opcoes.Rumos);
     const bool geodesico = TipoDasOpcoes(opcoes.Comuns) == TipoCoordenada::Geodesica;
     // The start vertex, read as `ponto` reads a point.
-    const PedidoPonto ponto = PedidoDoPonto(opcoes.Comuns, opcoes.Inicio);
+    const PontoLido lido = PedidoDoPonto(opcoes.Comuns, opcoes.Inicio);
+    const PedidoPonto& ponto = lido.Pedido;
     PedidoPoligonal pedido;
     pedido.Datum = ponto.Datum;
     pedido.Sistema = geodesico ? TipoCoordenada::Utm : ponto.Tipo;
@@ -189,7 +190,7 @@ CodigoSaida ExecutaPoligonal(const OpcoesPoligonal& opcoes) {
     pedido.VerticeInicial = opcoes.VerticeInicial;
     pedido.NorteDosRumos = NorteDoTexto(opcoes.Rumos.De);
     if (opcoes.Rumos.DataOrigem)
-        pedido.DataRumos = TextoParaData(*opcoes.Rumos.DataOrigem);
+        pedido.DataRumos = TextoParaData(lido.Formato, *opcoes.Rumos.DataOrigem);
     pedido.DataAtual = ponto.Data;
     pedido.ReduzDistancias = !opcoes.DistanciasNaQuadricula;
     pedido.Compensar = opcoes.Compensar;
@@ -198,7 +199,7 @@ CodigoSaida ExecutaPoligonal(const OpcoesPoligonal& opcoes) {
 
     CatalogoModelos catalogo = CatalogoDoAmbiente();
     DeclinacoesDoModelo declinacoes(catalogo, opcoes.Comuns.Modelo, pedido.Datum, pedido.Altitude);
-    const ResultadoPoligonal resultado = CalculaPoligonal(pedido, std::ref(declinacoes));
+    const ResultadoPoligonal resultado = CalculaPoligonal(lido.Formato, pedido, std::ref(declinacoes));
     if (!AceitaAvisos(declinacoes.Avisos(), opcoes.Comuns.Estrito)) {
         std::fputs("Cálculo interrompido: a data está fora do período de validade do modelo "
                    "(--estrito).\n",
@@ -232,17 +233,19 @@ CodigoSaida ExecutaRumo(const OpcoesRumo& opcoes) {
     const double lido = LeRumo(opcoes.Texto);
     ConfereDataOrigem(opcoes.Rumos);
     const NorteRumos norte = NorteDoTexto(opcoes.Rumos.De);
-    PedidoPonto hoje = PedidoDoPonto(opcoes.Comuns, opcoes.Ponto);
+    const PontoLido ponto = PedidoDoPonto(opcoes.Comuns, opcoes.Ponto);
+    const FormatoRegional& formato = ponto.Formato;
+    const PedidoPonto& hoje = ponto.Pedido;
     AvisoValidade aviso(opcoes.Comuns.Estrito);
-    const auto atual = CalculaPontoDasOpcoes(opcoes.Comuns, hoje, aviso);
+    const auto atual = CalculaPontoDasOpcoes(formato, opcoes.Comuns, hoje, aviso);
     if (!atual)
         return aviso.Interrompe();
     std::optional<ResultadoCalculo> origem;
     std::chrono::year_month_day dataOrigem{};
     if (opcoes.Rumos.DataOrigem) {
         PedidoPonto antes = hoje;
-        antes.Data = dataOrigem = TextoParaData(*opcoes.Rumos.DataOrigem);
-        origem = CalculaPontoDasOpcoes(opcoes.Comuns, antes, aviso);
+        antes.Data = dataOrigem = TextoParaData(formato, *opcoes.Rumos.DataOrigem);
+        origem = CalculaPontoDasOpcoes(formato, opcoes.Comuns, antes, aviso);
         if (!origem)
             return aviso.Interrompe();
     }

@@ -16,36 +16,36 @@ void ImprimeLinha(const std::string& texto) {
     std::fputc('\n', stdout);
 }
 
-void ImprimeValor(const char* chave, int casas, double valor) {
-    ImprimeLinha(std::string(chave) + ": " + NumeroParaTexto(casas, false, valor));
+void ImprimeValor(const FormatoRegional& formato, const char* chave, int casas, double valor) {
+    ImprimeLinha(std::string(chave) + ": " + NumeroParaTexto(formato, casas, false, valor));
 }
 
 // The other elements of the field and the yearly rate of each.
-void ImprimeCampo(const CampoDoPonto& c) {
-    ImprimeValor("inclinação (graus)", 6, c.Valor.I);
-    ImprimeValor("intensidade total (nT)", 1, c.Valor.F);
-    ImprimeValor("componente norte (X) (nT)", 1, c.Valor.X);
-    ImprimeValor("componente leste (Y) (nT)", 1, c.Valor.Y);
-    ImprimeValor("componente vertical (Z) (nT)", 1, c.Valor.Z);
-    ImprimeValor("variação da inclinação (graus/ano)", 6, c.Taxa.I);
-    ImprimeValor("variação da intensidade total (nT/ano)", 1, c.Taxa.F);
-    ImprimeValor("variação da componente norte (X) (nT/ano)", 1, c.Taxa.X);
-    ImprimeValor("variação da componente leste (Y) (nT/ano)", 1, c.Taxa.Y);
-    ImprimeValor("variação da componente vertical (Z) (nT/ano)", 1, c.Taxa.Z);
+void ImprimeCampo(const FormatoRegional& formato, const CampoDoPonto& c) {
+    ImprimeValor(formato, "inclinação (graus)", 6, c.Valor.I);
+    ImprimeValor(formato, "intensidade total (nT)", 1, c.Valor.F);
+    ImprimeValor(formato, "componente norte (X) (nT)", 1, c.Valor.X);
+    ImprimeValor(formato, "componente leste (Y) (nT)", 1, c.Valor.Y);
+    ImprimeValor(formato, "componente vertical (Z) (nT)", 1, c.Valor.Z);
+    ImprimeValor(formato, "variação da inclinação (graus/ano)", 6, c.Taxa.I);
+    ImprimeValor(formato, "variação da intensidade total (nT/ano)", 1, c.Taxa.F);
+    ImprimeValor(formato, "variação da componente norte (X) (nT/ano)", 1, c.Taxa.X);
+    ImprimeValor(formato, "variação da componente leste (Y) (nT/ano)", 1, c.Taxa.Y);
+    ImprimeValor(formato, "variação da componente vertical (Z) (nT/ano)", 1, c.Taxa.Z);
 }
 
-// "chave: valor" lines, decimal degrees with the decimal separator in force.
-void ImprimeDetalhes(const ResultadoCalculo& r) {
+// "chave: valor" lines, decimal degrees with the decimal separator of `formato`.
+void ImprimeDetalhes(const FormatoRegional& formato, const ResultadoCalculo& r) {
     ImprimeLinha("modelo: " + r.Modelo);
-    ImprimeValor("declinação (graus)", 6, r.Declinacao);
-    ImprimeValor("variação anual (graus/ano)", 6, r.Variacao);
-    ImprimeValor("convergência (graus)", 6, r.Convergencia);
-    ImprimeValor("convergência da quadrícula (graus)", 6, r.ConvergenciaQuadricula);
-    ImprimeValor("declinação de quadrícula (graus)", 6, r.DeclinacaoQuadricula);
-    ImprimeValor("intensidade horizontal (nT)", 1, r.IntensidadeHorizontal);
+    ImprimeValor(formato, "declinação (graus)", 6, r.Declinacao);
+    ImprimeValor(formato, "variação anual (graus/ano)", 6, r.Variacao);
+    ImprimeValor(formato, "convergência (graus)", 6, r.Convergencia);
+    ImprimeValor(formato, "convergência da quadrícula (graus)", 6, r.ConvergenciaQuadricula);
+    ImprimeValor(formato, "declinação de quadrícula (graus)", 6, r.DeclinacaoQuadricula);
+    ImprimeValor(formato, "intensidade horizontal (nT)", 1, r.IntensidadeHorizontal);
     if (r.Incerteza)
-        ImprimeValor("incerteza da declinação (graus)", 2, *r.Incerteza);
-    ImprimeCampo(r.Campo);
+        ImprimeValor(formato, "incerteza da declinação (graus)", 2, *r.Incerteza);
+    ImprimeCampo(formato, r.Campo);
 }
 
 } // namespace
@@ -68,15 +68,15 @@ CLI::App* RegistraPonto(CLI::App& app, OpcoesPonto& opcoes) {
 }
 
 CodigoSaida ExecutaPonto(const OpcoesPonto& opcoes) {
-    const PedidoPonto pedido = PedidoDoPonto(opcoes.Comuns, opcoes.Ponto);
+    const PontoLido lido = PedidoDoPonto(opcoes.Comuns, opcoes.Ponto);
     AvisoValidade aviso(opcoes.Comuns.Estrito);
-    const auto resultado = CalculaPontoDasOpcoes(opcoes.Comuns, pedido, aviso);
+    const auto resultado = CalculaPontoDasOpcoes(lido.Formato, opcoes.Comuns, lido.Pedido, aviso);
     if (!resultado)
         return aviso.Interrompe();
 
     ImprimeLinha(resultado->Linha);
     if (opcoes.Detalhes)
-        ImprimeDetalhes(*resultado);
+        ImprimeDetalhes(lido.Formato, *resultado);
     return CodigoSaida::Sucesso;
 }
 

@@ -2,7 +2,6 @@
 #include "cli/Modulos.h"
 
 #include "text/Erros.h"
-#include "text/FormatoRegional.h"
 
 #include <dlfcn.h>
 #include <filesystem>
@@ -55,7 +54,6 @@ ModuloGis& CarregaModuloGis() {
         modulo = Carrega<ModuloGis>(ArquivoModuloGis, FabricaModuloGis,
                                     "Instale o pacote pexal-sig para gravar GeoPackage, GeoJSON, "
                                     "KML, Shapefile e GeoTIFF.");
-    modulo->DefineFormato(FormatoAtual());
     return *modulo;
 }
 
@@ -64,7 +62,6 @@ ModuloDesenho& CarregaModuloDesenho() {
     if (!modulo)
         modulo = Carrega<ModuloDesenho>(ArquivoModuloDesenho, FabricaModuloDesenho,
                                         "Instale o pacote pexal para desenhar o diagrama e o mapa.");
-    modulo->DefineFormato(FormatoAtual());
     return *modulo;
 }
 

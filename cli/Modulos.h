@@ -10,7 +10,7 @@
 
 namespace pexal {
 
-// The module, loaded on the first call and given the separators in force.
+// The module, loaded on the first call.
 // Throws ErroEntradaSaida naming the file when the module is missing or broken.
 ModuloGis& CarregaModuloGis();
 ModuloDesenho& CarregaModuloDesenho();

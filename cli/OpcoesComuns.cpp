@@ -126,7 +126,7 @@ void AdicionaOpcoesComuns(CLI::App& comando, OpcoesComuns& opcoes) {
         ->group(Grupo);
 }
 
-void DefineSeparadores(const OpcoesComuns& opcoes) {
+FormatoRegional FormatoDasOpcoes(const OpcoesComuns& opcoes) {
     FormatoRegional formato =
         opcoes.Separadores == "sistema" ? FormatoDoAmbiente() : FormatoRegional{};
     if (opcoes.SeparadorDecimal)
@@ -137,21 +137,23 @@ void DefineSeparadores(const OpcoesComuns& opcoes) {
         formato.SeparadorData = *opcoes.SeparadorData;
     if (const std::string problema = ProblemaDoFormato(formato); !problema.empty())
         throw ErroUso(problema);
-    DefineFormato(formato);
+    return formato;
 }
 
 TipoCoordenada TipoDasOpcoes(const OpcoesComuns& opcoes) {
     return EscolhaDoTexto<TipoCoordenada>(opcoes.Coordenadas, NomesCoordenadas);
 }
 
-PedidoPonto PedidoDasOpcoes(const OpcoesComuns& opcoes, std::chrono::year_month_day hoje) {
+PedidoPonto PedidoDasOpcoes(const OpcoesComuns& opcoes, const FormatoRegional& formato,
+                            std::chrono::year_month_day hoje) {
     PedidoPonto pedido;
-    pedido.Data = opcoes.Data ? TextoParaData(*opcoes.Data) : hoje;
+    pedido.Data = opcoes.Data ? TextoParaData(formato, *opcoes.Data) : hoje;
     pedido.Datum = EscolhaDoTexto<DatumGeodesico>(opcoes.Datum, NomesDatum);
     pedido.Tipo = TipoDasOpcoes(opcoes);
     pedido.Hemisferio = EscolhaDoTexto<Hemisferio>(opcoes.Hemisferio, NomesHemisferio);
     const double meridiano =
-        LeAnguloTexto(opcoes.MeridianoCentral, EixoAngulo::Longitude, 180, "meridiano central");
+        LeAnguloTexto(formato, opcoes.MeridianoCentral, EixoAngulo::Longitude, 180,
+                      "meridiano central");
     if (const SistemaPlano* sistema = SistemaDoTipo(pedido.Tipo))
         pedido.MeridianoCentral =
             MeridianoDaZona(sistema->LarguraFuso, sistema->DeslocFuso, meridiano);

@@ -5,6 +5,7 @@
 // the answer to the validity warning.
 
 #include "ponto/PedidoPonto.h"
+#include "text/FormatoRegional.h"
 
 #include <chrono>
 #include <optional>
@@ -34,19 +35,20 @@ struct OpcoesComuns {
 // Adds the options to a command, with their checks.
 void AdicionaOpcoesComuns(CLI::App& comando, OpcoesComuns& opcoes);
 
-// Sets the process-wide separators: decimal ",", thousands ".", date "/" (or
-// the environment's with --separadores sistema), replaced by those the options
+// The separators of the command: decimal ",", thousands ".", date "/" (or the
+// environment's with --separadores sistema), replaced by those the options
 // give. Throws ErroUso when they would break the result (ProblemaDoFormato).
-void DefineSeparadores(const OpcoesComuns& opcoes);
+FormatoRegional FormatoDasOpcoes(const OpcoesComuns& opcoes);
 
 // The kind of coordinates the options name.
 TipoCoordenada TipoDasOpcoes(const OpcoesComuns& opcoes);
 
 // A point's request with everything the options set (date, datum, kind of
 // coordinates, hemisphere, central meridian of the plane zone that contains
-// --meridiano-central) and no coordinates yet. The separators must be set
-// first; throws ErroData for a date that is not valid.
-PedidoPonto PedidoDasOpcoes(const OpcoesComuns& opcoes, std::chrono::year_month_day hoje);
+// --meridiano-central) and no coordinates yet, the texts read with `formato`
+// (FormatoDasOpcoes); throws ErroData for a date that is not valid.
+PedidoPonto PedidoDasOpcoes(const OpcoesComuns& opcoes, const FormatoRegional& formato,
+                            std::chrono::year_month_day hoje);
 
 // Today's date in the local time zone.
 std::chrono::year_month_day Hoje();

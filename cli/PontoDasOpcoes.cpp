@@ -56,34 +56,39 @@ void AdicionaOpcoesCoordenadas(CLI::App& comando, OpcoesCoordenadas& opcoes) {
         ->capture_default_str();
 }
 
-PedidoPonto PedidoDoPonto(const OpcoesComuns& comuns, const OpcoesCoordenadas& coordenadas) {
+PontoLido PedidoDoPonto(const OpcoesComuns& comuns, const OpcoesCoordenadas& coordenadas) {
     ConfereCoordenadas(coordenadas, TipoDasOpcoes(comuns) != TipoCoordenada::Geodesica);
-    DefineSeparadores(comuns);
-    PedidoPonto pedido = PedidoDasOpcoes(comuns, Hoje());
+    PontoLido lido;
+    lido.Formato = FormatoDasOpcoes(comuns);
+    const FormatoRegional& formato = lido.Formato;
+    PedidoPonto& pedido = lido.Pedido;
+    pedido = PedidoDasOpcoes(comuns, formato, Hoje());
     // The coordinates, read as the window reads its boxes.
     if (pedido.Tipo == TipoCoordenada::Geodesica) {
         pedido.Latitude =
-            LeAnguloTexto(*coordenadas.Latitude, EixoAngulo::Latitude, 90, "latitude");
+            LeAnguloTexto(formato, *coordenadas.Latitude, EixoAngulo::Latitude, 90, "latitude");
         pedido.Longitude =
-            LeAnguloTexto(*coordenadas.Longitude, EixoAngulo::Longitude, 180, "longitude");
+            LeAnguloTexto(formato, *coordenadas.Longitude, EixoAngulo::Longitude, 180, "longitude");
     } else {
-        pedido.Norte = LeNumeroDigitado(*coordenadas.Norte, "norte");
-        pedido.Este = LeNumeroDigitado(*coordenadas.Este, "este");
+        pedido.Norte = LeNumeroDigitado(formato, *coordenadas.Norte, "norte");
+        pedido.Este = LeNumeroDigitado(formato, *coordenadas.Este, "este");
     }
     // An empty altitude is 0 m.
     const bool semAltitude = coordenadas.Altitude.find_first_not_of(" \t") == std::string::npos;
-    pedido.Altitude = semAltitude ? 0.0 : LeNumeroDigitado(coordenadas.Altitude, "altitude");
-    return pedido;
+    pedido.Altitude =
+        semAltitude ? 0.0 : LeNumeroDigitado(formato, coordenadas.Altitude, "altitude");
+    return lido;
 }
 
-std::optional<ResultadoCalculo> CalculaPontoDasOpcoes(const OpcoesComuns& comuns,
+std::optional<ResultadoCalculo> CalculaPontoDasOpcoes(const FormatoRegional& formato,
+                                                      const OpcoesComuns& comuns,
                                                       const PedidoPonto& pedido,
                                                       AvisoValidade& aviso) {
     CatalogoModelos catalogo = CatalogoDoAmbiente();
     const ModeloCampo& campo =
-        ResolveModelo(catalogo, comuns.Modelo, DataParaAno(DataParaTexto(pedido.Data)));
+        ResolveModelo(catalogo, comuns.Modelo, AnoDaData(pedido.Data));
     ModeloGeomagnetico modelo;
-    return CalculaPedido(pedido, campo, modelo, aviso.Confirmacao());
+    return CalculaPedido(formato, pedido, campo, modelo, aviso.Confirmacao());
 }
 
 } // namespace pexal

@@ -25,13 +25,20 @@ struct OpcoesCoordenadas {
 // Adds --lat, --lon, --norte, --este and --altitude.
 void AdicionaOpcoesCoordenadas(CLI::App& comando, OpcoesCoordenadas& opcoes);
 
-// Sets the separators and gives the request of the options; throws ErroUso
-// when the coordinates do not fit the kind of coordinates.
-PedidoPonto PedidoDoPonto(const OpcoesComuns& comuns, const OpcoesCoordenadas& coordenadas);
+// The request of the options and the separators they choose.
+struct PontoLido {
+    FormatoRegional Formato;
+    PedidoPonto Pedido;
+};
+
+// Reads the separators, then the request of the options; throws ErroUso when
+// the coordinates do not fit the kind of coordinates.
+PontoLido PedidoDoPonto(const OpcoesComuns& comuns, const OpcoesCoordenadas& coordenadas);
 
 // Calculates the request with the model the options choose; no value when the
 // validity warning was refused (then `aviso.Interrompe()` gives the code).
-std::optional<ResultadoCalculo> CalculaPontoDasOpcoes(const OpcoesComuns& comuns,
+std::optional<ResultadoCalculo> CalculaPontoDasOpcoes(const FormatoRegional& formato,
+                                                      const OpcoesComuns& comuns,
                                                       const PedidoPonto& pedido,
                                                       AvisoValidade& aviso);
 

@@ -3,7 +3,6 @@
 
 #include "desenho/Exportacao.h"
 #include "text/Erros.h"
-#include "text/FormatoRegional.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -48,9 +47,9 @@ QPen CanetaDaIsogona(double valor, double u) {
     return caneta;
 }
 
-QString Numero(double valor) {
+QString Numero(double valor, const QString& separador) {
     QString texto = QString::number(valor, 'g', 10);
-    texto.replace(QLatin1Char('.'), QString::fromStdString(FormatoAtual().SeparadorDecimal));
+    texto.replace(QLatin1Char('.'), separador);
     return texto;
 }
 
@@ -128,7 +127,8 @@ Trajeto TrajetoDe(const Isolinha& linha, const ProjecaoMapa& projecao) {
 // Labels along each line: one for every stretch of some 260 units, none on
 // lines shorter than a label, none too close to the frame.
 void RotulaIsogonas(QPainter& pintor, const std::vector<Trajeto>& trajetos,
-                    const std::vector<Isolinha>& linhas, const ProjecaoMapa& projecao) {
+                    const std::vector<Isolinha>& linhas, const ProjecaoMapa& projecao,
+                    const QString& separador) {
     const double u = projecao.Unidade();
     pintor.setFont(Fonte(9 * u, true));
     const QRectF livre = projecao.Quadro().adjusted(16 * u, 10 * u, -16 * u, -10 * u);
@@ -149,7 +149,7 @@ void RotulaIsogonas(QPainter& pintor, const std::vector<Trajeto>& trajetos,
                 angulo -= 180;
             else if (angulo < -90)
                 angulo += 180;
-            TextoComFundo(pintor, RotuloIsogona(linhas[i].Valor), centro, angulo,
+            TextoComFundo(pintor, RotuloIsogona(linhas[i].Valor, separador), centro, angulo,
                           CorDaIsogona(linhas[i].Valor), u);
         }
     }
@@ -343,7 +343,7 @@ void Pinta(QPainter& pintor, const DadosMapa& mapa, const QRectF& alvo) {
         pintor.setPen(CanetaDaIsogona(linha.Valor, u));
         pintor.drawPolyline(trajetos.back().Pontos);
     }
-    RotulaIsogonas(pintor, trajetos, mapa.Isogonas, projecao);
+    RotulaIsogonas(pintor, trajetos, mapa.Isogonas, projecao, mapa.SeparadorDecimal);
     if (mapa.Ponto && projecao.Geografico(projecao.Ponto(*mapa.Ponto)))
         PintaPonto(pintor, projecao.Ponto(*mapa.Ponto), u);
     PintaLegenda(pintor, mapa, projecao);
@@ -433,8 +433,8 @@ void PintaMapa(QPainter& pintor, const DadosMapa& mapa, const QRectF& alvo) {
     Pinta(pintor, mapa, alvo);
 }
 
-QString RotuloIsogona(double valor) {
-    return Numero(valor == 0 ? 0.0 : valor) + QStringLiteral("°");
+QString RotuloIsogona(double valor, const QString& separador) {
+    return Numero(valor == 0 ? 0.0 : valor, separador) + QStringLiteral("°");
 }
 
 QString NomeArquivoMapa(std::chrono::year_month_day data) {
@@ -466,7 +466,8 @@ void DefineTitulos(DadosMapa& mapa, const std::string& data, const std::string& 
     mapa.Subtitulo = QStringLiteral("Modelo ") + QString::fromStdString(modelo) +
                      QStringLiteral(" · ") +
                      QString::fromStdString(std::string(DadosDoDatum(datum).Nome)) +
-                     QStringLiteral(" · isogônicas a cada ") + RotuloIsogona(intervalo);
+                     QStringLiteral(" · isogônicas a cada ") +
+                     RotuloIsogona(intervalo, mapa.SeparadorDecimal);
 }
 
 } // namespace pexal

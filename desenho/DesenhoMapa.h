@@ -49,6 +49,7 @@ struct DadosMapa {
     std::optional<PontoGeografico> Ponto; // marked when inside the area
     QString Titulo;
     QString Subtitulo;
+    QString SeparadorDecimal = QStringLiteral(","); // of the numbers in the labels
 };
 
 // Where the map falls inside a target rectangle: the frame of the area, its
@@ -76,8 +77,8 @@ private:
 // Paints the map into `alvo` (device units) on a white background.
 void PintaMapa(QPainter& pintor, const DadosMapa& mapa, const QRectF& alvo);
 
-// A line's label: "-20°", "0°", "2,5°" with the decimal separator in force.
-QString RotuloIsogona(double valor);
+// A line's label: "-20°", "0°", "2,5°" with the decimal separator `separador`.
+QString RotuloIsogona(double valor, const QString& separador);
 
 // "mapa-declinacao-AAAA-MM-DD" for the date, without extension.
 QString NomeArquivoMapa(std::chrono::year_month_day data);
@@ -90,7 +91,7 @@ void ExportaMapa(const DadosMapa& mapa, const QString& arquivo,
                  QSize tamanhoPng = QSize(1600, 1600));
 
 // "Declinação magnética em DD/MM/AAAA" and "Modelo X · datum · isogônicas a
-// cada N°" (`intervalo` in degrees).
+// cada N°" (`intervalo` in degrees, with the map's decimal separator).
 void DefineTitulos(DadosMapa& mapa, const std::string& data, const std::string& modelo,
                    DatumGeodesico datum, double intervalo);
 

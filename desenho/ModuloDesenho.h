@@ -7,7 +7,6 @@
 #include "geodesy/Datums.h"
 #include "mapas/DiagramaDeclinacao.h"
 #include "mapas/Isolinhas.h"
-#include "text/FormatoRegional.h"
 
 #include <string>
 #include <vector>
@@ -29,13 +28,11 @@ struct MapaIsogonas {
     std::string Modelo;
     DatumGeodesico Datum = DatumGeodesico::Sirgas2000;
     double Intervalo = 1;           // degrees between the lines
+    std::string SeparadorDecimal = ","; // of the numbers in the labels
 };
 
 class ModuloDesenho {
 public:
-    // The number and date separators the module's texts follow.
-    virtual void DefineFormato(const FormatoRegional& formato) = 0;
-
     // As ExportaDiagrama and ExportaMapa (a Gui application made when none exists).
     virtual void GravaDiagrama(const Diagrama& diagrama, const std::string& arquivo) = 0;
     virtual void GravaMapa(const MapaIsogonas& mapa, const std::string& arquivo) = 0;

@@ -11,8 +11,6 @@ namespace {
 
 class ModuloDesenhoQt final : public ModuloDesenho {
 public:
-    void DefineFormato(const FormatoRegional& formato) override { pexal::DefineFormato(formato); }
-
     void GravaDiagrama(const Diagrama& diagrama, const std::string& arquivo) override {
         const auto aplicacao = AplicacaoGrafica();
         ExportaDiagrama(diagrama, QString::fromStdString(arquivo));
@@ -24,6 +22,7 @@ public:
         dados.Area = mapa.Area;
         dados.Isogonas = mapa.Isogonas;
         dados.Paises = ContornosAmericaDoSul();
+        dados.SeparadorDecimal = QString::fromStdString(mapa.SeparadorDecimal);
         DefineTitulos(dados, mapa.Data, mapa.Modelo, mapa.Datum, mapa.Intervalo);
         ExportaMapa(dados, QString::fromStdString(arquivo));
     }

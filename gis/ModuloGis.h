@@ -11,7 +11,6 @@
 #include "mapas/Isolinhas.h"
 #include "ponto/Poligonal.h"
 #include "sheets/Articulacao.h"
-#include "text/FormatoRegional.h"
 
 #include <memory>
 #include <string>
@@ -60,9 +59,6 @@ public:
 
 class ModuloGis {
 public:
-    // The number and date separators the module's texts follow.
-    virtual void DefineFormato(const FormatoRegional& formato) = 0;
-
     // Creates `nome` anew. Throws ErroEntradaSaida.
     virtual std::unique_ptr<GravadorGrade> CriaGeoTiff(const std::string& nome,
                                                        const DescricaoGrade& grade) = 0;

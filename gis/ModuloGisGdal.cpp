@@ -13,8 +13,6 @@ namespace {
 
 class ModuloGisGdal final : public ModuloGis {
 public:
-    void DefineFormato(const FormatoRegional& formato) override { pexal::DefineFormato(formato); }
-
     std::unique_ptr<GravadorGrade> CriaGeoTiff(const std::string& nome,
                                                const DescricaoGrade& grade) override {
         return pexal::CriaGeoTiff(nome, grade);

@@ -5,7 +5,6 @@
 #include "gis/Gdal.h"
 #include "lote/Arquivos.h"
 #include "text/Codificacao.h"
-#include "text/Datas.h"
 #include "text/Erros.h"
 
 #include <algorithm>
@@ -240,7 +239,7 @@ void SaidaOgr::Registra(const RegistroPonto& registro) {
     OGRFeature feicao(Camada->GetLayerDefn());
     const TextosRegistro textos = TextosDoRegistro(p);
     const int* i = IndicesFixos;
-    feicao.SetField(i[0], DataParaTexto(registro.Data).c_str());
+    feicao.SetField(i[0], std::string(registro.Data).c_str());
     const double valores[] = {p.Latitude,   p.Longitude,    p.Altitude, p.Declinacao,
                               p.Variacao,   p.Convergencia, registro.DeclinacaoQuadricula};
     for (int k = 0; k < 7; ++k)

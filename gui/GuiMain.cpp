@@ -156,7 +156,7 @@ int main(int argc, char* argv[]) {
     pexal::DefineTituloAplicacao(QStringLiteral("PEXAL - Cálculo da declinação magnética"));
     QApplication::setOrganizationName(QStringLiteral("PEXAL"));
     pexal::InstalaTraducaoQt(aplicacao);
-    pexal::DefineFormato(
+    pexal::DefineFormatoJanela(
         pexal::FormatoInicial(pexal::SeparadoresDoSistema(), QLocale::system()));
 
     JanelasPexal janelas;

@@ -14,6 +14,7 @@
 #include "gui/comum/GuiMemoLinhas.h"
 #include "gui/janelas/TForm1.h"
 #include "text/FormatoRegional.h"
+#include "gui/comum/GuiFormato.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
                    stderr);
         return 2;
     }
-    pexal::DefineFormato({",", ".", "/"});
+    pexal::DefineFormatoJanela({",", ".", "/"});
 
     TForm1 janela;
     janela.ConfirmaAviso = [](const std::string&) { return true; };

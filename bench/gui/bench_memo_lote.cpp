@@ -12,6 +12,7 @@
 #include "lote/SaidaLote.h"
 #include "geomag/ModelosEmbutidos.h"
 #include "text/FormatoRegional.h"
+#include "gui/comum/GuiFormato.h"
 
 #include <QApplication>
 #include <QProgressBar>
@@ -49,7 +50,6 @@ std::string ArquivoDePontos(int pontos) {
 
 ConfiguracaoLote Configuracao() {
     ConfiguracaoLote config;
-    config.TextoData = "08/03/2006";
     config.DataCalculo = std::chrono::year{2006} / std::chrono::March / std::chrono::day{8};
     config.Formato = FormatoAngulo::Compacto;
     return config;
@@ -68,7 +68,7 @@ struct Janela {
 };
 
 void Executa(benchmark::State& state, bool comMemo) {
-    DefineFormato({",", ".", "/"});
+    DefineFormatoJanela({",", ".", "/"});
     const int pontos = static_cast<int>(state.range(0));
     const std::string entrada = ArquivoDePontos(pontos);
     const ConfiguracaoLote config = Configuracao();
@@ -108,7 +108,7 @@ struct ColetaLinhas : ObservadorLote {
 };
 
 std::vector<std::string> LinhasDeResultado(int pontos) {
-    DefineFormato({",", ".", "/"});
+    DefineFormatoJanela({",", ".", "/"});
     const ConfiguracaoLote config = Configuracao();
     ModeloGeomagnetico modelo;
     const std::string entrada = ArquivoDePontos(pontos);

@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Date text (day, month, year as runs of digits) to decimal year.
+// A calendar date to the decimal year the models take.
 
-#include <cstdint>
-#include <string>
+#include <chrono>
 
 namespace pexal {
 
-// The year as a real number whose fraction is the part of the year passed. Day
-// and month out of range carry into the next month or year; years typed with
-// one or two digits are 2000 + year, four digits are the year typed. Throws
-// ErroData for a text with fewer than three runs of digits or a value that
-// does not fit in 32 bits.
-double DataParaAno(std::string texto);
+// The year as a real number whose fraction is the part of the year passed:
+// the days before the date over 365, or, in a leap year from March on, the
+// days before it plus one over 366. `data` is a valid date.
+double AnoDaData(std::chrono::year_month_day data);
 
 } // namespace pexal

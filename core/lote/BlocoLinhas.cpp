@@ -126,7 +126,7 @@ void CalculaBloco(BlocoLinhas& bloco, const ContextoLote& contexto, ModeloGeomag
                 linha.Convergencia = ponto.Convergencia;
                 if (contexto.Registra)
                     GuardaRegistro(bloco, linha, ponto, c, contexto, extras);
-                MontaLinhaResultado(linhaResultado, contexto.TextoData, ponto);
+                MontaLinhaResultado(linhaResultado, contexto.Formato, contexto.TextoData, ponto);
                 bloco.Texto += linhaResultado;
                 if (contexto.Config.Codificacao == CodificacaoSaida::Windows1252)
                     AcrescentaUtf8ComoWindows1252(bloco.Arquivo, linhaResultado);

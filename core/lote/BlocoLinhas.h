@@ -58,6 +58,7 @@ struct ContextoLote {
     const ConfiguracaoLote& Config;
     const Datum& DatumDoLote;
     double Ano;            // decimal year of the model
+    FormatoRegional Formato; // the run's separators, a copy for the threads
     std::string TextoData; // the date as the result line writes it
     bool Registra;         // the records of the points are wanted
     const LeitorCsv* Csv;  // the columns of a CSV input, else null

@@ -100,7 +100,8 @@ std::string NomeNormalizado(std::string_view nome) {
     return resultado;
 }
 
-LeitorCsv::LeitorCsv(std::string_view cabecalho, bool plano) : Plano(plano) {
+LeitorCsv::LeitorCsv(std::string_view cabecalho, bool plano, const FormatoRegional& formato)
+    : Plano(plano), Formato(formato) {
     if (cabecalho.substr(0, 3) == "\xEF\xBB\xBF")
         cabecalho.remove_prefix(3);
     for (const char candidato : {';', '\t', ','})
@@ -143,15 +144,15 @@ double LeitorCsv::Numero(std::size_t coluna, bool angulo, double limite) const {
     const std::string nome = Nomes[coluna] + " (coluna " + std::to_string(coluna + 1) + ")";
     const std::string_view texto = coluna < Campos.size() ? Campos[coluna] : std::string_view{};
     if (angulo && texto.find("°") != std::string_view::npos) {
-        const double graus = LeAnguloGms(texto, nome);
-        ConfereGraus(graus, limite, nome);
+        const double graus = LeAnguloGms(Formato, texto, nome);
+        ConfereGraus(Formato, graus, limite, nome);
         return graus;
     }
     double valor = 0;
     if (!LeDecimal(texto, valor))
         throw ErroCampo(nome, "'" + std::string(texto) + "' não é um número válido.");
     if (angulo)
-        ConfereGraus(valor, limite, nome);
+        ConfereGraus(Formato, valor, limite, nome);
     return valor;
 }
 

@@ -8,6 +8,8 @@
 // comma or point; angles in decimal degrees, or as text "-29°35'44,28".
 // The other columns are carried to the outputs under their header names.
 
+#include "text/FormatoRegional.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +25,8 @@ struct CoordenadasCsv {
 class LeitorCsv {
 public:
     // Reads the header (UTF-8). Throws ErroCampo when a needed column is missing.
-    LeitorCsv(std::string_view cabecalho, bool plano);
+    // Angle texts and messages follow `formato`.
+    LeitorCsv(std::string_view cabecalho, bool plano, const FormatoRegional& formato);
 
     char Separador() const { return Sep; }
     const std::vector<std::string>& NomesExtras() const { return Extras; }
@@ -39,6 +42,7 @@ private:
 
     char Sep = ';';
     bool Plano = false;
+    FormatoRegional Formato;
     std::vector<std::string> Nomes; // as the header writes them
     std::size_t ColunaPrimeira = 0, ColunaSegunda = 0;
     std::ptrdiff_t ColunaAltitude = -1;

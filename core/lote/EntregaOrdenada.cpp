@@ -4,6 +4,7 @@
 #include "lote/Arquivos.h"
 #include "lote/SaidaLote.h"
 #include "geomag/EscolhaModelo.h"
+#include "text/Datas.h"
 #include "text/Erros.h"
 
 #include <algorithm>
@@ -28,7 +29,8 @@ EntregaOrdenada::EntregaOrdenada(SaidaLote& saida, const CorridaLote& corrida,
       Parcela(tamanho && *tamanho > 0 ? 100.0 / static_cast<double>(*tamanho) : 0.0),
       AvisoPendente(corrida.Preparo.Aviso.has_value()),
       ComRegistros(saida.QuerRegistros() || corrida.Observador.QuerRegistros()) {
-    Registro.Data = corrida.Config.DataCalculo;
+    TextoData = DataParaTexto(corrida.Config.Separadores, corrida.Config.DataCalculo);
+    Registro.Data = TextoData;
     if (corrida.Preparo.Campo)
         Registro.Modelo = corrida.Preparo.Campo->Nome;
     Registro.NomesExtras = nomesExtras;

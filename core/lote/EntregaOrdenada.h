@@ -44,6 +44,7 @@ private:
     bool AvisoPendente; // the validity warning is asked at the first point
     bool ComRegistros;
     std::string LinhaTexto;
+    std::string TextoData;  // the run's date as the result line writes it
     RegistroPonto Registro; // what is the same for every point is filled once
     std::vector<std::string_view> Extras;
 };

@@ -26,10 +26,12 @@ std::string DicaFormato(std::string_view campo, bool compacto) {
 }
 
 // An angle field of the file in decimal degrees within -limite..limite.
-double LeAngulo(std::string_view campo, bool compacto, double limite, const char* nome) {
+double LeAngulo(const FormatoRegional& formato, std::string_view campo, bool compacto,
+               double limite, const char* nome) {
     try {
-        const double graus = compacto ? LeAnguloCompacto(campo, nome) : LeAnguloGms(campo, nome);
-        ConfereGraus(graus, limite, nome);
+        const double graus =
+            compacto ? LeAnguloCompacto(campo, nome) : LeAnguloGms(formato, campo, nome);
+        ConfereGraus(formato, graus, limite, nome);
         return graus;
     } catch (const ErroCampo& erro) {
         throw ErroCampo(erro.Campo, erro.Detalhe + DicaFormato(campo, compacto));
@@ -50,13 +52,14 @@ Coordenadas CoordenadasDaLinha(std::string_view linha, const Leitura& leitura,
     if (leitura.Plano) {
         const double norte = LeNumeroDoCampo(campo1, "norte");
         const double este = LeNumeroDoCampo(campo2, "este");
-        const Geodesicas g = PlanoParaGeodesicas(config.Datum, config.Tipo, config.Hemisferio,
-                                                 config.MeridianoCentral, norte, este);
+        const Geodesicas g =
+            PlanoParaGeodesicas(config.Separadores, config.Datum, config.Tipo, config.Hemisferio,
+                                config.MeridianoCentral, norte, este);
         c.Latitude = g.Latitude;
         c.Longitude = g.Longitude;
     } else {
-        c.Latitude = LeAngulo(campo1, leitura.Compacto, 90, "latitude");
-        c.Longitude = LeAngulo(campo2, leitura.Compacto, 180, "longitude");
+        c.Latitude = LeAngulo(config.Separadores, campo1, leitura.Compacto, 90, "latitude");
+        c.Longitude = LeAngulo(config.Separadores, campo2, leitura.Compacto, 180, "longitude");
     }
     c.Altitude = campo3.find_first_not_of(" \t") == std::string_view::npos
                      ? 0.0
@@ -116,9 +119,9 @@ Coordenadas CoordenadasCsvDaLinha(std::string_view linha, LeitorCsv& csv,
     Coordenadas c{lida.Primeira, lida.Segunda, lida.Altitude};
     ConfereAltitude(c.Altitude, "altitude");
     if (config.Tipo != TipoCoordenada::Geodesica) {
-        const Geodesicas g = PlanoParaGeodesicas(config.Datum, config.Tipo, config.Hemisferio,
-                                                 config.MeridianoCentral, lida.Primeira,
-                                                 lida.Segunda);
+        const Geodesicas g =
+            PlanoParaGeodesicas(config.Separadores, config.Datum, config.Tipo, config.Hemisferio,
+                                config.MeridianoCentral, lida.Primeira, lida.Segunda);
         c.Latitude = g.Latitude;
         c.Longitude = g.Longitude;
     }

@@ -46,7 +46,8 @@ std::optional<LeitorCsv> LeCabecalhoCsv(LeitorLinhas& leitor, const CorridaLote&
             throw LinhaLongaDemais();
         std::string conversao;
         return LeitorCsv(DecodificaLinha(bruta, conversao),
-                         corrida.Config.Tipo != TipoCoordenada::Geodesica);
+                         corrida.Config.Tipo != TipoCoordenada::Geodesica,
+                         corrida.Config.Separadores);
     } catch (const ErroCampo& erro) {
         throw ErroLinha(NomeDaEntrada(corrida.Config), corrida.Resultado.Linha, erro.Campo,
                         erro.Detalhe);
@@ -76,7 +77,8 @@ void ProcessaLinhas(LeitorLinhas& leitor, std::optional<std::uint64_t> tamanho, 
                                 config,
                                 DadosDoDatum(config.Datum),
                                 corrida.Preparo.Ano,
-                                DataParaTexto(config.DataCalculo),
+                                config.Separadores,
+                                DataParaTexto(config.Separadores, config.DataCalculo),
                                 entrega.Registra(),
                                 csv ? &*csv : nullptr};
     std::uint64_t proximaLinha = resultado.Linha + 1;
@@ -152,7 +154,7 @@ void ProcessaNaSaida(FonteEntrada& entrada, SaidaLote& saida, const CorridaLote&
 ModeloDoLote PreparaModeloLote(const ConfiguracaoLote& config, const ModeloCampo& campo,
                                ModeloGeomagnetico& modelo) {
     ModeloDoLote preparo;
-    preparo.Ano = DataParaAno(config.TextoData);
+    preparo.Ano = AnoDaData(config.DataCalculo);
     preparo.Aviso = AvisoDeValidade(campo, preparo.Ano);
     preparo.Campo = &campo;
     const Datum& datum = DadosDoDatum(config.Datum);

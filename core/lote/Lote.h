@@ -34,6 +34,7 @@
 #include "geomag/ModeloCampo.h"
 #include "geomag/ModeloGeomagnetico.h"
 #include "text/Erros.h"
+#include "text/FormatoRegional.h"
 
 #include <chrono>
 #include <cstddef>
@@ -60,8 +61,8 @@ enum class FormatoAngulo {
 struct ConfiguracaoLote {
     std::string ArquivoEntrada; // input file name
     std::string ArquivoSaida;   // result file name, created anew
-    std::string TextoData;      // the date as typed: the decimal year of the model (DataParaAno)
-    std::chrono::year_month_day DataCalculo{}; // the date written in every result line
+    std::chrono::year_month_day DataCalculo{}; // of the model, written in every result line
+    FormatoRegional Separadores; // of the numbers and dates of the input and the results
     bool ComCabecalho = true;                  // the first line is a header and is skipped
     FormatoAngulo Formato = FormatoAngulo::Gms;
     DatumGeodesico Datum = DatumGeodesico::Sad69;
@@ -78,7 +79,7 @@ struct ConfiguracaoLote {
 
 // One calculated point of a run, for the outputs other than the result file.
 struct RegistroPonto {
-    std::chrono::year_month_day Data{};
+    std::string_view Data; // the date as the result line writes it
     const PontoCalculado* Ponto = nullptr;
     double DeclinacaoQuadricula = 0;  // D minus the convergence about the run's grid, degrees
     std::string_view Modelo;          // name of the model
@@ -153,8 +154,8 @@ struct ModeloDoLote {
     std::optional<std::string> Aviso; // the validity warning, asked at the first point
 };
 
-// Steps 1 and 2 of a run: the decimal year of config.TextoData (DataParaAno,
-// may throw ErroData) and `campo` loaded for it on the datum's ellipsoid.
+// Steps 1 and 2 of a run: the decimal year of config.DataCalculo and `campo`
+// loaded for it on the datum's ellipsoid.
 ModeloDoLote PreparaModeloLote(const ConfiguracaoLote& config, const ModeloCampo& campo,
                                ModeloGeomagnetico& modelo);
 

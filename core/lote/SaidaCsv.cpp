@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lote/SaidaCsv.h"
 
-#include "text/Datas.h"
 
 #include <algorithm>
 #include <charconv>
@@ -92,7 +91,7 @@ void SaidaCsv::Registra(const RegistroPonto& registro) {
         EscreveCabecalho(registro.Extras.size());
     }
     const PontoCalculado& p = *registro.Ponto;
-    Bytes.append(DataParaTexto(registro.Data));
+    Bytes.append(registro.Data);
     const double valores[] = {p.Latitude,   p.Longitude,    p.Altitude, p.Declinacao,
                               p.Variacao,   p.Convergencia, registro.DeclinacaoQuadricula};
     const int casas[] = {8, 8, 3, 6, 6, 6, 6};

@@ -27,11 +27,12 @@ PontoCalculado CalculaPonto(ModeloGeomagnetico& modelo, const Datum& datum, doub
     return ponto;
 }
 
-Geodesicas PlanoParaGeodesicas(DatumGeodesico datum, TipoCoordenada tipo, Hemisferio hemisferio,
+Geodesicas PlanoParaGeodesicas(const FormatoRegional& formato, DatumGeodesico datum,
+                               TipoCoordenada tipo, Hemisferio hemisferio,
                                double meridianoCentral, double norte, double este) {
     ConfereFinito(norte, "norte");
     ConfereFinito(este, "este");
-    ConfereGraus(meridianoCentral, 180, "meridiano central");
+    ConfereGraus(formato, meridianoCentral, 180, "meridiano central");
     const SistemaPlano& sistema = *SistemaDoTipo(tipo);
     const ProjecaoPlana projecao{meridianoCentral, sistema.FalsoEste, sistema.FalsoNorte,
                                  sistema.FatorEscala, hemisferio == Hemisferio::Sul};

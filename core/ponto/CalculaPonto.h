@@ -7,6 +7,7 @@
 #include "geodesy/Datums.h"
 #include "geodesy/SistemasPlanos.h"
 #include "geomag/ModeloGeomagnetico.h"
+#include "text/FormatoRegional.h"
 
 namespace pexal {
 
@@ -20,12 +21,14 @@ PontoCalculado CalculaPonto(ModeloGeomagnetico& modelo, const Datum& datum, doub
 // longitude (decimal degrees, the longitude in -180..180) on the datum's
 // ellipsoid. Throws ErroCampo for
 // a value that is not finite, a central meridian outside -180..180, a point
-// beyond the pole or more than MaximoDoMeridiano from the central meridian.
+// beyond the pole or more than MaximoDoMeridiano from the central meridian;
+// the messages write numbers with `formato`.
 inline constexpr double MaximoDoMeridiano = 15; // degrees of longitude
 struct Geodesicas {
     double Latitude, Longitude;
 };
-Geodesicas PlanoParaGeodesicas(DatumGeodesico datum, TipoCoordenada tipo, Hemisferio hemisferio,
+Geodesicas PlanoParaGeodesicas(const FormatoRegional& formato, DatumGeodesico datum,
+                               TipoCoordenada tipo, Hemisferio hemisferio,
                                double meridianoCentral, double norte, double este);
 
 } // namespace pexal

@@ -11,21 +11,22 @@
 
 namespace pexal {
 
-std::optional<ResultadoCalculo> CalculaPedido(const PedidoPonto& pedido, const ModeloCampo& campo,
+std::optional<ResultadoCalculo> CalculaPedido(const FormatoRegional& formato,
+                                              const PedidoPonto& pedido, const ModeloCampo& campo,
                                               ModeloGeomagnetico& modelo,
                                               const ConfirmaAviso& confirma) {
-    const std::string textoData = DataParaTexto(pedido.Data);
-    const double ano = DataParaAno(textoData);
+    const std::string textoData = DataParaTexto(formato, pedido.Data);
+    const double ano = AnoDaData(pedido.Data);
 
     ConfereAltitude(pedido.Altitude, "altitude");
     if (pedido.Tipo == TipoCoordenada::Geodesica) {
-        ConfereGraus(pedido.Latitude, 90, "latitude");
-        ConfereGraus(pedido.Longitude, 180, "longitude");
+        ConfereGraus(formato, pedido.Latitude, 90, "latitude");
+        ConfereGraus(formato, pedido.Longitude, 180, "longitude");
     }
     double latitude = pedido.Latitude;
     double longitude = pedido.Longitude;
     if (pedido.Tipo != TipoCoordenada::Geodesica) {
-        const Geodesicas g = PlanoParaGeodesicas(pedido.Datum, pedido.Tipo, pedido.Hemisferio,
+        const Geodesicas g = PlanoParaGeodesicas(formato, pedido.Datum, pedido.Tipo, pedido.Hemisferio,
                                                  pedido.MeridianoCentral, pedido.Norte,
                                                  pedido.Este);
         latitude = g.Latitude;
@@ -58,7 +59,7 @@ std::optional<ResultadoCalculo> CalculaPedido(const PedidoPonto& pedido, const M
     resultado.TextoDeclinacao = TextoDeclinacao(ponto.Declinacao);
     resultado.TextoVariacao = FormataGms(4, ponto.Variacao);
     resultado.TextoConvergencia = FormataGms(6, ponto.Convergencia);
-    MontaLinhaResultado(resultado.Linha, textoData, ponto);
+    MontaLinhaResultado(resultado.Linha, formato, textoData, ponto);
     return resultado;
 }
 

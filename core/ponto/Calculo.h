@@ -7,6 +7,7 @@
 #include "ponto/PedidoPonto.h"
 #include "geomag/ModeloCampo.h"
 #include "geomag/ModeloGeomagnetico.h"
+#include "text/FormatoRegional.h"
 
 #include <optional>
 #include <string>
@@ -39,8 +40,10 @@ struct ResultadoCalculo {
 // `confirma` when the date is outside the model's span (an empty `confirma`
 // counts as OK); std::nullopt when the warning was cancelled. Throws ErroCampo
 // for a latitude outside -90..90, a longitude outside -180..180 or a value
-// that is not finite, before anything is calculated.
-std::optional<ResultadoCalculo> CalculaPedido(const PedidoPonto& pedido, const ModeloCampo& campo,
+// that is not finite, before anything is calculated. Dates and numbers of the
+// line and the messages follow `formato`.
+std::optional<ResultadoCalculo> CalculaPedido(const FormatoRegional& formato,
+                                              const PedidoPonto& pedido, const ModeloCampo& campo,
                                               ModeloGeomagnetico& modelo,
                                               const ConfirmaAviso& confirma);
 

@@ -10,8 +10,8 @@
 
 namespace pexal {
 
-void MontaLinhaResultado(std::string& linha, std::string_view textoData,
-                         const PontoCalculado& ponto) {
+void MontaLinhaResultado(std::string& linha, const FormatoRegional& formato,
+                         std::string_view textoData, const PontoCalculado& ponto) {
     const bool leste = ponto.Declinacao >= 0;
     linha.clear();
     linha.append(textoData);
@@ -20,7 +20,7 @@ void MontaLinhaResultado(std::string& linha, std::string_view textoData,
     linha.append(" ;");
     AcrescentaGms(linha, 8, ponto.Longitude);
     linha.append("; ");
-    AcrescentaNumero(linha, 4, true, ponto.Altitude);
+    AcrescentaNumero(linha, formato, 4, true, ponto.Altitude);
     linha.append("; ");
     const std::size_t inicioD = linha.size();
     AcrescentaGms(linha, 4, ponto.Declinacao);

@@ -8,6 +8,7 @@
 //   -0°06'00;    0°15'00,0000
 
 #include "geomag/ElementosCampo.h"
+#include "text/FormatoRegional.h"
 
 #include <chrono>
 #include <string>
@@ -29,9 +30,10 @@ struct PontoCalculado {
 
 // Replaces the contents of `linha` with the result line of the point (UTF-8,
 // no line break). `textoData` is the first piece, the date as DataParaTexto
-// writes it. Reuses the capacity of `linha`: meant for the batch's hot loop.
-void MontaLinhaResultado(std::string& linha, std::string_view textoData,
-                         const PontoCalculado& ponto);
+// writes it; the altitude follows `formato`. Reuses the capacity of `linha`:
+// meant for the batch's hot loop.
+void MontaLinhaResultado(std::string& linha, const FormatoRegional& formato,
+                         std::string_view textoData, const PontoCalculado& ponto);
 
 // The declination as its box shows it: FormataGms(4, D) followed by "  (Este)"
 // when D >= 0 or "  (Oeste)" when D < 0.

@@ -6,7 +6,6 @@
 #include "geodesy/UTransf.h"
 #include "geomag/DataParaAno.h"
 #include "ponto/CalculaPonto.h"
-#include "text/Datas.h"
 #include "text/Erros.h"
 #include "text/LeituraCampos.h"
 
@@ -31,14 +30,17 @@ struct PontoGrade {
 // The zone a figure is calculated on.
 class Grade {
 public:
-    Grade(DatumGeodesico datum, TipoCoordenada sistema, Hemisferio hemisferio, double meridiano)
-        : DatumGrade(datum), Sistema(sistema), HemisferioGrade(hemisferio), Meridiano(meridiano),
+    Grade(const FormatoRegional& formato, DatumGeodesico datum, TipoCoordenada sistema,
+          Hemisferio hemisferio, double meridiano)
+        : Formato(formato), DatumGrade(datum), Sistema(sistema), HemisferioGrade(hemisferio),
+          Meridiano(meridiano),
           Plano(*SistemaDoTipo(sistema)), Elipsoide(ConstantesDoDatum(datum)),
           Semieixos(DadosDoDatum(datum)) {}
 
     PontoGrade DoPlano(double este, double norte) const {
         const Geodesicas g =
-            PlanoParaGeodesicas(DatumGrade, Sistema, HemisferioGrade, Meridiano, norte, este);
+            PlanoParaGeodesicas(Formato, DatumGrade, Sistema, HemisferioGrade, Meridiano, norte,
+                                este);
         return {este, norte, g.Latitude, g.Longitude};
     }
 
@@ -70,6 +72,7 @@ public:
     const ConstantesElipsoide& Constantes() const { return Elipsoide; }
 
 private:
+    const FormatoRegional& Formato;
     DatumGeodesico DatumGrade;
     TipoCoordenada Sistema;
     Hemisferio HemisferioGrade;
@@ -130,7 +133,7 @@ double AreaPlanoLocal(const ConstantesElipsoide& e, const std::vector<PontoGrade
     return std::fabs(DuasVezesArea(locais.size(), [&](std::size_t i) { return locais[i]; })) / 2;
 }
 
-void ConferePedido(const PedidoPoligonal& pedido) {
+void ConferePedido(const FormatoRegional& formato, const PedidoPoligonal& pedido) {
     if (pedido.Lados.size() < 3)
         throw ErroCampo("lados", "a poligonal precisa de ao menos 3 lados.");
     for (std::size_t i = 0; i < pedido.Lados.size(); ++i) {
@@ -148,8 +151,8 @@ void ConferePedido(const PedidoPoligonal& pedido) {
     if (pedido.Sistema == TipoCoordenada::Geodesica)
         throw ErroCampo("sistema", "a poligonal é calculada num sistema plano (UTM, LTM, RTM).");
     if (pedido.InicioGeodesico) {
-        ConfereGraus(pedido.Latitude, 90, "latitude");
-        ConfereGraus(pedido.Longitude, 180, "longitude");
+        ConfereGraus(formato, pedido.Latitude, 90, "latitude");
+        ConfereGraus(formato, pedido.Longitude, 180, "longitude");
     } else if (!pedido.MeridianoCentral) {
         throw ErroCampo("meridiano central",
                         "coordenadas planas precisam do fuso ou do meridiano central.");
@@ -288,13 +291,9 @@ LeituraPoligonal CalculaLeitura(const Grade& grade, const PedidoPoligonal& pedid
 
 } // namespace
 
-double AnoDaData(std::chrono::year_month_day data) {
-    return DataParaAno(DataParaTexto(data));
-}
-
-ResultadoPoligonal CalculaPoligonal(const PedidoPoligonal& pedido,
+ResultadoPoligonal CalculaPoligonal(const FormatoRegional& formato, const PedidoPoligonal& pedido,
                                     const FonteDeclinacao& declinacao) {
-    ConferePedido(pedido);
+    ConferePedido(formato, pedido);
     ResultadoPoligonal r;
     r.Datum = pedido.Datum;
     r.Sistema = pedido.Sistema;
@@ -312,8 +311,8 @@ ResultadoPoligonal CalculaPoligonal(const PedidoPoligonal& pedido,
         r.MeridianoCentral = *pedido.MeridianoCentral;
         r.Hemisferio = pedido.Hemisferio;
     }
-    ConfereGraus(r.MeridianoCentral, 180, "meridiano central");
-    const Grade grade(pedido.Datum, pedido.Sistema, r.Hemisferio, r.MeridianoCentral);
+    ConfereGraus(formato, r.MeridianoCentral, 180, "meridiano central");
+    const Grade grade(formato, pedido.Datum, pedido.Sistema, r.Hemisferio, r.MeridianoCentral);
     const PontoGrade inicio = pedido.InicioGeodesico
                                   ? grade.DaGeodesica(pedido.Latitude, pedido.Longitude)
                                   : grade.DoPlano(pedido.Este, pedido.Norte);

@@ -28,6 +28,7 @@
 #include "geodesy/Datums.h"
 #include "geodesy/SistemasPlanos.h"
 #include "ponto/Azimutes.h"
+#include "text/FormatoRegional.h"
 
 #include <chrono>
 #include <functional>
@@ -134,11 +135,8 @@ struct ResultadoPoligonal {
 // The traverse with the declinations of `declinacao`. Throws ErroCampo for
 // fewer than three sides, a distance that is not positive, a missing date of
 // magnetic bearings, a plane start without its zone, or coordinates outside
-// the zone.
-ResultadoPoligonal CalculaPoligonal(const PedidoPoligonal& pedido,
+// the zone; the messages write numbers with `formato`.
+ResultadoPoligonal CalculaPoligonal(const FormatoRegional& formato, const PedidoPoligonal& pedido,
                                     const FonteDeclinacao& declinacao);
-
-// The decimal year of a date, as the point calculation takes it.
-double AnoDaData(std::chrono::year_month_day data);
 
 } // namespace pexal

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number and angle texts of the traverse's outputs: decimal comma and, where
-// asked, thousands point, whatever the process's separators.
+// asked, thousands point, whatever the run's separators.
 
 #include <chrono>
 #include <string>

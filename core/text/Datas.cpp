@@ -2,7 +2,6 @@
 #include "text/Datas.h"
 
 #include "text/Erros.h"
-#include "text/FormatoRegional.h"
 #include "text/LeituraDecimal.h"
 
 #include <optional>
@@ -55,8 +54,9 @@ std::string DoisAlgarismos(unsigned valor) {
 
 } // namespace
 
-std::chrono::year_month_day TextoParaData(std::string_view texto) {
-    const std::string& separador = FormatoAtual().SeparadorData;
+std::chrono::year_month_day TextoParaData(const FormatoRegional& formato,
+                                          std::string_view texto) {
+    const std::string& separador = formato.SeparadorData;
     size_t pos = 0;
     size_t digitos = 0;
     const auto dia = LeParte(texto, pos, 2, digitos);
@@ -79,8 +79,8 @@ std::chrono::year_month_day TextoParaData(std::string_view texto) {
     return data;
 }
 
-std::string DataParaTexto(std::chrono::year_month_day data) {
-    const std::string& separador = FormatoAtual().SeparadorData;
+std::string DataParaTexto(const FormatoRegional& formato, std::chrono::year_month_day data) {
+    const std::string& separador = formato.SeparadorData;
     const int ano = static_cast<int>(data.year());
     std::string anoTexto = std::to_string(ano);
     if (anoTexto.size() < 4)

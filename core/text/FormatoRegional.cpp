@@ -8,10 +8,6 @@
 namespace pexal {
 
 namespace {
-FormatoRegional& Formato() {
-    static FormatoRegional formato;
-    return formato;
-}
 
 // What is wrong with one separator; empty when nothing.
 std::string ProblemaDoSeparador(std::string_view nome, const std::string& separador,
@@ -33,10 +29,6 @@ std::string ProblemaDoSeparador(std::string_view nome, const std::string& separa
 }
 
 } // namespace
-
-const FormatoRegional& FormatoAtual() { return Formato(); }
-
-void DefineFormato(const FormatoRegional& formato) { Formato() = formato; }
 
 std::string ProblemaDoFormato(const FormatoRegional& formato) {
     constexpr std::string_view Numero = "0123456789+-eE";

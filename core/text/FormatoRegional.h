@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The process-wide separators that number and date texts follow. Set once at
-// start-up (by default decimal "," thousands "." date "/", the program's own
-// format; the system's locale when the user asks for it) and explicitly by
-// tests; read by the text routines.
+// The separators that number and date texts follow, passed to the text
+// routines as a value. The programs choose them once at start-up (by default
+// decimal "," thousands "." date "/", the program's own format; the system's
+// locale when the user asks for it).
 
 #include <string>
 
@@ -13,10 +13,9 @@ struct FormatoRegional {
     std::string SeparadorDecimal = ",";  // UTF-8, usually one character
     std::string SeparadorMilhar = ".";
     std::string SeparadorData = "/";
-};
 
-const FormatoRegional& FormatoAtual();
-void DefineFormato(const FormatoRegional& formato);
+    bool operator==(const FormatoRegional&) const = default;
+};
 
 // Why the separators would break number texts or the result line, in
 // Portuguese; empty when they are fine. Refused: an empty decimal or date

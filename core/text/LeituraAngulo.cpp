@@ -170,8 +170,8 @@ bool SexagesimalParaCompacto(std::string_view texto, std::string& compacto) {
 
 } // namespace
 
-double LeAnguloTexto(std::string_view texto, EixoAngulo eixo, double limite,
-                     std::string_view campo) {
+double LeAnguloTexto(const FormatoRegional& formato, std::string_view texto, EixoAngulo eixo,
+                     double limite, std::string_view campo) {
     std::string_view resto = SemBrancos(texto);
     if (resto.empty())
         throw ErroCampoVazio(std::string(campo), "Digite " +
@@ -223,7 +223,7 @@ double LeAnguloTexto(std::string_view texto, EixoAngulo eixo, double limite,
                                                     std::to_string(static_cast<int>(limite)) +
                                                     " graus.");
     } else {
-        ConfereGraus(graus, limite, campo);
+        ConfereGraus(formato, graus, limite, campo);
     }
     return graus;
 }

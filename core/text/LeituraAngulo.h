@@ -6,6 +6,8 @@
 // letter or word (S/N/O/W/L/E, Sul/Norte/Oeste/Leste). A minute or second of
 // exactly 60 carries into the next unit. Throws ErroCampo naming the field.
 
+#include "text/FormatoRegional.h"
+
 #include <string_view>
 
 namespace pexal {
@@ -19,7 +21,8 @@ enum class EixoAngulo {
 
 // The typed angle in decimal degrees within -limite..limite (for an azimuth:
 // 0..limite). An empty text asks for the value ("Digite a latitude (ex.: ...)").
-double LeAnguloTexto(std::string_view texto, EixoAngulo eixo, double limite,
-                     std::string_view campo);
+// The range message writes numbers with `formato`.
+double LeAnguloTexto(const FormatoRegional& formato, std::string_view texto, EixoAngulo eixo,
+                     double limite, std::string_view campo);
 
 } // namespace pexal

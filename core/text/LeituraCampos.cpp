@@ -2,7 +2,6 @@
 #include "text/LeituraCampos.h"
 
 #include "text/Erros.h"
-#include "text/FormatoRegional.h"
 #include "text/LeituraDecimal.h"
 #include "text/Numeros.h"
 #include "text/Sexagesimal.h"
@@ -127,11 +126,11 @@ void ConfereMinutosSegundos(std::string_view texto, size_t marca, std::string_vi
         throw ErroCampo(std::string(campo), citado + " tem mais de 60 segundos.");
 }
 
-std::string TextoGraus(double graus) {
-    std::string texto = NumeroParaTexto(6, false, graus);
+std::string TextoGraus(const FormatoRegional& formato, double graus) {
+    std::string texto = NumeroParaTexto(formato, 6, false, graus);
     const size_t fim = texto.find_last_not_of('0');
     texto.erase(fim + 1);
-    const std::string& decimal = FormatoAtual().SeparadorDecimal;
+    const std::string& decimal = formato.SeparadorDecimal;
     if (texto.size() >= decimal.size() &&
         texto.compare(texto.size() - decimal.size(), decimal.size(), decimal) == 0)
         texto.erase(texto.size() - decimal.size());
@@ -158,11 +157,14 @@ void ConfereAltitude(double metros, std::string_view campo) {
                         "a altitude deve estar entre -12.000 m e 1.000.000 m.");
 }
 
-void ConfereGraus(double graus, double limite, std::string_view campo) {
+void ConfereGraus(const FormatoRegional& formato, double graus, double limite,
+                  std::string_view campo) {
     ConfereFinito(graus, campo);
     if (std::fabs(graus) > limite)
-        throw ErroCampo(std::string(campo), TextoGraus(graus) + "° está fora do intervalo de " +
-                                                TextoGraus(-limite) + "° a " + TextoGraus(limite) +
+        throw ErroCampo(std::string(campo), TextoGraus(formato, graus) +
+                                                "° está fora do intervalo de " +
+                                                TextoGraus(formato, -limite) + "° a " +
+                                                TextoGraus(formato, limite) +
                                                 "°.");
 }
 
@@ -179,10 +181,11 @@ double LeNumeroDoCampo(std::string_view texto, std::string_view campo) {
     return valor;
 }
 
-double LeNumeroDigitado(std::string_view texto, std::string_view campo) {
+double LeNumeroDigitado(const FormatoRegional& formato, std::string_view texto,
+                        std::string_view campo) {
     double valor = 0;
     try {
-        valor = LeNumero(texto);
+        valor = LeNumero(formato, texto);
     } catch (const ErroConversao&) {
         NaoENumero(texto, campo);
     }
@@ -206,26 +209,20 @@ double LeAnguloCompacto(std::string_view texto, std::string_view campo) {
     return EmGraus(valor);
 }
 
-double LeAnguloCompactoNaFaixa(std::string_view texto, double limite, std::string_view campo) {
-    const double graus = LeAnguloCompacto(texto, campo);
-    ConfereGraus(graus, limite, campo);
-    return graus;
-}
-
-double LeAnguloGms(std::string_view texto, std::string_view campo) {
-    const std::string construido = GmsTextoParaCompacto(texto);
+double LeAnguloGms(const FormatoRegional& formato, std::string_view texto, std::string_view campo) {
+    const std::string construido = GmsTextoParaCompacto(formato, texto);
     const std::string levado =
-        LevaSessenta(construido, construido.find(FormatoAtual().SeparadorDecimal));
+        LevaSessenta(construido, construido.find(formato.SeparadorDecimal));
     double valor = 0;
     try {
-        valor = ConversaoLocal(levado);
+        valor = ConversaoLocal(formato, levado);
     } catch (const ErroConversao&) {
         NaoENumero(texto, campo);
     }
     if (!std::isfinite(valor))
         throw ErroCampo(std::string(campo),
                         "'" + std::string(texto) + "' não é um número finito.");
-    ConfereMinutosSegundos(levado, levado.find(FormatoAtual().SeparadorDecimal), texto, campo);
+    ConfereMinutosSegundos(levado, levado.find(formato.SeparadorDecimal), texto, campo);
     return EmGraus(valor);
 }
 

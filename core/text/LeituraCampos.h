@@ -5,6 +5,8 @@
 // minutes or seconds and a coordinate out of range throw ErroCampo naming the
 // field ("latitude", "altitude", ...).
 
+#include "text/FormatoRegional.h"
+
 #include <string_view>
 
 namespace pexal {
@@ -14,23 +16,23 @@ namespace pexal {
 // reads it.
 double LeNumeroDoCampo(std::string_view texto, std::string_view campo);
 
-// A number with the process-wide separators (LeNumero), finite.
-double LeNumeroDigitado(std::string_view texto, std::string_view campo);
+// A number with the separators of `formato` (LeNumero), finite.
+double LeNumeroDigitado(const FormatoRegional& formato, std::string_view texto,
+                        std::string_view campo);
 
 // A packed sexagesimal angle (-29,354428: degrees, then two digits of minutes
 // and two of seconds) to decimal degrees; a value of 360 or more is given
 // back as it is, for the range check to refuse.
 double LeAnguloCompacto(std::string_view texto, std::string_view campo);
 
-// LeAnguloCompacto within -limite..limite degrees (ConfereGraus).
-double LeAnguloCompactoNaFaixa(std::string_view texto, double limite, std::string_view campo);
-
-// A sexagesimal angle text (-29°35'44,28) to decimal degrees.
-double LeAnguloGms(std::string_view texto, std::string_view campo);
+// A sexagesimal angle text (-29°35'44,28, the decimal separator of `formato`)
+// to decimal degrees.
+double LeAnguloGms(const FormatoRegional& formato, std::string_view texto, std::string_view campo);
 
 // A value in decimal degrees within -limite..limite (90 for a latitude, 180
-// for a longitude), finite.
-void ConfereGraus(double graus, double limite, std::string_view campo);
+// for a longitude), finite; the message writes numbers with `formato`.
+void ConfereGraus(const FormatoRegional& formato, double graus, double limite,
+                  std::string_view campo);
 
 // A value that is finite.
 void ConfereFinito(double valor, std::string_view campo);

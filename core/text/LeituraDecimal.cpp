@@ -2,7 +2,6 @@
 #include "text/LeituraDecimal.h"
 
 #include "text/Erros.h"
-#include "text/FormatoRegional.h"
 
 #include <algorithm>
 #include <charconv>
@@ -122,11 +121,11 @@ bool LeExpoente(std::string_view texto, size_t& pos, PartesDecimais& partes) {
     return true;
 }
 
-double ConversaoLocal(const std::string& texto) {
+double ConversaoLocal(const FormatoRegional& formato, const std::string& texto) {
     const std::string_view t = texto;
     PartesDecimais partes;
     size_t pos = 0;
-    if (!LeMantissa(t, FormatoAtual().SeparadorDecimal, pos, partes))
+    if (!LeMantissa(t, formato.SeparadorDecimal, pos, partes))
         throw ErroConversao(texto);
     LeExpoente(t, pos, partes);
     while (pos < t.size() && t[pos] == ' ')

@@ -4,6 +4,8 @@
 // (the date reader takes its digit test from here too).
 // Internal to text/.
 
+#include "text/FormatoRegional.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -51,10 +53,10 @@ bool LeMantissa(std::string_view texto, std::string_view separador, size_t& pos,
 // with nothing taken, when there is no exponent letter.
 bool LeExpoente(std::string_view texto, size_t& pos, PartesDecimais& partes);
 
-// The conversion of a built text under the process's decimal separator: blanks,
+// The conversion of a built text under the decimal separator of `formato`: blanks,
 // an optional sign, digits with at most one separator (at least one digit or the
 // separator), an optional exponent letter with an optional sign and any digits,
 // blanks. Throws ErroConversao with the text for anything else or out of range.
-double ConversaoLocal(const std::string& texto);
+double ConversaoLocal(const FormatoRegional& formato, const std::string& texto);
 
 } // namespace pexal

@@ -174,8 +174,7 @@ double TextoParaReal(std::string_view texto) {
     return DigitosComoInteiro(inicio.substr(0, doInicio.Parada));
 }
 
-double LeNumero(std::string_view texto) {
-    const FormatoRegional& formato = FormatoAtual();
+double LeNumero(const FormatoRegional& formato, std::string_view texto) {
     const std::string_view decimal = formato.SeparadorDecimal;
     const std::string_view milhar = formato.SeparadorMilhar;
     std::string construido;
@@ -207,16 +206,18 @@ double LeNumero(std::string_view texto) {
             sinalTomado = false;
         }
     }
-    return ConversaoLocal(construido);
+    return ConversaoLocal(formato, construido);
 }
 
-std::string NumeroParaTexto(int casas, bool comMilhar, double valor) {
+std::string NumeroParaTexto(const FormatoRegional& formato, int casas, bool comMilhar,
+                            double valor) {
     std::string texto;
-    AcrescentaNumero(texto, casas, comMilhar, valor);
+    AcrescentaNumero(texto, formato, casas, comMilhar, valor);
     return texto;
 }
 
-void AcrescentaNumero(std::string& destino, int casas, bool comMilhar, double valor) {
+void AcrescentaNumero(std::string& destino, const FormatoRegional& formato, int casas,
+                      bool comMilhar, double valor) {
     if (std::isnan(valor)) {
         destino += "NAN";
         return;
@@ -226,7 +227,6 @@ void AcrescentaNumero(std::string& destino, int casas, bool comMilhar, double va
         return;
     }
     const int n = std::clamp(casas, 0, 18);
-    const FormatoRegional& formato = FormatoAtual();
     const std::string_view milhar = comMilhar ? std::string_view(formato.SeparadorMilhar) : "";
     const std::string_view decimal = formato.SeparadorDecimal;
 

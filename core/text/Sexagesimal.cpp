@@ -2,7 +2,6 @@
 #include "text/Sexagesimal.h"
 
 #include "text/AlgarismosDecimais.h"
-#include "text/FormatoRegional.h"
 #include "text/LeituraDecimal.h"
 #include "text/Numeros.h"
 
@@ -166,8 +165,8 @@ void AcrescentaGms(std::string& destino, int casas, double graus) {
     AcrescentaGmsDeInteiros(destino, v < 0, n, inteiros, fracao);
 }
 
-std::string GmsTextoParaCompacto(std::string_view texto) {
-    const std::string& separador = FormatoAtual().SeparadorDecimal;
+std::string GmsTextoParaCompacto(const FormatoRegional& formato, std::string_view texto) {
+    const std::string& separador = formato.SeparadorDecimal;
     std::string construido;
     construido.reserve(texto.size() + separador.size());
     for (size_t pos = 0; pos < texto.size(); ++pos) {
@@ -180,8 +179,8 @@ std::string GmsTextoParaCompacto(std::string_view texto) {
     return construido;
 }
 
-double GmsTextoParaReal(std::string_view texto) {
-    return ConversaoLocal(GmsTextoParaCompacto(texto));
+double GmsTextoParaReal(const FormatoRegional& formato, std::string_view texto) {
+    return ConversaoLocal(formato, GmsTextoParaCompacto(formato, texto));
 }
 
 } // namespace pexal

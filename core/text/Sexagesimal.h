@@ -3,6 +3,8 @@
 // Angles as packed sexagesimal values (ggg.mmss...) and as display text
 // ("ggg°mm'ss,ss"). Decimal degrees everywhere else, north and east positive.
 
+#include "text/FormatoRegional.h"
+
 #include <string>
 #include <string_view>
 
@@ -22,9 +24,9 @@ std::string FormataGms(int casas, double graus);
 // The same text appended to `destino` (no temporary string: for hot loops).
 void AcrescentaGms(std::string& destino, int casas, double graus);
 // File text such as "-29°35'44,28" to the packed text "-29,354428" (digits and
-// "-" kept, the degree sign becomes the process's decimal separator).
-std::string GmsTextoParaCompacto(std::string_view texto);
+// "-" kept, the degree sign becomes the decimal separator of `formato`).
+std::string GmsTextoParaCompacto(const FormatoRegional& formato, std::string_view texto);
 // File text such as "-29°35'44,28" to the packed value; throws ErroConversao.
-double GmsTextoParaReal(std::string_view texto);
+double GmsTextoParaReal(const FormatoRegional& formato, std::string_view texto);
 
 } // namespace pexal

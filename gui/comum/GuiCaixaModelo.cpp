@@ -3,6 +3,7 @@
 
 #include "gui/comum/GuiModelos.h"
 #include "gui/estado/RotulosModelos.h"
+#include "gui/comum/GuiFormato.h"
 
 #include <QComboBox>
 #include <QStringList>
@@ -15,7 +16,7 @@ GuiCaixaModelo::GuiCaixaModelo(QComboBox* caixa)
     const QString salvo = EscolhaSalva();
     caixa_->addItem(QStringLiteral("Automático"));
     for (const ModeloCampo* modelo : modelos_) {
-        caixa_->addItem(QString::fromStdString(RotuloModelo(*modelo)));
+        caixa_->addItem(QString::fromStdString(RotuloModelo(FormatoJanela(), *modelo)));
         if (const std::string nota = NotaModelo(*modelo); !nota.empty())
             caixa_->setItemData(caixa_->count() - 1, QString::fromStdString(nota),
                                 Qt::ToolTipRole);
@@ -42,14 +43,14 @@ void GuiCaixaModelo::GuardaEscolha() const {
 
 QString GuiCaixaModelo::Periodo() const {
     if (const ModeloCampo* escolhido = Escolhido())
-        return QString::fromStdString(TextoPeriodo(escolhido->Inicio, escolhido->Fim));
+        return QString::fromStdString(TextoPeriodo(FormatoJanela(), escolhido->Inicio, escolhido->Fim));
     double inicio = modelos_.empty() ? 0 : modelos_.front()->Inicio; // decimal years
     double fim = modelos_.empty() ? 0 : modelos_.front()->Fim;
     for (const ModeloCampo* modelo : modelos_) {
         inicio = std::min(inicio, modelo->Inicio);
         fim = std::max(fim, modelo->Fim);
     }
-    return QString::fromStdString(TextoPeriodo(inicio, fim));
+    return QString::fromStdString(TextoPeriodo(FormatoJanela(), inicio, fim));
 }
 
 QString GuiCaixaModelo::ArquivosIgnorados() const {

@@ -5,6 +5,7 @@
 #include "text/Erros.h"
 #include "text/LeituraCampos.h"
 #include "text/Sexagesimal.h"
+#include "gui/comum/GuiFormato.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -128,7 +129,7 @@ void SaiDaCoordenada(QLineEdit* caixa, QLineEdit* bruta, pexal::EixoAngulo eixo)
     bruta->setText(caixa->text());
     double graus = 0;
     try {
-        graus = pexal::LeAnguloTexto(caixa->text().toStdString(), eixo,
+        graus = pexal::LeAnguloTexto(pexal::FormatoJanela(), caixa->text().toStdString(), eixo,
                                      eixo == pexal::EixoAngulo::Latitude ? 90 : 180, "");
     } catch (const pexal::ErroPexal&) {
         return; // stays as typed, for the calculation to say what is wrong

@@ -41,6 +41,19 @@ FormatoRegional FormatoInicial(bool doSistema, const QLocale& locale) {
 
 namespace {
 constexpr auto ChaveSeparadores = "separadoresDoSistema";
+
+FormatoRegional& Formato() {
+    static FormatoRegional formato;
+    return formato;
+}
+} // namespace
+
+const FormatoRegional& FormatoJanela() {
+    return Formato();
+}
+
+void DefineFormatoJanela(const FormatoRegional& formato) {
+    Formato() = formato;
 }
 
 bool SeparadoresDoSistema() {
@@ -52,7 +65,7 @@ void GuardaSeparadoresDoSistema(bool doSistema) {
 }
 
 QString MascaraData() {
-    QString separador = QString::fromStdString(FormatoAtual().SeparadorData);
+    QString separador = QString::fromStdString(FormatoJanela().SeparadorData);
     if (separador.size() != 1 || QStringLiteral("AaNnXx90DdHhBb#><!;[]{}\\").contains(separador))
         separador = QStringLiteral("/");
     return QStringLiteral("09") + separador + QStringLiteral("09") + separador +

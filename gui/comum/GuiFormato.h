@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The process-wide separators of number and date texts, taken from a Qt locale.
+// The separators of the window's number and date texts, taken from a Qt locale
+// and chosen once at start-up.
 
 #include "text/FormatoRegional.h"
 
@@ -19,12 +20,16 @@ FormatoRegional FormatoDoLocale(const QLocale& locale);
 // result format (ProblemaDoFormato), else the program's own.
 FormatoRegional FormatoInicial(bool doSistema, const QLocale& locale);
 
+// The separators the windows follow (the program's own until DefineFormatoJanela).
+const FormatoRegional& FormatoJanela();
+void DefineFormatoJanela(const FormatoRegional& formato);
+
 // The user's choice of the system's separators, kept in the settings
 // ("separadoresDoSistema", false by default).
 bool SeparadoresDoSistema();
 
 // The input mask of a date box: day and month with an optional first digit, a
-// year of two required and two optional digits, the process-wide date
+// year of two required and two optional digits, the windows' date
 // separator between them ("/" when it cannot be a mask's literal); "_" marks blanks.
 QString MascaraData();
 void GuardaSeparadoresDoSistema(bool doSistema);

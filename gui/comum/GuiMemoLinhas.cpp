@@ -2,6 +2,7 @@
 #include "gui/comum/GuiMemoLinhas.h"
 
 #include "text/Numeros.h"
+#include "gui/comum/GuiFormato.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -136,7 +137,7 @@ void MemoLinhas::Poda() {
     // Lines are numbered in the order of the blocks; the last block takes the next lines.
     while (Blocos.size() > 1 && Blocos.front().Ultima < LinhasOmitidas)
         Blocos.pop_front();
-    Nota = "… " + NumeroParaTexto(0, true, static_cast<double>(LinhasOmitidas)) +
+    Nota = "… " + NumeroParaTexto(FormatoJanela(), 0, true, static_cast<double>(LinhasOmitidas)) +
            " linhas anteriores omitidas …";
     Linhas.push_front(Nota);
     // A view away from the end keeps showing the same lines.

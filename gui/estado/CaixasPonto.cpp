@@ -73,10 +73,10 @@ std::string TextoEdicao(const EstadoCalculo& estado, CaixaPonto caixa, TipoCoord
     const bool plano = tipo != TipoCoordenada::Geodesica;
     const double valor = Campo(estado, caixa, plano);
     if (caixa == CaixaPonto::Meridiano)
-        return NumeroParaTexto(2, false, GrausParaGms(valor));
+        return NumeroParaTexto(estado.Formato, 2, false, GrausParaGms(valor));
     if (EhAngulo(caixa, plano))
-        return NumeroParaTexto(8, false, GrausParaGms(valor));
-    return NumeroParaTexto(4, false, valor);
+        return NumeroParaTexto(estado.Formato, 8, false, GrausParaGms(valor));
+    return NumeroParaTexto(estado.Formato, 4, false, valor);
 }
 
 void LeCaixa(EstadoCalculo& estado, CaixaPonto caixa, TipoCoordenada tipo, std::string_view texto) {
@@ -88,15 +88,18 @@ void LeCaixa(EstadoCalculo& estado, CaixaPonto caixa, TipoCoordenada tipo, std::
     } else if (caixa == CaixaPonto::Meridiano)
         LeMeridianoCentral(estado, tipo, texto);
     else if (caixa == CaixaPonto::LatitudeNorte && !plano)
-        Campo(estado, caixa, plano) = LeAnguloTexto(texto, EixoAngulo::Latitude, 90, "latitude");
+        Campo(estado, caixa, plano) =
+            LeAnguloTexto(estado.Formato, texto, EixoAngulo::Latitude, 90, "latitude");
     else if (caixa == CaixaPonto::LongitudeEste && !plano)
-        Campo(estado, caixa, plano) = LeAnguloTexto(texto, EixoAngulo::Longitude, 180, "longitude");
+        Campo(estado, caixa, plano) =
+            LeAnguloTexto(estado.Formato, texto, EixoAngulo::Longitude, 180, "longitude");
     else if (caixa == CaixaPonto::Altitude) {
-        const double metros = LeNumeroDigitado(texto, "altitude");
+        const double metros = LeNumeroDigitado(estado.Formato, texto, "altitude");
         ConfereAltitude(metros, "altitude");
         Campo(estado, caixa, plano) = metros;
     } else
-        Campo(estado, caixa, plano) = LeNumeroDigitado(texto, NomeDoCampo(caixa, plano));
+        Campo(estado, caixa, plano) =
+            LeNumeroDigitado(estado.Formato, texto, NomeDoCampo(caixa, plano));
 }
 
 std::string TextoExibicao(const EstadoCalculo& estado, CaixaPonto caixa, TipoCoordenada tipo) {
@@ -106,7 +109,7 @@ std::string TextoExibicao(const EstadoCalculo& estado, CaixaPonto caixa, TipoCoo
         return FormataGms(2, valor);
     if (EhAngulo(caixa, plano))
         return FormataGms(8, valor);
-    return NumeroParaTexto(4, true, valor);
+    return NumeroParaTexto(estado.Formato, 4, true, valor);
 }
 
 void LeCaixasDoPonto(EstadoCalculo& estado, TipoCoordenada tipo, Hemisferio hemisferio,
@@ -119,7 +122,7 @@ void LeCaixasDoPonto(EstadoCalculo& estado, TipoCoordenada tipo, Hemisferio hemi
     LeCaixa(lido, CaixaPonto::LongitudeEste, tipo, textos.LongitudeEste);
     LeCaixa(lido, CaixaPonto::Altitude, tipo, textos.Altitude);
     if (plano) { // the side windows take the point as latitude and longitude
-        const Geodesicas g = PlanoParaGeodesicas(lido.Datum, tipo, hemisferio,
+        const Geodesicas g = PlanoParaGeodesicas(lido.Formato, lido.Datum, tipo, hemisferio,
                                                  lido.MeridianoCentral, lido.Norte, lido.Este);
         lido.Latitude = g.Latitude;
         lido.Longitude = g.Longitude;

@@ -24,7 +24,8 @@ std::optional<ResultadoCalculo> Calculo(EstadoCalculo& estado, TipoCoordenada ti
                                         ModeloGeomagnetico& modelo,
                                         const ConfirmaAviso& confirma) {
     const auto resultado =
-        CalculaPedido(PedidoDoEstado(estado, tipo, hemisferio), campo, modelo, confirma);
+        CalculaPedido(estado.Formato, PedidoDoEstado(estado, tipo, hemisferio), campo, modelo,
+                      confirma);
     if (!resultado)
         return std::nullopt;
     // Nothing has failed: only now the state changes.

@@ -44,7 +44,8 @@ void SelecionaTipoCoordenada(EstadoCalculo& estado, TipoCoordenada tipo,
 
 void LeMeridianoCentral(EstadoCalculo& estado, TipoCoordenada tipo,
                         std::string_view textoMeridiano) {
-    const double meridiano = LeAnguloTexto(textoMeridiano, EixoAngulo::Longitude, 180, "meridiano central");
+    const double meridiano = LeAnguloTexto(estado.Formato, textoMeridiano, EixoAngulo::Longitude,
+                                           180, "meridiano central");
     estado.MeridianoCentral = MeridianoDoSistema(estado, tipo, meridiano);
 }
 

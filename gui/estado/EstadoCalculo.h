@@ -6,6 +6,7 @@
 
 #include "geodesy/Datums.h"
 #include "geodesy/SistemasPlanos.h"
+#include "text/FormatoRegional.h"
 
 #include <chrono>
 #include <string_view>
@@ -29,6 +30,7 @@ struct EstadoCalculo {
     double MeridianoCentral = 0; // decimal degrees, east positive
     double Convergencia = 0;     // decimal degrees, of the last calculated point
     double Altitude = 0;         // metres
+    FormatoRegional Formato;     // of the numbers and dates the boxes show and read
 
     bool operator==(const EstadoCalculo&) const = default;
 };

@@ -10,16 +10,17 @@ namespace pexal {
 
 namespace {
 
-std::string TextoAno(double ano) {
-    return NumeroParaTexto(ano == std::floor(ano) ? 0 : 2, false, ano);
+std::string TextoAno(const FormatoRegional& formato, double ano) {
+    return NumeroParaTexto(formato, ano == std::floor(ano) ? 0 : 2, false, ano);
 }
 
 } // namespace
 
-std::string RotuloModelo(const ModeloCampo& modelo) {
+std::string RotuloModelo(const FormatoRegional& formato, const ModeloCampo& modelo) {
     if (modelo.Nome == NomeWmmhr2025 && modelo.Origem == OrigemEmbutido)
         return "WMMHR-2025 (alta resolução)";
-    return modelo.Nome + " (" + TextoAno(modelo.Inicio) + "–" + TextoAno(modelo.Fim) + ")";
+    return modelo.Nome + " (" + TextoAno(formato, modelo.Inicio) + "–" +
+           TextoAno(formato, modelo.Fim) + ")";
 }
 
 std::string NotaModelo(const ModeloCampo& modelo) {
@@ -28,8 +29,8 @@ std::string NotaModelo(const ModeloCampo& modelo) {
                : "";
 }
 
-std::string TextoPeriodo(double inicio, double fim) {
-    return "de " + TextoAno(inicio) + " a " + TextoAno(fim);
+std::string TextoPeriodo(const FormatoRegional& formato, double inicio, double fim) {
+    return "de " + TextoAno(formato, inicio) + " a " + TextoAno(formato, fim);
 }
 
 std::string TextoModeloForaDoPeriodo(const std::string& nome) {

@@ -4,22 +4,23 @@
 // list, and the uncertainty of a declination.
 
 #include "geomag/ModeloCampo.h"
+#include "text/FormatoRegional.h"
 
 #include <string>
 
 namespace pexal {
 
 // The name and validity span, "igrf14 (1900–2030)"; a year that is not whole
-// keeps two decimals with the decimal separator in force. The built-in
+// keeps two decimals with the decimal separator of `formato`. The built-in
 // high-resolution model is "WMMHR-2025 (alta resolução)".
-std::string RotuloModelo(const ModeloCampo& modelo);
+std::string RotuloModelo(const FormatoRegional& formato, const ModeloCampo& modelo);
 
 // What the model list says about a model besides its span (the item's tip):
 // the old table has 5-year epochs and no annual variation before 2005.
 std::string NotaModelo(const ModeloCampo& modelo);
 
 // A span of decimal years, "de 1900 a 2030".
-std::string TextoPeriodo(double inicio, double fim);
+std::string TextoPeriodo(const FormatoRegional& formato, double inicio, double fim);
 
 // The model box after an accepted validity warning:
 // "wmm2025 — fora do período, precisão degradada".

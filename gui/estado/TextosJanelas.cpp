@@ -7,18 +7,19 @@
 namespace pexal {
 
 namespace {
-std::string Empacotado(double graus) {
-    return NumeroParaTexto(4, false, GrausParaGms(graus));
+std::string Empacotado(const FormatoRegional& formato, double graus) {
+    return NumeroParaTexto(formato, 4, false, GrausParaGms(graus));
 }
 } // namespace
 
 std::string TextoParaMeridiano(const EstadoCalculo& estado) {
-    return Empacotado(estado.Longitude);
+    return Empacotado(estado.Formato, estado.Longitude);
 }
 
 TextosCarta TextosParaCarta(const EstadoCalculo& estado) {
     return {FormataGms(4, estado.Latitude), FormataGms(4, estado.Longitude),
-            Empacotado(estado.Latitude), Empacotado(estado.Longitude)};
+            Empacotado(estado.Formato, estado.Latitude),
+            Empacotado(estado.Formato, estado.Longitude)};
 }
 
 } // namespace pexal

@@ -122,7 +122,7 @@ GuiJanelaMapa::GuiJanelaMapa(QWidget* parent) : QDialog(parent), data_(Hoje()) {
     layout->addWidget(Barra);
 
     modelos_ = std::make_unique<GuiCaixaModelo>(CaixaModelo);
-    CaixaData->setText(Texto(DataParaTexto(data_)));
+    CaixaData->setText(Texto(DataParaTexto(FormatoJanela(), data_)));
 
     connect(CaixaData, &QLineEdit::editingFinished, this, &GuiJanelaMapa::Recalcula);
     connect(CaixaModelo, &QComboBox::currentIndexChanged, this, &GuiJanelaMapa::Recalcula);
@@ -153,7 +153,7 @@ void GuiJanelaMapa::showEvent(QShowEvent* evento) {
 }
 
 const ModeloCampo& GuiJanelaMapa::Modelo() const {
-    return modelos_->ModeloDoAno(DataParaAno(DataParaTexto(data_)));
+    return modelos_->ModeloDoAno(AnoDaData(data_));
 }
 
 void GuiJanelaMapa::DefineOrigem(std::chrono::year_month_day data, DatumGeodesico datum,
@@ -162,7 +162,7 @@ void GuiJanelaMapa::DefineOrigem(std::chrono::year_month_day data, DatumGeodesic
     quadro_->Desenho.Ponto = ponto;
     {
         const QSignalBlocker bloqueio(CaixaData);
-        CaixaData->setText(Texto(DataParaTexto(data)));
+        CaixaData->setText(Texto(DataParaTexto(FormatoJanela(), data)));
     }
     Recalcula();
 }
@@ -175,7 +175,7 @@ void GuiJanelaMapa::Desenha() {
     std::chrono::year_month_day data;
     const QString texto = CaixaData->displayText().replace(QLatin1Char('_'), QLatin1Char(' '));
     try {
-        data = TextoParaData(texto.toStdString());
+        data = TextoParaData(FormatoJanela(), texto.toStdString());
     } catch (const std::exception& erro) {
         CaixaData->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #d00000; }"));
         Barra->showMessage(Texto(erro.what()));
@@ -184,7 +184,7 @@ void GuiJanelaMapa::Desenha() {
     CaixaData->setStyleSheet(QString());
     const std::chrono::year_month_day anterior = data_;
     data_ = data;
-    const double ano = DataParaAno(DataParaTexto(data_));
+    const double ano = AnoDaData(data_);
     const ModeloCampo& campo = Modelo();
     // Leaving the date box unchanged, or the same date and point again: no new grid.
     if (calculado_ && data_ == anterior && &campo == campoDesenhado_ && datum_ == datumDesenhado_) {
@@ -201,7 +201,9 @@ void GuiJanelaMapa::Desenha() {
     DadosMapa& mapa = quadro_->Desenho;
     mapa.Area = isogonas.Area;
     mapa.Isogonas = std::move(isogonas.Linhas);
-    mapa.Titulo = QStringLiteral("Declinação magnética em ") + Texto(DataParaTexto(data_));
+    mapa.SeparadorDecimal = Texto(FormatoJanela().SeparadorDecimal);
+    mapa.Titulo =
+        QStringLiteral("Declinação magnética em ") + Texto(DataParaTexto(FormatoJanela(), data_));
     mapa.Subtitulo = QStringLiteral("Modelo ") + Texto(campo.Nome) + QStringLiteral(" · ") +
                      Texto(std::string(DadosDoDatum(datum_).Nome)) +
                      QStringLiteral(" · isogônicas a cada 1°");
@@ -218,7 +220,7 @@ void GuiJanelaMapa::Desenha() {
     Barra->showMessage(QStringLiteral("Mapa calculado com o modelo ") + Texto(campo.Nome) +
                        QStringLiteral(" em ") +
                        QString::number(tempoCalculo_ / 1000, 'f', 2)
-                           .replace(QLatin1Char('.'), Texto(FormatoAtual().SeparadorDecimal)) +
+                           .replace(QLatin1Char('.'), Texto(FormatoJanela().SeparadorDecimal)) +
                        QStringLiteral(" s"));
     quadro_->update();
 }
@@ -231,7 +233,7 @@ QString GuiJanelaMapa::TextoPosicao(PontoGeografico lugar) {
     pedido.Latitude = lugar.Latitude;
     pedido.Longitude = lugar.Longitude;
     pedido.Altitude = 0;
-    const auto r = CalculaPedido(pedido, Modelo(), modelo_, {});
+    const auto r = CalculaPedido(FormatoJanela(), pedido, Modelo(), modelo_, {});
     return QStringLiteral("Latitude ") + Gms(lugar.Latitude) + QStringLiteral("   Longitude ") +
            Gms(lugar.Longitude) + QStringLiteral("   Declinação ") +
            Texto(r->TextoDeclinacao).trimmed();

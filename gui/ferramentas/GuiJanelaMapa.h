@@ -60,8 +60,6 @@ public:
 
     const pexal::DadosMapa& Desenho() const { return quadro_->Desenho; }
     std::chrono::year_month_day Data() const { return data_; }
-    // Milliseconds that computing the map took last time.
-    double TempoCalculo() const { return tempoCalculo_; }
 
     QLineEdit* CaixaData = nullptr;   // dd/mm/aaaa
     QComboBox* CaixaModelo = nullptr; // "Automático", then every model

@@ -21,6 +21,7 @@
 #include "text/Datas.h"
 #include "text/Sexagesimal.h"
 #include "ui_TForm1.h"
+#include "gui/comum/GuiFormato.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -355,6 +356,7 @@ PedidoPonto TForm1::PedidoDoPonto() const {
 
 void TForm1::FormCreate() {
     estado = EstadoInicial(ParaData(QDate::currentDate()));
+    estado.Formato = FormatoJanela();
     SelecionaDatum(estado, DatumSalvo());
     tipo = TipoCoordenada::Geodesica;
     {
@@ -561,7 +563,7 @@ void TForm1::Calculo() {
     // The date as the box holds it now: an invalid one stops here, never the last valid one.
     estado.DataCalculo = caixaData->Le();
     LeCaixasAgora(); // what the boxes show now, left or not
-    const double ano = DataParaAno(DataParaTexto(estado.DataCalculo));
+    const double ano = AnoDaData(estado.DataCalculo);
     const ModeloCampo& campo = caixaModelo->ModeloDoAno(ano);
     const bool foraDoPeriodo = AvisoDeValidade(campo, ano).has_value();
     const auto resultado = pexal::Calculo(estado, Tipo(), HemisferioDaCaixa(ui->ComboBox4),
@@ -586,8 +588,7 @@ void TForm1::Calculo1() {
     if (paginaArquivo->EmAndamento())
         return;
     estado.DataCalculo = caixaData->Le();
-    paginaArquivo->Inicia(caixaData->Texto(), Tipo(), HemisferioDaCaixa(ui->ComboBox4),
-                          *caixaModelo);
+    paginaArquivo->Inicia(Tipo(), HemisferioDaCaixa(ui->ComboBox4), *caixaModelo);
 }
 
 bool TForm1::CalculandoArquivo() const {

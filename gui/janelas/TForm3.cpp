@@ -8,6 +8,7 @@
 #include "gui/comum/GuiFontes.h"
 #include "geodesy/Meridianos.h"
 #include "text/LeituraCampos.h"
+#include "gui/comum/GuiFormato.h"
 
 #include <QKeyEvent>
 
@@ -55,7 +56,8 @@ void TForm3::Calcula(const pexal::RelatorErro& relator) {
         (ui->Edit1->hasFocus() ? ui->Edit1->text() : ui->Edit6->text()).toStdString();
     pexal::ExecutaTratador(relator, [&] {
         const double longitude =
-            pexal::LeAnguloTexto(texto, pexal::EixoAngulo::Longitude, 180, "longitude");
+            pexal::LeAnguloTexto(pexal::FormatoJanela(), texto, pexal::EixoAngulo::Longitude, 180,
+                                 "longitude");
         const pexal::ResultadoMeridianos resultado = pexal::CalculaMeridianos(longitude);
         ui->Edit2->setText(QString::fromStdString(resultado.Utm));
         ui->Edit3->setText(QString::fromStdString(resultado.Rtm));

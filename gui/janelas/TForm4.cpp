@@ -9,6 +9,7 @@
 #include "gui/comum/GuiComportamentoJanelas.h"
 #include "gui/comum/GuiDisposicao.h"
 #include "gui/comum/GuiFontes.h"
+#include "gui/comum/GuiFormato.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -163,11 +164,11 @@ void TForm4::IdentificaCarta() {
         caixa->clear();
     pexal::ExecutaTratador(RelataErro, [&] {
         const double latitude =
-            pexal::LeAnguloTexto(ui->Edit10->text().toStdString(), pexal::EixoAngulo::Latitude, 90,
-                                 "latitude");
+            pexal::LeAnguloTexto(pexal::FormatoJanela(), ui->Edit10->text().toStdString(),
+                                 pexal::EixoAngulo::Latitude, 90, "latitude");
         const double longitude =
-            pexal::LeAnguloTexto(ui->Edit11->text().toStdString(), pexal::EixoAngulo::Longitude,
-                                 180, "longitude");
+            pexal::LeAnguloTexto(pexal::FormatoJanela(), ui->Edit11->text().toStdString(),
+                                 pexal::EixoAngulo::Longitude, 180, "longitude");
         const auto nomes = pexal::NomesDasFolhas(latitude, longitude);
         for (qsizetype i = 0; i < caixas.size(); ++i)
             caixas[i]->setText(QString::fromStdString(nomes[static_cast<std::size_t>(i)]));

@@ -44,11 +44,11 @@ QString GuiCaixaData::Texto() const {
 }
 
 std::chrono::year_month_day GuiCaixaData::Le() const {
-    return TextoParaData(Texto().toStdString());
+    return TextoParaData(FormatoJanela(), Texto().toStdString());
 }
 
 void GuiCaixaData::Mostra(std::chrono::year_month_day data) {
-    caixa_->setText(QString::fromStdString(DataParaTexto(data)));
+    caixa_->setText(QString::fromStdString(DataParaTexto(FormatoJanela(), data)));
 }
 
 void GuiCaixaData::Entra() {

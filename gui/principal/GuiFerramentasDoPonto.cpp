@@ -40,8 +40,9 @@ GuiFerramentasDoPonto::GuiFerramentasDoPonto(TForm1& janela, const EstadoCalculo
       pedidoDoPonto_(std::move(pedidoDoPonto)) {}
 
 std::optional<ResultadoCalculo> GuiFerramentasDoPonto::Calcula(const PedidoPonto& pedido) {
-    const double ano = DataParaAno(DataParaTexto(pedido.Data));
-    return CalculaPedido(pedido, modelos_.ModeloDoAno(ano), modelo_, janela_.ConfirmaAviso);
+    const double ano = AnoDaData(pedido.Data);
+    return CalculaPedido(estado_.Formato, pedido, modelos_.ModeloDoAno(ano), modelo_,
+                         janela_.ConfirmaAviso);
 }
 
 std::optional<ResultadoCalculo> GuiFerramentasDoPonto::CalculoAtual() {
@@ -75,7 +76,7 @@ void GuiFerramentasDoPonto::MostraAzimutes() {
         return;
     GuiJanelaAzimutes* janela = JanelaAzimutes();
     janela->DefinePonto(resultado->Declinacao, resultado->ConvergenciaQuadricula,
-                        DescricaoDoPonto(*resultado, Texto(DataParaTexto(estado_.DataCalculo))));
+                        DescricaoDoPonto(*resultado, Texto(DataParaTexto(estado_.Formato, estado_.DataCalculo))));
     MostraNaFrente(janela);
 }
 
@@ -85,7 +86,7 @@ void GuiFerramentasDoPonto::MostraDiagrama(const ResultadoCalculo& resultado,
     dados.Declinacao = resultado.Declinacao;
     dados.Convergencia = resultado.ConvergenciaQuadricula;
     dados.Variacao = resultado.Variacao;
-    dados.Data = DataParaTexto(estado_.DataCalculo);
+    dados.Data = DataParaTexto(estado_.Formato, estado_.DataCalculo);
     dados.Modelo = resultado.Modelo;
     dados.Titulo = titulo;
     GuiJanelaDiagrama* janela = JanelaDiagrama();

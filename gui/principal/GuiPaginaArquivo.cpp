@@ -11,6 +11,7 @@
 #include "lote/NomeSaida.h"
 #include "text/Numeros.h"
 #include "ui_TForm1.h"
+#include "gui/comum/GuiFormato.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -50,7 +51,7 @@ FormatoSaidaLote FormatoDaSaida(const QString& nome, bool escolhido) {
 }
 
 QString Numero(std::uint64_t valor) {
-    return Texto(NumeroParaTexto(0, true, static_cast<double>(valor)));
+    return Texto(NumeroParaTexto(FormatoJanela(), 0, true, static_cast<double>(valor)));
 }
 
 QString Pontos(std::uint64_t pontos) {
@@ -89,13 +90,13 @@ void GuiPaginaArquivo::Interrompe() {
     ui_.StatusBar1->showMessage(QStringLiteral("Interrompendo o cálculo…"));
 }
 
-void GuiPaginaArquivo::Inicia(const QString& textoData, TipoCoordenada tipo,
-                              Hemisferio hemisferio, const GuiCaixaModelo& modelos) {
+void GuiPaginaArquivo::Inicia(TipoCoordenada tipo, Hemisferio hemisferio,
+                              const GuiCaixaModelo& modelos) {
     ConfiguracaoLote config;
     config.ArquivoEntrada = Utf8(ui_.Edit18->text());
     config.ArquivoSaida = Utf8(ui_.Edit19->text());
-    config.TextoData = Utf8(textoData);
     config.DataCalculo = estado_.DataCalculo;
+    config.Separadores = estado_.Formato;
     config.ComCabecalho = ui_.CheckBox1->isChecked();
     config.Formato = FormatoDaCaixa(ui_.ComboBox3);
     config.EntradaCsv = EntradaCsvDaCaixa(ui_.ComboBox3);
@@ -110,7 +111,7 @@ void GuiPaginaArquivo::Inicia(const QString& textoData, TipoCoordenada tipo,
                                     QStringLiteral(" foi mantido."));
         return;
     }
-    const ModeloCampo& campo = modelos.ModeloDoAno(DataParaAno(config.TextoData));
+    const ModeloCampo& campo = modelos.ModeloDoAno(AnoDaData(config.DataCalculo));
     ui_.ProgressBar1->setRange(0, 100);
     saidaDoLote_ = saida;
     modeloDoLote_ = Texto(campo.Nome);
@@ -160,7 +161,7 @@ void GuiPaginaArquivo::Terminado() {
         if (resultado.Fim == FimLote::Concluido)
             ui_.StatusBar1->showMessage(
                 Pontos(resultado.Pontos) + QStringLiteral(" em ") +
-                Texto(NumeroParaTexto(1, true, lote_->Duracao().count())) +
+                Texto(NumeroParaTexto(FormatoJanela(), 1, true, lote_->Duracao().count())) +
                 QStringLiteral(" s em ") + nome + QStringLiteral(", com o modelo ") +
                 modeloDoLote_);
         else if (resultado.Fim == FimLote::Interrompido && !resultado.Parcial.empty())

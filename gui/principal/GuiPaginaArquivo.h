@@ -29,11 +29,11 @@ public:
     GuiPaginaArquivo(TForm1& janela, Ui::TForm1& ui, pexal::EstadoCalculo& estado);
     ~GuiPaginaArquivo() override;
 
-    // Starts the run of the input file on the window's state, date text,
+    // Starts the run of the input file on the window's state (its date read),
     // coordinate type, hemisphere and model; asks first before an existing result file
     // is replaced. Throws when the configuration is refused.
-    void Inicia(const QString& textoData, pexal::TipoCoordenada tipo,
-                pexal::Hemisferio hemisferio, const GuiCaixaModelo& modelos);
+    void Inicia(pexal::TipoCoordenada tipo, pexal::Hemisferio hemisferio,
+                const GuiCaixaModelo& modelos);
     bool EmAndamento() const;
     void Interrompe();
 

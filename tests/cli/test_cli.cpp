@@ -2,7 +2,7 @@
 // End-to-end runs of the built pexal-cli: exit code, stdout and stderr. The
 // expected values come from the core, driven as the window drives it.
 
-#include "FormatoTemporario.h"
+#include "FormatosTeste.h"
 #include "Versao.h"
 #include "ponto/Azimutes.h"
 #include "lote/Arquivos.h"
@@ -73,7 +73,7 @@ void Grava(const fs::path& nome, std::string_view bytes) {
 // elements, then their yearly rates, each in its own unit.
 std::string LinhasDoCampo(const CampoDoPonto& c) {
     const auto linha = [](const char* chave, int casas, double valor) {
-        return std::string(chave) + ": " + NumeroParaTexto(casas, false, valor) + "\n";
+        return std::string(chave) + ": " + NumeroParaTexto(FormatoBrasileiro, casas, false, valor) + "\n";
     };
     return linha("inclinação (graus)", 6, c.Valor.I) +
            linha("intensidade total (nT)", 1, c.Valor.F) +
@@ -103,7 +103,7 @@ struct Execucao {
 
 class CliTest : public ::testing::Test {
 protected:
-    FormatoTemporario formato{FormatoBrasileiro};
+    const FormatoRegional formato = FormatoBrasileiro;
     fs::path pasta;
     std::string localidade = "C"; // LC_ALL of the runs
     std::string programa = PEXAL_CLI;
@@ -190,13 +190,13 @@ struct JanelaEsperada {
         SelecionaTipoCoordenada(estado, Tipo, Meridiano);
         if (Tipo != TipoCoordenada::Geodesica) {
             LeMeridianoCentral(estado, Tipo, Meridiano);
-            estado.Norte = LeNumero(Norte);
-            estado.Este = LeNumero(Este);
+            estado.Norte = LeNumero(FormatoBrasileiro, Norte);
+            estado.Este = LeNumero(FormatoBrasileiro, Este);
         } else {
             estado.Latitude = GmsParaGraus(TextoParaReal(Lat));
             estado.Longitude = GmsParaGraus(TextoParaReal(Lon));
         }
-        estado.Altitude = LeNumero(Altitude);
+        estado.Altitude = LeNumero(FormatoBrasileiro, Altitude);
         ModeloGeomagnetico modelo;
         return *Calculo(estado, Tipo, Hemisferio, ModeloIgrf10Wmm2010(), modelo, nullptr);
     }
@@ -237,15 +237,15 @@ TEST_F(CliTest, PontoPrintsTheLineOfTheWindowsCalculation) {
         EXPECT_EQ(execucao.Codigo, Ok);
         EXPECT_EQ(execucao.Saida,
                   esperado.Linha + "\nmodelo: igrf10-wmm2010\ndeclinação (graus): " +
-                      NumeroParaTexto(6, false, esperado.Declinacao) +
-                      "\nvariação anual (graus/ano): " + NumeroParaTexto(6, false, esperado.Variacao) +
-                      "\nconvergência (graus): " + NumeroParaTexto(6, false, esperado.Convergencia) +
+                      NumeroParaTexto(formato, 6, false, esperado.Declinacao) +
+                      "\nvariação anual (graus/ano): " + NumeroParaTexto(formato, 6, false, esperado.Variacao) +
+                      "\nconvergência (graus): " + NumeroParaTexto(formato, 6, false, esperado.Convergencia) +
                       "\nconvergência da quadrícula (graus): " +
-                      NumeroParaTexto(6, false, esperado.ConvergenciaQuadricula) +
+                      NumeroParaTexto(formato, 6, false, esperado.ConvergenciaQuadricula) +
                       "\ndeclinação de quadrícula (graus): " +
-                      NumeroParaTexto(6, false, esperado.DeclinacaoQuadricula) +
+                      NumeroParaTexto(formato, 6, false, esperado.DeclinacaoQuadricula) +
                       "\nintensidade horizontal (nT): " +
-                      NumeroParaTexto(1, false, esperado.IntensidadeHorizontal) + "\n" +
+                      NumeroParaTexto(formato, 1, false, esperado.IntensidadeHorizontal) + "\n" +
                       LinhasDoCampo(esperado.Campo));
         EXPECT_EQ(execucao.Erros, "");
     }
@@ -320,7 +320,6 @@ std::string ResultadoDoNucleo(const fs::path& entrada, FormatoAngulo formato,
     ConfiguracaoLote config;
     config.ArquivoEntrada = entrada.string();
     config.ArquivoSaida = entrada.string() + ".esperado";
-    config.TextoData = "08/03/2006";
     config.DataCalculo = 2006y / March / 8d;
     config.Formato = formato;
     config.Codificacao = codificacao;
@@ -842,7 +841,7 @@ TEST_F(CliTest, PlanePointOnSirgasUsesItsEllipsoid) {
         pedido.Norte = 6958000;
         pedido.Este = 741000;
         ModeloGeomagnetico modelo;
-        const auto esperado = CalculaPedido(pedido, ModeloIgrf10Wmm2010(), modelo, nullptr);
+        const auto esperado = CalculaPedido(formato, pedido, ModeloIgrf10Wmm2010(), modelo, nullptr);
         ASSERT_TRUE(esperado);
         EXPECT_EQ(execucao.Saida.substr(0, execucao.Saida.find('\n')), esperado->Linha);
         linhas.push_back(esperado->Linha.substr(0, 45)); // date, latitude, longitude
@@ -1063,7 +1062,7 @@ std::map<std::string, std::string> Detalhes(const std::string& saida) {
 }
 
 double Valor(const std::map<std::string, std::string>& valores, const std::string& chave) {
-    return LeNumero(valores.at(chave));
+    return LeNumero(FormatoBrasileiro, valores.at(chave));
 }
 
 // Whole seconds from an azimuth text "ggg°mm'ss\"" to `graus`, around the circle.

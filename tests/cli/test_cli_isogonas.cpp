@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // pexal-cli grade --isogonas: the vector file and the SVG map of one grid
 // carry the same lines (one isoline engine for every output).
-#include "FormatoTemporario.h"
 #include "cli/ComandoGrade.h"
 
 #include <algorithm>
@@ -105,7 +104,6 @@ std::pair<double, double> Reta(const std::vector<Linha>& geo, const std::vector<
 }
 
 TEST(IsogonasGrade, ArquivoVetorialESvgComAsMesmasLinhas) {
-    FormatoTemporario formato{FormatoBrasileiro};
     const fs::path pasta =
         fs::temp_directory_path() / ("pexal-isogonas-" + std::to_string(::getpid()));
     fs::remove_all(pasta);

@@ -2,6 +2,8 @@
 // pexal-cli poligonal and rumo, run for real: the report, CSV and memorial
 // are the core's for the same figure; refusals give their codes.
 
+#include "FormatosTeste.h"
+#include "geomag/DataParaAno.h"
 #include "geomag/EscolhaModelo.h"
 #include "ponto/Azimutes.h"
 #include "ponto/Calculo.h"
@@ -89,7 +91,7 @@ ResultadoPoligonal FiguraNoNucleo(DeclinacoesDoModelo& declinacoes) {
     pedido.DataAtual = 2026y / December / 17d;
     pedido.Compensar = true;
     pedido.Lados = LeLados(Lados, "escritura.txt");
-    return CalculaPoligonal(pedido, std::ref(declinacoes));
+    return CalculaPoligonal(FormatoBrasileiro, pedido, std::ref(declinacoes));
 }
 
 const std::vector<std::string> OpcoesFigura = {
@@ -154,7 +156,7 @@ TEST_F(CliPoligonal, OneBearingInTheThreeNorthsThenAndNow) {
     const auto declinacao = [&](year_month_day data) {
         ponto.Data = data;
         ModeloGeomagnetico modelo;
-        return *CalculaPedido(ponto, ModeloAutomatico(catalogo, AnoDaData(data)), modelo, {});
+        return *CalculaPedido(FormatoBrasileiro, ponto, ModeloAutomatico(catalogo, AnoDaData(data)), modelo, {});
     };
     const ResultadoCalculo entao = declinacao(1958y / May / 12d);
     const ResultadoCalculo hoje = declinacao(2026y / December / 17d);

@@ -3,6 +3,7 @@
 // itself, read back through GDAL: CRS, vertices, sides and area.
 
 #ifdef PEXAL_COM_GDAL
+#include "FormatosTeste.h"
 #include "geomag/EscolhaModelo.h"
 #include "gis/SaidaPoligonal.h"
 #include "ponto/DeclinacoesDoModelo.h"
@@ -70,7 +71,7 @@ ResultadoPoligonal FiguraNoNucleo() {
     pedido.DataAtual = 2026y / December / 17d;
     pedido.Compensar = true;
     pedido.Lados = LeLados(Lados, "escritura.txt");
-    return CalculaPoligonal(pedido, std::ref(declinacoes));
+    return CalculaPoligonal(FormatoBrasileiro, pedido, std::ref(declinacoes));
 }
 
 const std::string OpcoesFigura = "poligonal escritura.txt --norte 7455000 --este 320000 "
@@ -185,7 +186,7 @@ TEST_F(PoligonalSig, LtmFigureCarriesItsOwnTransverseMercator) {
     pedido.DataAtual = 2026y / December / 17d;
     pedido.Lados = LeLados(Lados, "escritura.txt");
     const ResultadoPoligonal r =
-        CalculaPoligonal(pedido, [](double, double, double) { return -21.0; });
+        CalculaPoligonal(FormatoBrasileiro, pedido, [](double, double, double) { return -21.0; });
     const fs::path nome = pasta / "ltm.gpkg";
     GravaPoligonal(nome.string(), FormatoSaidaLote::Gpkg, r);
 

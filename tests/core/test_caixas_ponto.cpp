@@ -2,8 +2,6 @@
 #include "gui/estado/CaixasPonto.h"
 #include "gui/estado/TextosJanelas.h"
 #include "text/Erros.h"
-#include "text/FormatoRegional.h"
-
 #include "text/LeituraAngulo.h"
 
 #include <chrono>
@@ -17,10 +15,7 @@ namespace {
 using namespace std::chrono;
 
 struct CaixasPonto : ::testing::Test {
-    FormatoRegional anterior = FormatoAtual();
-    EstadoCalculo estado = EstadoInicial(2006y / March / 8d);
-    CaixasPonto() { DefineFormato({",", ".", "/"}); }
-    ~CaixasPonto() override { DefineFormato(anterior); }
+    EstadoCalculo estado = EstadoInicial(2006y / March / 8d); // the program's own separators
 };
 
 // A box left with a text: the field it fills, and its display and editing texts.
@@ -213,7 +208,8 @@ TEST_F(CaixasPonto, HelpPageExamplesReadAsItSays) {
     for (const auto& caso : aceitos) {
         SCOPED_TRACE(caso.digitado);
         EXPECT_NE(pagina.str().find(caso.linha), std::string::npos) << "not on the page";
-        EXPECT_NEAR(LeAnguloTexto(caso.digitado, EixoAngulo::Latitude, 90, "latitude"), caso.graus, 1e-9);
+        EXPECT_NEAR(LeAnguloTexto(estado.Formato, caso.digitado, EixoAngulo::Latitude, 90, "latitude"),
+                    caso.graus, 1e-9);
     }
     const struct {
         const char* linha;
@@ -231,7 +227,7 @@ TEST_F(CaixasPonto, HelpPageExamplesReadAsItSays) {
         SCOPED_TRACE(caso.digitado);
         EXPECT_NE(pagina.str().find(caso.linha), std::string::npos) << "not on the page";
         try {
-            LeAnguloTexto(caso.digitado, EixoAngulo::Latitude, 90, "latitude");
+            LeAnguloTexto(estado.Formato, caso.digitado, EixoAngulo::Latitude, 90, "latitude");
             ADD_FAILURE() << "accepted";
         } catch (const ErroCampo& erro) {
             EXPECT_STREQ(erro.what(), caso.mensagem);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FormatoTemporario.h"
+#include "FormatosTeste.h"
 #include "ponto/CalculaPonto.h"
 #include "gui/estado/CalculoJanela.h"
 #include "ponto/Calculo.h"
@@ -18,10 +18,11 @@ using namespace std::chrono;
 
 namespace {
 
-// The result line for a point calculated on `data`.
-std::string LinhaResultado(year_month_day data, const PontoCalculado& ponto) {
+// The result line for a point calculated on `data`, written with `formato`.
+std::string LinhaResultado(const FormatoRegional& formato, year_month_day data,
+                           const PontoCalculado& ponto) {
     std::string linha;
-    MontaLinhaResultado(linha, DataParaTexto(data), ponto);
+    MontaLinhaResultado(linha, formato, DataParaTexto(formato, data), ponto);
     return linha;
 }
 
@@ -29,7 +30,7 @@ constexpr auto Geodesicas = TipoCoordenada::Geodesica, Utm = TipoCoordenada::Utm
 constexpr auto Norte = Hemisferio::Norte, Sul = Hemisferio::Sul;
 
 TEST(LinhaResultadoTest, TheExampleLineByteForByte) {
-    FormatoTemporario formato(FormatoBrasileiro);
+    const FormatoRegional formato = FormatoBrasileiro;
     PontoCalculado ponto;
     ponto.Latitude = GmsParaGraus(-27.3015);
     ponto.Longitude = GmsParaGraus(-50.3612);
@@ -38,13 +39,13 @@ TEST(LinhaResultadoTest, TheExampleLineByteForByte) {
     ponto.Variacao = -0.1;
     ponto.Convergencia = 0.25;
     EXPECT_EQ(
-        LinhaResultado(2006y / March / 8d, ponto),
+        LinhaResultado(formato, 2006y / March / 8d, ponto),
         "08/03/2006;  -27\u00B030'15,0000 ; -50\u00B036'12,0000; 303,2590;  -19\u00B030'00 ou "
         "(   19\u00B030'00 Oeste );   -0\u00B006'00;    0\u00B015'00,0000");
 }
 
 TEST(LinhaResultadoTest, EastOrWestFormFollowsTheSignOfD) {
-    FormatoTemporario formato(FormatoBrasileiro);
+    const FormatoRegional formato = FormatoBrasileiro;
     const struct {
         double declinacao;
         const char* pecas;
@@ -61,7 +62,7 @@ TEST(LinhaResultadoTest, EastOrWestFormFollowsTheSignOfD) {
         SCOPED_TRACE(caso.declinacao);
         PontoCalculado ponto;
         ponto.Declinacao = caso.declinacao;
-        const std::string linha = LinhaResultado(2010y / January / 1d, ponto);
+        const std::string linha = LinhaResultado(formato, 2010y / January / 1d, ponto);
         EXPECT_NE(linha.find(std::string("; 0,0000;") + caso.pecas + ";    0\u00B000'00;"),
                   std::string::npos)
             << linha;
@@ -70,10 +71,10 @@ TEST(LinhaResultadoTest, EastOrWestFormFollowsTheSignOfD) {
 }
 
 TEST(LinhaResultadoTest, FollowsTheLocaleSeparators) {
-    FormatoTemporario formato({".", ",", "-"});
+    const FormatoRegional formato{".", ",", "-"};
     PontoCalculado ponto;
     ponto.Altitude = 1234.5;
-    const std::string linha = LinhaResultado(2006y / March / 8d, ponto);
+    const std::string linha = LinhaResultado(formato, 2006y / March / 8d, ponto);
     EXPECT_EQ(linha.substr(0, 10), "08-03-2006");
     EXPECT_NE(linha.find("; 1,234.5000; "), std::string::npos) << linha;
     // Angles keep their comma whatever the locale.
@@ -81,7 +82,7 @@ TEST(LinhaResultadoTest, FollowsTheLocaleSeparators) {
 }
 
 struct CalculoTest : ::testing::Test {
-    FormatoTemporario formato{FormatoBrasileiro};
+    const FormatoRegional formato = FormatoBrasileiro;
     EstadoCalculo estado = EstadoInicial(2010y / January / 1d); // SAD-69, UTM set, MC -51
     ModeloGeomagnetico modelo;
     int avisos = 0;
@@ -207,13 +208,13 @@ TEST_F(CalculoTest, PlanePointFarFromItsMeridianIsRefused) {
         SCOPED_TRACE(caso.este);
         if (caso.aceito) {
             const auto g =
-                PlanoParaGeodesicas(DatumGeodesico::Sirgas2000, caso.tipo, Hemisferio::Sul,
+                PlanoParaGeodesicas(formato, DatumGeodesico::Sirgas2000, caso.tipo, Hemisferio::Sul,
                                     caso.meridiano, caso.norte, caso.este);
             EXPECT_LT(std::fabs(g.Longitude - caso.meridiano), 15.0);
             continue;
         }
         try {
-            PlanoParaGeodesicas(DatumGeodesico::Sirgas2000, caso.tipo, Hemisferio::Sul,
+            PlanoParaGeodesicas(formato, DatumGeodesico::Sirgas2000, caso.tipo, Hemisferio::Sul,
                                 caso.meridiano, caso.norte, caso.este);
             ADD_FAILURE() << "aceito";
         } catch (const ErroCampo& erro) {

@@ -11,13 +11,9 @@ using namespace pexal;
 
 namespace {
 
-struct FormatoBrasil : ::testing::Test {
-    FormatoRegional anterior = FormatoAtual();
-    FormatoBrasil() { DefineFormato({",", ".", "/"}); }
-    ~FormatoBrasil() override { DefineFormato(anterior); }
+struct TextoParaDataTest : ::testing::Test {
+    FormatoRegional formato{",", ".", "/"};
 };
-
-using TextoParaDataTest = FormatoBrasil;
 
 TEST_F(TextoParaDataTest, ReadsTheDateBoxForms) {
     const struct {
@@ -34,7 +30,7 @@ TEST_F(TextoParaDataTest, ReadsTheDateBoxForms) {
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.texto);
-        EXPECT_EQ(TextoParaData(caso.texto), caso.data);
+        EXPECT_EQ(TextoParaData(formato, caso.texto), caso.data);
     }
 }
 
@@ -44,7 +40,7 @@ TEST_F(TextoParaDataTest, RejectsWhatIsNotACalendarDate) {
                               "1/1/12345"}) {
         SCOPED_TRACE(texto);
         try {
-            TextoParaData(texto);
+            TextoParaData(formato, texto);
             ADD_FAILURE() << "accepted";
         } catch (const ErroData& erro) {
             EXPECT_EQ(erro.what(), "A data '" + std::string(texto) + "' não é válida.");
@@ -53,28 +49,30 @@ TEST_F(TextoParaDataTest, RejectsWhatIsNotACalendarDate) {
 }
 
 TEST_F(TextoParaDataTest, FollowsTheLocaleDateSeparator) {
-    DefineFormato({",", ".", "-"});
-    EXPECT_EQ(TextoParaData("08-03-2006"), 2006y / March / 8);
-    EXPECT_THROW(TextoParaData("08/03/2006"), ErroData);
-    EXPECT_EQ(DataParaTexto(2006y / March / 8), "08-03-2006");
+    formato.SeparadorData = "-";
+    EXPECT_EQ(TextoParaData(formato, "08-03-2006"), 2006y / March / 8);
+    EXPECT_THROW(TextoParaData(formato, "08/03/2006"), ErroData);
+    EXPECT_EQ(DataParaTexto(formato, 2006y / March / 8), "08-03-2006");
 }
 
 TEST_F(TextoParaDataTest, ReadsDatesWhoseSeparatorIsABlank) {
     // The separator is not taken for the blanks allowed around the numbers.
-    DefineFormato({",", ".", " "});
-    EXPECT_EQ(TextoParaData("08 03 2006"), 2006y / March / 8);
-    EXPECT_EQ(TextoParaData(" 8  3 2006 "), 2006y / March / 8);
-    EXPECT_EQ(TextoParaData(DataParaTexto(1987y / January / 9)), 1987y / January / 9);
-    EXPECT_THROW(TextoParaData("08032006"), ErroData);
-    DefineFormato({",", ".", ". "});
-    EXPECT_EQ(TextoParaData("08. 03. 2006"), 2006y / March / 8);
-    EXPECT_EQ(TextoParaData("8 . 3 . 06"), 2006y / March / 8);
+    formato.SeparadorData = " ";
+    EXPECT_EQ(TextoParaData(formato, "08 03 2006"), 2006y / March / 8);
+    EXPECT_EQ(TextoParaData(formato, " 8  3 2006 "), 2006y / March / 8);
+    EXPECT_EQ(TextoParaData(formato, DataParaTexto(formato, 1987y / January / 9)),
+              1987y / January / 9);
+    EXPECT_THROW(TextoParaData(formato, "08032006"), ErroData);
+    formato.SeparadorData = ". ";
+    EXPECT_EQ(TextoParaData(formato, "08. 03. 2006"), 2006y / March / 8);
+    EXPECT_EQ(TextoParaData(formato, "8 . 3 . 06"), 2006y / March / 8);
 }
 
 TEST_F(TextoParaDataTest, WritesDayMonthYearWithLeadingZeros) {
-    EXPECT_EQ(DataParaTexto(2006y / March / 8), "08/03/2006");
-    EXPECT_EQ(DataParaTexto(2010y / December / 31), "31/12/2010");
-    EXPECT_EQ(TextoParaData(DataParaTexto(1999y / January / 1)), 1999y / January / 1);
+    EXPECT_EQ(DataParaTexto(formato, 2006y / March / 8), "08/03/2006");
+    EXPECT_EQ(DataParaTexto(formato, 2010y / December / 31), "31/12/2010");
+    EXPECT_EQ(TextoParaData(formato, DataParaTexto(formato, 1999y / January / 1)),
+              1999y / January / 1);
 }
 
 } // namespace

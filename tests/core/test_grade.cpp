@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // pexal-cli grade: the GeoTIFF read back through GDAL against the single-point
 // calculation, and the isogonic lines against the grid they come from.
-#include "FormatoTemporario.h"
+#include "FormatosTeste.h"
 #include "ponto/Calculo.h"
 #include "geomag/EscolhaModelo.h"
 #include "mapas/GradeDeclinacao.h"
@@ -28,7 +28,6 @@ namespace {
 
 class GradeTest : public ::testing::Test {
 protected:
-    FormatoTemporario formato{FormatoBrasileiro};
     fs::path pasta;
 
     GradeTest() {
@@ -50,7 +49,8 @@ protected:
         pedido.Longitude = longitude;
         CatalogoModelos catalogo = CatalogoDoAmbiente();
         ModeloGeomagnetico modelo;
-        return *CalculaPedido(pedido, ModeloAutomatico(catalogo, 2025.0), modelo, {});
+        return *CalculaPedido(FormatoBrasileiro, pedido, ModeloAutomatico(catalogo, 2025.0), modelo,
+                              {});
     }
 };
 

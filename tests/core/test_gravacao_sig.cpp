@@ -55,8 +55,7 @@ protected:
             for (int i = 0; i < pontos; ++i) {
                 PontoCalculado ponto{-15.0 - i * 0.01, -47.0, 1000, -21.5, -0.1, 0.3, 20000};
                 RegistroPonto registro;
-                registro.Data = std::chrono::year_month_day{std::chrono::year{2025},
-                                                            std::chrono::June, std::chrono::day{15}};
+                registro.Data = "15/06/2025";
                 registro.Ponto = &ponto;
                 registro.Modelo = "IGRF-14";
                 registro.Extras = extras;
@@ -155,8 +154,7 @@ TEST_F(PastaSig, KmlComNomesDeColunaComCaracteresDoXml) {
         const std::string_view extras[] = {"a & b"};
         const std::string nomes[] = {"<nome> & \"apelido\""};
         RegistroPonto registro;
-        registro.Data = std::chrono::year_month_day{std::chrono::year{2025}, std::chrono::June,
-                                                    std::chrono::day{15}};
+        registro.Data = "15/06/2025";
         registro.Ponto = &ponto;
         registro.Modelo = "IGRF-14";
         registro.Extras = extras;

@@ -2,6 +2,7 @@
 // Lines of equal value over a grid: fields whose lines are known exactly, the
 // saddle cells, cells without a value, and the isogonic lines of an area
 // against the single-point calculation.
+#include "FormatosTeste.h"
 #include "ponto/Calculo.h"
 #include "geomag/EscolhaModelo.h"
 #include "mapas/Isolinhas.h"
@@ -169,7 +170,7 @@ TEST(CalculaIsogonas, LinhasOndeOPontoTemOValorDaLinha) {
             pedido.Datum = DatumGeodesico::Sirgas2000;
             pedido.Latitude = l.Pontos[i].Latitude;
             pedido.Longitude = l.Pontos[i].Longitude;
-            const auto ponto = CalculaPedido(pedido, campo, modelo, {});
+            const auto ponto = CalculaPedido(FormatoBrasileiro, pedido, campo, modelo, {});
             EXPECT_NEAR(ponto->Declinacao, l.Valor, 0.02)
                 << pedido.Latitude << " " << pedido.Longitude;
             ++verificados;

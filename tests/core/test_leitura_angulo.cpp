@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The typed-angle reader: both forms, hemisphere letters, the 60 carry and the
 // messages of refused texts.
+#include "FormatosTeste.h"
 #include "text/Erros.h"
 #include "text/LeituraAngulo.h"
 #include "text/LeituraCampos.h"
@@ -63,12 +64,12 @@ TEST(LeAnguloTexto, ReadsBothFormsWithSignOrHemisphere) {
     };
     for (const Aceito& caso : casos) {
         SCOPED_TRACE(caso.texto);
-        EXPECT_NEAR(LeAnguloTexto(caso.texto, caso.eixo, Limite(caso.eixo), "campo"), caso.graus,
+        EXPECT_NEAR(LeAnguloTexto(FormatoBrasileiro, caso.texto, caso.eixo, Limite(caso.eixo), "campo"), caso.graus,
                     1e-12);
     }
     // The carried text reads exactly as the next minute typed.
-    EXPECT_EQ(LeAnguloTexto("-31,076000", EixoAngulo::Latitude, 90, "latitude"),
-              LeAnguloTexto("-31,0800", EixoAngulo::Latitude, 90, "latitude"));
+    EXPECT_EQ(LeAnguloTexto(FormatoBrasileiro, "-31,076000", EixoAngulo::Latitude, 90, "latitude"),
+              LeAnguloTexto(FormatoBrasileiro, "-31,0800", EixoAngulo::Latitude, 90, "latitude"));
 }
 
 TEST(LeAnguloTexto, RefusesWithAMessageNamingBothForms) {
@@ -96,7 +97,7 @@ TEST(LeAnguloTexto, RefusesWithAMessageNamingBothForms) {
     for (const Recusado& caso : casos) {
         SCOPED_TRACE(caso.texto);
         try {
-            LeAnguloTexto(caso.texto, caso.eixo, Limite(caso.eixo), "campo");
+            LeAnguloTexto(FormatoBrasileiro, caso.texto, caso.eixo, Limite(caso.eixo), "campo");
             ADD_FAILURE() << "aceito";
         } catch (const ErroCampo& erro) {
             EXPECT_NE(erro.Detalhe.find(caso.trecho), std::string::npos) << erro.Detalhe;
@@ -106,7 +107,7 @@ TEST(LeAnguloTexto, RefusesWithAMessageNamingBothForms) {
 
 TEST(LeAnguloCompacto, CarriesAnExactSixtyInBatchFields) {
     EXPECT_EQ(LeAnguloCompacto("-31,076000", "latitude"), LeAnguloCompacto("-31,0800", "latitude"));
-    EXPECT_EQ(LeAnguloGms("-31°07'60,00", "latitude"), LeAnguloCompacto("-31,0800", "latitude"));
+    EXPECT_EQ(LeAnguloGms(FormatoBrasileiro, "-31°07'60,00", "latitude"), LeAnguloCompacto("-31,0800", "latitude"));
     EXPECT_THROW(LeAnguloCompacto("-31,076001", "latitude"), ErroCampo);
-    EXPECT_THROW(LeAnguloGms("-31°07'61", "latitude"), ErroCampo);
+    EXPECT_THROW(LeAnguloGms(FormatoBrasileiro, "-31°07'61", "latitude"), ErroCampo);
 }

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FormatoTemporario.h"
 #include "lote/Arquivos.h"
 #include "gui/estado/CalculoJanela.h"
 #include "ponto/Calculo.h"
@@ -62,7 +61,6 @@ struct Registro : ObservadorLote {
 };
 
 struct LoteTest : ::testing::Test {
-    FormatoTemporario formato{FormatoBrasileiro};
     fs::path pasta;
     EstadoCalculo estado = EstadoInicial(2006y / March / 8d); // SAD-69, UTM set, MC -51
     ModeloGeomagnetico modelo;
@@ -84,7 +82,6 @@ struct LoteTest : ::testing::Test {
         fs::create_directories(pasta);
         config.ArquivoEntrada = (pasta / "pontos.txt").string();
         config.ArquivoSaida = (pasta / "pontos-Saida.txt").string();
-        config.TextoData = "08/03/2006";
         config.DataCalculo = 2006y / March / 8d;
     }
     ~LoteTest() override { fs::remove_all(pasta); }
@@ -491,7 +488,7 @@ TEST_F(LoteTest, BadLineStopsTheRunAndKeepsTheLinesBefore) {
 TEST_F(LoteTest, CancelledWarningStopsTheRun) {
     Grava(config.ArquivoEntrada, "LAT;LON;ALT\r\n-29,354428;-50,3612;100\r\n1;2;3\r\n");
     config.Formato = Compacto;
-    config.TextoData = "01/06/2017"; // outside the span of the 2010 model
+    config.DataCalculo = 2017y / June / 1d; // outside the span of the 2010 model
 
     respostaAviso = false;
     Grava(config.ArquivoSaida, "anterior");
@@ -595,10 +592,6 @@ TEST_F(LoteTest, InputThatCannotBeOpenedStopsBeforeTheResultExists) {
 
     config.ArquivoEntrada = pasta.string();
     EXPECT_EQ(ErroDe<ErroEntradaSaida>(), pasta.string() + " é uma pasta, não um arquivo");
-    EXPECT_FALSE(fs::exists(config.ArquivoSaida));
-
-    config.TextoData = "  /  /    ";
-    EXPECT_EQ(ErroDe<ErroData>(), "A data '  /  /    ' não é válida.");
     EXPECT_FALSE(fs::exists(config.ArquivoSaida));
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "FormatosTeste.h"
 #include "text/Erros.h"
 #include "text/LeituraAngulo.h"
 #include "geodesy/Meridianos.h"
@@ -23,7 +24,7 @@ struct CasoMeridiano {
 
 void ConfereMeridianos(const CasoMeridiano& caso) {
     SCOPED_TRACE(std::string("typed \"") + caso.Digitado + "\"");
-    const double graus = LeAnguloTexto(caso.Digitado, EixoAngulo::Longitude, 180, "longitude");
+    const double graus = LeAnguloTexto(FormatoBrasileiro, caso.Digitado, EixoAngulo::Longitude, 180, "longitude");
     EXPECT_EQ(CalculaMeridianos(graus), caso.Esperado);
 }
 
@@ -57,7 +58,7 @@ TEST(Meridianos, LongitudesDaTabela) {
 TEST(Meridianos, AlemDeCentoEOitentaRecusado) {
     for (const char* texto : {"180,0001", "-190", "355", "abc", "", "1e99999"}) {
         SCOPED_TRACE(std::string("typed \"") + texto + "\"");
-        EXPECT_THROW(LeAnguloTexto(texto, EixoAngulo::Longitude, 180, "longitude"), ErroCampo);
+        EXPECT_THROW(LeAnguloTexto(FormatoBrasileiro, texto, EixoAngulo::Longitude, 180, "longitude"), ErroCampo);
     }
 }
 

@@ -2,7 +2,7 @@
 // The built-in models against independently computed values, the automatic
 // choice, model files and their errors.
 
-#include "FormatoTemporario.h"
+#include "FormatosTeste.h"
 #include "geomag/EscolhaModelo.h"
 #include "gui/estado/RotulosModelos.h"
 #include "geomag/LeitorModelos.h"
@@ -110,16 +110,16 @@ TEST(ModelosTest, UncertaintyOnlyForWmm2025) {
 }
 
 TEST(ModelosTest, LabelsOfModelsAndUncertainty) {
-    const FormatoTemporario virgula(FormatoBrasileiro);
-    EXPECT_EQ(RotuloModelo(ModeloIgrf14()), "igrf14 (1900–2030)");
-    EXPECT_EQ(RotuloModelo(ModeloIgrf10Wmm2010()), "igrf10-wmm2010 (1900–2015)");
+    const FormatoRegional virgula = FormatoBrasileiro;
+    EXPECT_EQ(RotuloModelo(FormatoBrasileiro, ModeloIgrf14()), "igrf14 (1900–2030)");
+    EXPECT_EQ(RotuloModelo(FormatoBrasileiro, ModeloIgrf10Wmm2010()), "igrf10-wmm2010 (1900–2015)");
     EXPECT_EQ(NotaModelo(ModeloIgrf10Wmm2010()), "épocas de 5 anos, sem variação anual antes de 2005");
     EXPECT_EQ(NotaModelo(ModeloIgrf14()), "");
     ModeloCampo arquivo;
     arquivo.Nome = "WMM2030";
     arquivo.Inicio = 2030.5;
     arquivo.Fim = 2035.5;
-    EXPECT_EQ(RotuloModelo(arquivo), "WMM2030 (2030,50–2035,50)");
+    EXPECT_EQ(RotuloModelo(FormatoBrasileiro, arquivo), "WMM2030 (2030,50–2035,50)");
 
     const struct {
         double graus;

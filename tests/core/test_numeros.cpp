@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FormatoTemporario.h"
+#include "FormatosTeste.h"
 #include "text/Campos.h"
 #include "text/Erros.h"
 #include "text/Numeros.h"
@@ -15,9 +15,10 @@ using namespace pexal;
 
 namespace {
 
-void EsperaErroConversao(std::string_view texto, const std::string& construido) {
+void EsperaErroConversao(const FormatoRegional& formato, std::string_view texto,
+                         const std::string& construido) {
     try {
-        const double valor = LeNumero(texto);
+        const double valor = LeNumero(formato, texto);
         ADD_FAILURE() << "read as " << valor;
     } catch (const ErroConversao& erro) {
         EXPECT_EQ(erro.what(), "'" + construido + "' não é um número válido.");
@@ -55,13 +56,12 @@ TEST(TextoParaReal, ReadsTheLongestReadableBeginning) {
 }
 
 TEST(TextoParaReal, IgnoresTheLocale) {
-    const FormatoTemporario formato(FormatoPonto);
     EXPECT_EQ(TextoParaReal("-27,3015"), -27.3015);
     EXPECT_EQ(TextoParaReal("1.234,5"), 1.234);
 }
 
 TEST(LeNumero, KeepsDigitsOneCommaOneSignAndOneExponent) {
-    const FormatoTemporario formato(FormatoBrasileiro);
+    const FormatoRegional formato = FormatoBrasileiro;
     const struct {
         const char* texto;
         double valor;
@@ -83,12 +83,12 @@ TEST(LeNumero, KeepsDigitsOneCommaOneSignAndOneExponent) {
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.texto);
-        EXPECT_EQ(LeNumero(caso.texto), caso.valor);
+        EXPECT_EQ(LeNumero(formato, caso.texto), caso.valor);
     }
 }
 
 TEST(LeNumero, RejectsWithTheBuiltText) {
-    const FormatoTemporario formato(FormatoBrasileiro);
+    const FormatoRegional formato = FormatoBrasileiro;
     const struct {
         const char* texto;
         const char* construido;
@@ -98,12 +98,12 @@ TEST(LeNumero, RejectsWithTheBuiltText) {
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.texto);
-        EsperaErroConversao(caso.texto, caso.construido);
+        EsperaErroConversao(formato, caso.texto, caso.construido);
     }
 }
 
 TEST(LeNumero, FollowsTheLocaleSeparators) {
-    const FormatoTemporario formato(FormatoPonto);
+    const FormatoRegional formato = FormatoPonto;
     const struct {
         const char* texto;
         double valor;
@@ -113,9 +113,9 @@ TEST(LeNumero, FollowsTheLocaleSeparators) {
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.texto);
-        EXPECT_EQ(LeNumero(caso.texto), caso.valor);
+        EXPECT_EQ(LeNumero(formato, caso.texto), caso.valor);
     }
-    EsperaErroConversao("x,y", "");
+    EsperaErroConversao(formato, "x,y", "");
 }
 
 // Whatever NumeroParaTexto writes, LeNumero reads back, in any locale.
@@ -130,30 +130,30 @@ TEST(LeNumero, ReadsBackWhatNumeroParaTextoWrites) {
     std::mt19937_64 gerador(7003456);
     std::uniform_real_distribution<double> expoentes(-6, 14.9);
     for (const auto& f : formatos) {
-        const FormatoTemporario formato(f);
+        const FormatoRegional formato = f;
         for (bool comMilhar : {false, true}) {
             for (double valor : exatos) {
-                const std::string texto = NumeroParaTexto(4, comMilhar, valor);
+                const std::string texto = NumeroParaTexto(formato, 4, comMilhar, valor);
                 SCOPED_TRACE(texto);
-                EXPECT_EQ(LeNumero(texto), valor);
+                EXPECT_EQ(LeNumero(formato, texto), valor);
             }
             // Any value: read within the rounding, and written again to the same text.
             for (int amostra = 0; amostra < 2000; ++amostra) {
                 const double valor = (amostra % 2 ? -1 : 1) * std::pow(10, expoentes(gerador));
                 const int casas = amostra % 9;
-                const std::string texto = NumeroParaTexto(casas, comMilhar, valor);
+                const std::string texto = NumeroParaTexto(formato, casas, comMilhar, valor);
                 SCOPED_TRACE(texto);
-                const double lido = LeNumero(texto);
+                const double lido = LeNumero(formato, texto);
                 EXPECT_LE(std::fabs(lido - valor),
                           0.5 * std::pow(10, -casas) + 5.2e-15 * std::fabs(valor));
-                EXPECT_EQ(NumeroParaTexto(casas, comMilhar, lido), texto);
+                EXPECT_EQ(NumeroParaTexto(formato, casas, comMilhar, lido), texto);
             }
         }
     }
 }
 
 TEST(NumeroParaTexto, WritesFixedDecimalsWithTheLocaleSeparators) {
-    const FormatoTemporario formato(FormatoBrasileiro);
+    const FormatoRegional formato = FormatoBrasileiro;
     const struct {
         int casas;
         bool comMilhar;
@@ -189,23 +189,23 @@ TEST(NumeroParaTexto, WritesFixedDecimalsWithTheLocaleSeparators) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(testing::Message()
                      << caso.casas << " " << caso.comMilhar << " " << caso.valor);
-        EXPECT_EQ(NumeroParaTexto(caso.casas, caso.comMilhar, caso.valor), caso.texto);
+        EXPECT_EQ(NumeroParaTexto(formato, caso.casas, caso.comMilhar, caso.valor), caso.texto);
     }
 }
 
 TEST(NumeroParaTexto, WritesTheEditingTextOfAnAngle) {
-    const FormatoTemporario formato(FormatoBrasileiro);
-    EXPECT_EQ(NumeroParaTexto(8, false, GrausParaGms(-27.50416666666667)), "-27,30150000");
-    EXPECT_EQ(NumeroParaTexto(2, false, GrausParaGms(-51)), "-51,00");
+    const FormatoRegional formato = FormatoBrasileiro;
+    EXPECT_EQ(NumeroParaTexto(formato, 8, false, GrausParaGms(-27.50416666666667)), "-27,30150000");
+    EXPECT_EQ(NumeroParaTexto(formato, 2, false, GrausParaGms(-51)), "-51,00");
 }
 
 TEST(NumeroParaTexto, UsesAnyLocaleSeparators) {
-    const FormatoTemporario formato({".", "\xE2\x80\xAF", "/"});
-    EXPECT_EQ(NumeroParaTexto(4, true, 7003456.789), "7\xE2\x80\xAF"
+    const FormatoRegional formato{".", "\xE2\x80\xAF", "/"};
+    EXPECT_EQ(NumeroParaTexto(formato, 4, true, 7003456.789), "7\xE2\x80\xAF"
                                                      "003\xE2\x80\xAF"
                                                      "456.7890");
-    EXPECT_EQ(NumeroParaTexto(2, false, 1e20), "1E20");
-    EXPECT_EQ(NumeroParaTexto(2, false, 1.5e20), "1.5E20");
+    EXPECT_EQ(NumeroParaTexto(formato, 2, false, 1e20), "1E20");
+    EXPECT_EQ(NumeroParaTexto(formato, 2, false, 1.5e20), "1.5E20");
 }
 
 TEST(ExtraiCampo, SplitsAtTheFirstSeparator) {

@@ -4,8 +4,10 @@
 // published misclosure and precision and the compass-rule coordinates worked
 // out by hand; the outputs (memorial against a golden file, CSV).
 
+#include "FormatosTeste.h"
 #include "geodesy/Convergencia.h"
 #include "geodesy/GeodesicaParaPlano.h"
+#include "geomag/DataParaAno.h"
 #include "geomag/EscolhaModelo.h"
 #include "ponto/CalculaPonto.h"
 #include "ponto/Calculo.h"
@@ -48,7 +50,7 @@ const std::vector<Vertice> Figura = {
 constexpr double AltitudeArea = 850; // metres
 
 Geodesicas NoElipsoide(double este, double norte) {
-    return PlanoParaGeodesicas(DatumGeodesico::Sirgas2000, TipoCoordenada::Utm, Hemisferio::Sul,
+    return PlanoParaGeodesicas(FormatoBrasileiro, DatumGeodesico::Sirgas2000, TipoCoordenada::Utm, Hemisferio::Sul,
                                -45, norte, este);
 }
 
@@ -113,7 +115,7 @@ void ConfereVertices(const LeituraPoligonal& leitura, double tolerancia) {
 
 TEST(Poligonal, BearingsMadeFromKnownVerticesGiveThemBack) {
     const PedidoPoligonal pedido = PedidoDaFigura();
-    const ResultadoPoligonal r = CalculaPoligonal(pedido, CampoConhecido);
+    const ResultadoPoligonal r = CalculaPoligonal(FormatoBrasileiro, pedido, CampoConhecido);
     ASSERT_EQ(r.Leituras.size(), 1u);
     const LeituraPoligonal& l = r.Leituras[0];
     ConfereVertices(l, 0.001);
@@ -152,7 +154,7 @@ TEST(Poligonal, GeodeticStartAndUnknownNorth) {
     pedido.Longitude = inicio.Longitude;
     pedido.MeridianoCentral.reset(); // the start's zone: 23 S
     pedido.NorteDosRumos = NorteRumos::Desconhecido;
-    const ResultadoPoligonal r = CalculaPoligonal(pedido, CampoConhecido);
+    const ResultadoPoligonal r = CalculaPoligonal(FormatoBrasileiro, pedido, CampoConhecido);
     EXPECT_EQ(r.MeridianoCentral, -45);
     EXPECT_EQ(r.Hemisferio, Hemisferio::Sul);
     ASSERT_EQ(r.Leituras.size(), 2u);
@@ -197,7 +199,7 @@ TEST(Poligonal, TextbookTraverseMisclosurePrecisionAndCompassRule) {
                  {"N 88°22'58\" E", 217.69, ""}};
     for (const auto& l : lados)
         pedido.Lados.push_back({LeRumo(l.rumo), l.distancia, l.vertice, l.rumo});
-    const ResultadoPoligonal r = CalculaPoligonal(pedido, [](double, double, double) { return -20.0; });
+    const ResultadoPoligonal r = CalculaPoligonal(FormatoBrasileiro, pedido, [](double, double, double) { return -20.0; });
     const LeituraPoligonal& l = r.Leituras.at(0);
 
     const double partidas[] = {-120.733, -230.556, 133.691, 217.603};
@@ -241,7 +243,7 @@ TEST(Poligonal, TextbookTraverseMisclosurePrecisionAndCompassRule) {
 TEST(Poligonal, RefusesWhatCannotBeCalculated) {
     const auto refusa = [](PedidoPoligonal pedido, const std::string& campo) {
         try {
-            CalculaPoligonal(pedido, CampoConhecido);
+            CalculaPoligonal(FormatoBrasileiro, pedido, CampoConhecido);
             ADD_FAILURE() << campo << ": aceito";
         } catch (const ErroCampo& erro) {
             EXPECT_EQ(erro.Campo, campo) << erro.what();
@@ -279,7 +281,7 @@ TEST(DeclinacoesDoModelo, TheModelChosenForTheDateAsForAPoint) {
         const double ano = AnoDaData(data);
         ModeloGeomagnetico modelo;
         const auto esperado =
-            CalculaPedido(ponto, ModeloAutomatico(catalogo, ano), modelo, {});
+            CalculaPedido(FormatoBrasileiro, ponto, ModeloAutomatico(catalogo, ano), modelo, {});
         EXPECT_DOUBLE_EQ(fonte(-22.5, -47.5, ano), esperado->Declinacao);
     }
     ASSERT_EQ(fonte.ModelosUsados().size(), 2u);
@@ -318,7 +320,7 @@ PedidoPoligonal PedidoCompensado() {
 
 TEST(Memorial, MatchesTheGoldenFile) {
     const auto campo = [](double, double, double ano) { return ano < 2000 ? -8.5 : -21.25; };
-    const ResultadoPoligonal r = CalculaPoligonal(PedidoCompensado(), campo);
+    const ResultadoPoligonal r = CalculaPoligonal(FormatoBrasileiro, PedidoCompensado(), campo);
     const std::string memorial = Memorial(r, r.Leituras[0]) + "\n" +
                                  Memorial(r, r.Leituras[0], {NorteAzimute::Magnetico, true});
     const std::string esperado =
@@ -334,7 +336,7 @@ TEST(CsvPoligonal, OneRowPerSideWithCommaDecimalsAndTheBatchFraming) {
     PedidoPoligonal pedido = PedidoCompensado();
     pedido.NorteDosRumos = NorteRumos::Desconhecido;
     const ResultadoPoligonal r =
-        CalculaPoligonal(pedido, [](double, double, double) { return -10.0; });
+        CalculaPoligonal(FormatoBrasileiro, pedido, [](double, double, double) { return -10.0; });
     const std::string csv = CsvPoligonal(r);
     ASSERT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
     std::vector<std::string> linhas;

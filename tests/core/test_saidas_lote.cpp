@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The batch's CSV and GIS outputs: each file read back (as text, or through
 // GDAL) against the single-point calculation of the same points.
-#include "FormatoTemporario.h"
+#include "FormatosTeste.h"
 #include "ponto/Calculo.h"
 #include "lote/EntradaCsv.h"
 #include "geomag/EscolhaModelo.h"
 #include "lote/SaidaCsv.h"
 #include "cli/ComandoLote.h"
 #include "cli/ModelosCli.h"
-#include "geomag/DataParaAno.h"
 #include "text/Erros.h"
 
 #include <algorithm>
@@ -71,7 +70,6 @@ std::vector<std::string> Campos(const std::string& linha) {
 
 class SaidasLote : public ::testing::Test {
 protected:
-    FormatoTemporario formato{FormatoBrasileiro};
     fs::path pasta;
 
     SaidasLote() {
@@ -107,7 +105,8 @@ protected:
         pedido.Altitude = p.Altitude;
         CatalogoModelos catalogo = CatalogoDoAmbiente();
         ModeloGeomagnetico modelo;
-        return *CalculaPedido(pedido, ModeloAutomatico(catalogo, 2025.45), modelo, {});
+        return *CalculaPedido(FormatoBrasileiro, pedido, ModeloAutomatico(catalogo, 2025.45), modelo,
+                              {});
     }
 };
 

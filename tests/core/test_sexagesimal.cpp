@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FormatoTemporario.h"
+#include "FormatosTeste.h"
 #include "text/Erros.h"
 #include "text/Numeros.h"
 #include "text/Sexagesimal.h"
@@ -30,7 +30,7 @@ std::string Doze(double valor) {
 }
 
 TEST(GmsParaGraus, ReadsTypedAngles) {
-    const FormatoTemporario formato(FormatoBrasileiro);
+    const FormatoRegional formato = FormatoBrasileiro;
     const struct {
         const char* texto;
         double gms;
@@ -172,7 +172,7 @@ TEST(FormataGms, SurvivesValuesNoWindowGives) {
 // reads back to the angle within the rounding of its last digit (the packed
 // digits round as decimals: at n = 2, seconds from 50 up raise the minute).
 TEST(FormataGms, KeepsTheLayoutAndTheValueForAnyAngle) {
-    const FormatoTemporario formato(FormatoBrasileiro);
+    const FormatoRegional formato = FormatoBrasileiro;
     std::mt19937_64 gerador(20100101);
     std::uniform_real_distribution<double> angulos(-359, 359);
     for (int amostra = 0; amostra < 3000; ++amostra) {
@@ -195,7 +195,7 @@ TEST(FormataGms, KeepsTheLayoutAndTheValueForAnyAngle) {
                 EXPECT_EQ(resto[5], ',');
             }
 
-            const double lido = GmsParaGraus(GmsTextoParaReal(texto));
+            const double lido = GmsParaGraus(GmsTextoParaReal(formato, texto));
             const double arredondamentoSegundos = n == 2   ? 50
                                                   : n == 3 ? 5
                                                            : 0.5 * std::pow(10, 4 - n);
@@ -205,7 +205,7 @@ TEST(FormataGms, KeepsTheLayoutAndTheValueForAnyAngle) {
 }
 
 TEST(GmsTextoParaReal, ReadsFileTexts) {
-    const FormatoTemporario formato(FormatoBrasileiro);
+    const FormatoRegional formato = FormatoBrasileiro;
     const struct {
         const char* texto;
         double gms;
@@ -226,12 +226,12 @@ TEST(GmsTextoParaReal, ReadsFileTexts) {
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.texto);
-        EXPECT_EQ(GmsTextoParaReal(Gms(caso.texto)), caso.gms);
+        EXPECT_EQ(GmsTextoParaReal(formato, Gms(caso.texto)), caso.gms);
     }
 }
 
 TEST(GmsTextoParaReal, ReportsTheBuiltText) {
-    const FormatoTemporario formato(FormatoBrasileiro);
+    const FormatoRegional formato = FormatoBrasileiro;
     const struct {
         const char* texto;
         const char* construido;
@@ -241,7 +241,7 @@ TEST(GmsTextoParaReal, ReportsTheBuiltText) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.texto);
         try {
-            GmsTextoParaReal(Gms(caso.texto));
+            GmsTextoParaReal(formato, Gms(caso.texto));
             ADD_FAILURE() << "accepted";
         } catch (const ErroConversao& erro) {
             EXPECT_EQ(erro.what(),
@@ -251,20 +251,20 @@ TEST(GmsTextoParaReal, ReportsTheBuiltText) {
 }
 
 TEST(GmsTextoParaReal, TurnsTheDegreeSignIntoTheLocaleSeparator) {
-    const FormatoTemporario formato(FormatoPonto);
-    EXPECT_EQ(GmsTextoParaReal(Gms("-29@35'44,28")), -29.354428);
+    const FormatoRegional formato = FormatoPonto;
+    EXPECT_EQ(GmsTextoParaReal(formato, Gms("-29@35'44,28")), -29.354428);
     try {
-        GmsTextoParaReal("x");
+        GmsTextoParaReal(formato, "x");
         ADD_FAILURE() << "accepted";
     } catch (const ErroConversao& erro) {
         EXPECT_STREQ(erro.what(), "'' não é um número válido.");
     }
-    EXPECT_THROW(GmsTextoParaReal(std::string(400, '9')), ErroConversao); // beyond the doubles
+    EXPECT_THROW(GmsTextoParaReal(formato, std::string(400, '9')), ErroConversao); // beyond the doubles
 }
 
 // Typed text, packed value, degrees, display and editing texts, and back.
 TEST(Sexagesimal, RoundTripsThroughEveryForm) {
-    const FormatoTemporario formato(FormatoBrasileiro);
+    const FormatoRegional formato = FormatoBrasileiro;
 
     const double digitado = TextoParaReal("-27,3015");
     EXPECT_EQ(digitado, -27.3015);
@@ -272,11 +272,11 @@ TEST(Sexagesimal, RoundTripsThroughEveryForm) {
     EXPECT_EQ(Doze(graus), "-27.504166666667");
     EXPECT_EQ(FormataGms(6, graus), Gms(" -27@30'15,00"));
     EXPECT_EQ(FormataGms(8, graus), Gms(" -27@30'15,0000"));
-    const std::string edicao = NumeroParaTexto(8, false, GrausParaGms(graus));
+    const std::string edicao = NumeroParaTexto(formato, 8, false, GrausParaGms(graus));
     EXPECT_EQ(edicao, "-27,30150000");
     EXPECT_EQ(FormataGms(8, GmsParaGraus(TextoParaReal(edicao))), FormataGms(8, graus));
 
-    const double doArquivo = GmsTextoParaReal(Gms("-29@35'44,28"));
+    const double doArquivo = GmsTextoParaReal(formato, Gms("-29@35'44,28"));
     EXPECT_EQ(doArquivo, -29.354428);
     EXPECT_EQ(Doze(GmsParaGraus(doArquivo)), "-29.595633333333");
     EXPECT_EQ(FormataGms(8, GmsParaGraus(doArquivo)), Gms(" -29@35'44,2800"));

@@ -2,6 +2,7 @@
 // Grid convergence and grid declination, azimuths between the three norths,
 // and the declination diagram's geometry and texts.
 
+#include "FormatosTeste.h"
 #include "ponto/Azimutes.h"
 #include "ponto/Calculo.h"
 #include "mapas/DiagramaDeclinacao.h"
@@ -57,7 +58,7 @@ TEST(ConvergenciaQuadricula, SignsAboutTheMeridianInUseInBothHemispheres) {
         plano.Norte = c.norte;
         plano.Este = c.este;
         ModeloGeomagnetico modelo;
-        const auto r = CalculaPedido(plano, ModeloIgrf14(), modelo, {});
+        const auto r = CalculaPedido(FormatoBrasileiro, plano, ModeloIgrf14(), modelo, {});
         ASSERT_TRUE(r);
         EXPECT_EQ(r->ConvergenciaQuadricula > 0 ? 1 : -1, c.sinal);
         // Close to Δλ·sin φ so near the meridian.
@@ -71,7 +72,7 @@ TEST(ConvergenciaQuadricula, SignsAboutTheMeridianInUseInBothHemispheres) {
         geodesico.Tipo = TipoCoordenada::Geodesica;
         geodesico.Latitude = r->Latitude;
         geodesico.Longitude = r->Longitude;
-        const auto g = CalculaPedido(geodesico, ModeloIgrf14(), modelo, {});
+        const auto g = CalculaPedido(FormatoBrasileiro, geodesico, ModeloIgrf14(), modelo, {});
         ASSERT_TRUE(g);
         EXPECT_EQ(g->ConvergenciaQuadricula, g->Convergencia);
         EXPECT_EQ(g->DeclinacaoQuadricula, g->Declinacao - g->Convergencia);

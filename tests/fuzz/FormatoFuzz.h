@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The first byte of a fuzz input picks the process-wide separators, so that
-// the readers that follow the locale are driven under several of them.
+// The first byte of a fuzz input picks the separators, so that the readers
+// that take them are driven under several of them.
 
 #include "text/FormatoRegional.h"
 
@@ -19,14 +19,17 @@ inline const std::array<FormatoRegional, 4> FormatosFuzz{{
     {"\xD9\xAB", "\xD9\xAC", "-"}, // Arabic decimal and thousands marks
 }};
 
-// Sets the separators chosen by the first byte and returns the rest.
-inline std::string_view AplicaFormatoFuzz(const std::uint8_t* dados, std::size_t tamanho) {
-    if (tamanho == 0) {
-        DefineFormato(FormatosFuzz[0]);
-        return {};
-    }
-    DefineFormato(FormatosFuzz[dados[0] % FormatosFuzz.size()]);
-    return {reinterpret_cast<const char*>(dados) + 1, tamanho - 1};
+// The separators chosen by the first byte and the rest of the input.
+struct EntradaFuzz {
+    const FormatoRegional& Formato;
+    std::string_view Texto;
+};
+
+inline EntradaFuzz SeparaFormatoFuzz(const std::uint8_t* dados, std::size_t tamanho) {
+    if (tamanho == 0)
+        return {FormatosFuzz[0], {}};
+    return {FormatosFuzz[dados[0] % FormatosFuzz.size()],
+            {reinterpret_cast<const char*>(dados) + 1, tamanho - 1}};
 }
 
 } // namespace pexal

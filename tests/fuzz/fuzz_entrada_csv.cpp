@@ -11,7 +11,7 @@
 //
 // Input: one byte of settings, then the file.
 //   byte 0: bit 0 plane coordinates (norte/este), bits 1-2 the separators
-//           in force (FormatosFuzz: they matter to "-29°35'44,28" angles)
+//           of the run (FormatosFuzz: they matter to "-29°35'44,28" angles)
 
 #include "FormatoFuzz.h"
 #include "lote/EntradaCsv.h"
@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     if (tamanho < 1)
         return 0;
     const bool plano = (dados[0] & 1) != 0;
-    DefineFormato(FormatosFuzz[(dados[0] >> 1) & 3]);
+    const FormatoRegional& formato = FormatosFuzz[(dados[0] >> 1) & 3];
     const std::string_view arquivo(reinterpret_cast<const char*>(dados) + 1, tamanho - 1);
 
     // The lines as the batch reads them: whole, decoded one by one.
@@ -133,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     // The reader on its own.
     std::optional<LeitorCsv> leitor;
     try {
-        leitor.emplace(linhas[0], plano);
+        leitor.emplace(linhas[0], plano, formato);
     } catch (const ErroCampo& erro) {
         Confere(erro.Campo == "cabeçalho", "header refused naming '" + erro.Campo + "'");
     }
@@ -171,13 +171,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     // Through the batch, which names the line.
     ConfiguracaoLote config;
     config.ArquivoEntrada = "pontos.csv";
-    config.TextoData = "15/06/2025";
     config.DataCalculo = std::chrono::year{2025} / 6 / 15;
     config.EntradaCsv = true;
     config.Tipo = plano ? TipoCoordenada::Utm : TipoCoordenada::Geodesica;
     config.ContinuarAposErro = true;
     config.Nucleos = 1;
-    DefineFormato(FormatosFuzz[0]); // the date of the run
+    config.Separadores = formato;
     ModeloGeomagnetico modelo;
     ResultadoLote resultado;
     Registro observador(resultado);
@@ -185,7 +184,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     DestinoMemoria destino;
     try {
         const ModeloDoLote preparo = PreparaModeloLote(config, ModeloWmm2025(), modelo);
-        DefineFormato(FormatosFuzz[(dados[0] >> 1) & 3]);
         const ConfirmaAviso semAviso;
         SaidaTexto texto(destino);
         ProcessaLote(fonte, texto, {config, preparo, modelo, semAviso, observador, resultado});

@@ -10,10 +10,10 @@
 #include <cmath>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
-    const std::string_view texto = pexal::AplicaFormatoFuzz(dados, tamanho);
+    const auto [formato, texto] = pexal::SeparaFormatoFuzz(dados, tamanho);
     double valor = 0;
     try {
-        valor = pexal::GmsTextoParaReal(texto);
+        valor = pexal::GmsTextoParaReal(formato, texto);
     } catch (const pexal::ErroConversao&) {
         return 0;
     }

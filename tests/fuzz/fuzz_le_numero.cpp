@@ -9,9 +9,9 @@
 #include <cmath>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
-    const std::string_view texto = pexal::AplicaFormatoFuzz(dados, tamanho);
+    const auto [formato, texto] = pexal::SeparaFormatoFuzz(dados, tamanho);
     try {
-        if (!std::isfinite(pexal::LeNumero(texto)))
+        if (!std::isfinite(pexal::LeNumero(formato, texto)))
             __builtin_trap();
     } catch (const pexal::ErroConversao&) {
     }

@@ -30,18 +30,13 @@ namespace {
 
 using namespace std::chrono;
 
-struct DataFuzz {
-    const char* Texto;
-    year_month_day Data;
-};
-
 // Inside the model's span, before 1900 and after its end (both warn), and an
 // IGRF epoch without rates.
-const std::array<DataFuzz, 4> Datas{{
-    {"08/03/2006", 2006y / March / 8d},
-    {"30/06/1899", 1899y / June / 30d},
-    {"01/01/2017", 2017y / January / 1d},
-    {"15/08/1950", 1950y / August / 15d},
+const std::array<year_month_day, 4> Datas{{
+    2006y / March / 8d,
+    1899y / June / 30d,
+    2017y / January / 1d,
+    1950y / August / 15d,
 }};
 
 std::size_t ContaFinsDeLinha(std::string_view bytes) {
@@ -67,12 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         textoMeridiano = resto.substr(0, fim);
         resto.remove_prefix(std::min(fim + 1, resto.size()));
     }
-    pexal::DefineFormato(pexal::FormatosFuzz[(outros >> 4) & 3]);
-    const DataFuzz& data = Datas[outros & 3];
+    const year_month_day data = Datas[outros & 3];
 
     pexal::ConfiguracaoLote config;
-    config.TextoData = data.Texto;
-    config.DataCalculo = data.Data;
+    config.Separadores = pexal::FormatosFuzz[(outros >> 4) & 3];
+    config.DataCalculo = data;
     config.Tipo = static_cast<pexal::TipoCoordenada>(ajustes & 3);
     config.Formato = (ajustes & 0x04) ? pexal::FormatoAngulo::Compacto : pexal::FormatoAngulo::Gms;
     config.Hemisferio = (ajustes & 0x08) ? pexal::Hemisferio::Sul : pexal::Hemisferio::Norte;

@@ -301,24 +301,24 @@ struct PontoEsperado {
 };
 
 // What a point line gives on the single-point path; no value when refused.
-std::optional<PontoEsperado> CalculaLinha(std::string_view texto, PedidoPonto pedido,
-                                          bool compacto, const ModeloCampo& campo,
-                                          ModeloGeomagnetico& modelo) {
+std::optional<PontoEsperado> CalculaLinha(const FormatoRegional& formato, std::string_view texto,
+                                          PedidoPonto pedido, bool compacto,
+                                          const ModeloCampo& campo, ModeloGeomagnetico& modelo) {
     try {
         const std::string_view campo1 = ExtraiCampo(texto, ';');
         const std::string_view campo2 = ExtraiCampo(texto, ';');
         const std::string_view campo3 = ExtraiCampo(texto, ';');
         if (pedido.Tipo == TipoCoordenada::Geodesica) {
             pedido.Latitude = compacto ? LeAnguloCompacto(campo1, "latitude")
-                                       : LeAnguloGms(campo1, "latitude");
+                                       : LeAnguloGms(formato, campo1, "latitude");
             pedido.Longitude = compacto ? LeAnguloCompacto(campo2, "longitude")
-                                        : LeAnguloGms(campo2, "longitude");
+                                        : LeAnguloGms(formato, campo2, "longitude");
         } else {
             pedido.Norte = LeNumeroDoCampo(campo1, "norte");
             pedido.Este = LeNumeroDoCampo(campo2, "este");
         }
         pedido.Altitude = SoBrancos(campo3) ? 0.0 : LeNumeroDoCampo(campo3, "altitude");
-        auto resultado = CalculaPedido(pedido, campo, modelo, {});
+        auto resultado = CalculaPedido(formato, pedido, campo, modelo, {});
         Confere(resultado.has_value(), "single point cancelled without a question");
         PontoEsperado ponto{std::move(*resultado), pedido.Altitude, {}};
         while (!texto.empty())
@@ -330,7 +330,8 @@ std::optional<PontoEsperado> CalculaLinha(std::string_view texto, PedidoPonto pe
 }
 
 // The same for a line of a CSV input.
-std::optional<PontoEsperado> CalculaLinhaCsv(std::string_view texto, PedidoPonto pedido,
+std::optional<PontoEsperado> CalculaLinhaCsv(const FormatoRegional& formato,
+                                             std::string_view texto, PedidoPonto pedido,
                                              LeitorCsv& csv, const ModeloCampo& campo,
                                              ModeloGeomagnetico& modelo) {
     try {
@@ -345,7 +346,7 @@ std::optional<PontoEsperado> CalculaLinhaCsv(std::string_view texto, PedidoPonto
             pedido.Este = lida.Segunda;
         }
         pedido.Altitude = lida.Altitude;
-        auto resultado = CalculaPedido(pedido, campo, modelo, {});
+        auto resultado = CalculaPedido(formato, pedido, campo, modelo, {});
         Confere(resultado.has_value(), "single point cancelled without a question");
         return PontoEsperado{std::move(*resultado), pedido.Altitude,
                              std::vector<std::string>(extras.begin(), extras.end())};
@@ -355,9 +356,9 @@ std::optional<PontoEsperado> CalculaLinhaCsv(std::string_view texto, PedidoPonto
 }
 
 // The angle of a result-line piece ("  -27°30'15,0000 "), decimal degrees.
-double AnguloDaLinha(std::string_view texto) {
+double AnguloDaLinha(const FormatoRegional& formato, std::string_view texto) {
     try {
-        return GmsParaGraus(GmsTextoParaReal(texto));
+        return GmsParaGraus(GmsTextoParaReal(formato, texto));
     } catch (const ErroConversao&) {
         Falha("result piece that does not read back: '" + std::string(texto) + "'");
     }
@@ -374,15 +375,16 @@ std::vector<std::string_view> PecasDaLinha(const std::string& linha) {
 }
 
 // A result line reads back to the values of its point.
-void ConfereLinhaResultado(const std::string& linha, const std::string& textoData,
-                           const PontoEsperado& ponto) {
+void ConfereLinhaResultado(const FormatoRegional& formato, const std::string& linha,
+                           const std::string& textoData, const PontoEsperado& ponto) {
     const ResultadoCalculo& r = ponto.Resultado;
     const std::vector<std::string_view> pecas = PecasDaLinha(linha);
     Confere(pecas[0] == textoData, "result line with another date: " + linha);
-    const double latitude = AnguloDaLinha(pecas[1]), longitude = AnguloDaLinha(pecas[2]);
+    const double latitude = AnguloDaLinha(formato, pecas[1]),
+                 longitude = AnguloDaLinha(formato, pecas[2]);
     double altitude = 0;
     try {
-        altitude = LeNumero(pecas[3]);
+        altitude = LeNumero(formato, pecas[3]);
     } catch (const ErroConversao&) {
         Falha("altitude that does not read back: " + linha);
     }
@@ -390,13 +392,14 @@ void ConfereLinhaResultado(const std::string& linha, const std::string& textoDat
     Confere(pecas[4].starts_with(' ') && ou != std::string_view::npos,
             "declination without ' ou ( ': " + linha);
     const std::string_view textoD = pecas[4].substr(1, ou - 1);
-    const double declinacao = AnguloDaLinha(textoD);
+    const double declinacao = AnguloDaLinha(formato, textoD);
     std::string modulo(textoD);
     std::replace(modulo.begin(), modulo.end(), '-', ' ');
     const bool oeste = textoD.find('-') != std::string_view::npos;
     Confere(pecas[4].substr(ou + 6) == modulo + (oeste ? " Oeste )" : " Este )"),
             "declination's absolute value or side does not match: " + linha);
-    const double variacao = AnguloDaLinha(pecas[5]), convergencia = AnguloDaLinha(pecas[6]);
+    const double variacao = AnguloDaLinha(formato, pecas[5]),
+                 convergencia = AnguloDaLinha(formato, pecas[6]);
 
     Confere(latitude >= -90 && latitude <= 90 && longitude >= -180 && longitude <= 180,
             "latitude or longitude out of range: " + linha);
@@ -464,7 +467,7 @@ Esperado Referencia(const Cenario& cenario, const Execucao& execucao,
                 if (linha.Bytes.size() > LimiteLinhaInteira)
                     throw ErroCampo("tamanho", "");
                 csv.emplace(DecodificaLinha(linha.Bytes, conversao),
-                            config.Tipo != TipoCoordenada::Geodesica);
+                            config.Tipo != TipoCoordenada::Geodesica, config.Separadores);
                 esperado.NomesExtras = csv->NomesExtras();
             } catch (const ErroCampo&) {
                 esperado.Termino = Fim::Recusa; // whatever --continuar says
@@ -480,8 +483,9 @@ Esperado Referencia(const Cenario& cenario, const Execucao& execucao,
             const std::string_view decodificada = DecodificaLinha(lidos, conversao);
             if (SoBrancos(decodificada))
                 continue;
-            ponto = csv ? CalculaLinhaCsv(decodificada, pedido, *csv, campo, modelo)
-                        : CalculaLinha(decodificada, pedido,
+            ponto = csv ? CalculaLinhaCsv(config.Separadores, decodificada, pedido, *csv, campo,
+                                          modelo)
+                        : CalculaLinha(config.Separadores, decodificada, pedido,
                                        config.Formato == FormatoAngulo::Compacto, campo, modelo);
         }
         if (!ponto) {
@@ -660,7 +664,7 @@ void ConfereExecucao(const Execucao& e, const Esperado& esperado, const Configur
                             "', single point gives line " + std::to_string(b.first) + " '" +
                             b.second + "'");
     }
-    const std::string textoData = DataParaTexto(config.DataCalculo);
+    const std::string textoData = DataParaTexto(config.Separadores, config.DataCalculo);
     if (saidaCsv)
         ConfereCsv(e.Bytes, esperado, e.Termino, textoData);
     else
@@ -702,7 +706,7 @@ void ConfereExecucao(const Execucao& e, const Esperado& esperado, const Configur
         break;
     }
     for (const PontoEsperado& ponto : esperado.Pontos)
-        ConfereLinhaResultado(ponto.Resultado.Linha, textoData, ponto);
+        ConfereLinhaResultado(config.Separadores, ponto.Resultado.Linha, textoData, ponto);
 }
 
 // The same run on one thread gives the same bytes, lines and messages.
@@ -800,11 +804,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     const ModeloCampo* campo = nullptr;
     ModeloDoLote preparo;
     try {
-        DefineSeparadores(comuns);
-        pedido = PedidoDasOpcoes(comuns, {});
+        config.Separadores = FormatoDasOpcoes(comuns);
+        pedido = PedidoDasOpcoes(comuns, config.Separadores, {});
         config.ArquivoEntrada = entradaPadrao ? "-" : "pontos.txt";
         config.ArquivoSaida = "-";
-        config.TextoData = DataParaTexto(pedido.Data);
         config.DataCalculo = pedido.Data;
         config.ComCabecalho = !semCabecalho;
         config.Formato =
@@ -817,7 +820,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         config.Codificacao = utf8 ? CodificacaoSaida::Utf8 : CodificacaoSaida::Windows1252;
         config.ContinuarAposErro = continuar;
         config.Nucleos = nucleos;
-        campo = &ResolveModelo(catalogo, comuns.Modelo, DataParaAno(config.TextoData));
+        campo = &ResolveModelo(catalogo, comuns.Modelo, AnoDaData(config.DataCalculo));
         preparo = PreparaModeloLote(config, *campo, modelo);
     } catch (const ErroPexal&) {
         return 0; // options the command line refuses

@@ -11,6 +11,7 @@
 #include "gui/comum/GuiMemoLinhas.h"
 #include "text/FormatoRegional.h"
 #include "ControlesDeTeste.h"
+#include "gui/comum/GuiFormato.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -282,7 +283,7 @@ class TesteDisposicao : public QObject {
     }
 
 private slots:
-    void initTestCase() { pexal::DefineFormato({",", ".", "/"}); }
+    void initTestCase() { pexal::DefineFormatoJanela({",", ".", "/"}); }
 
     void init() {
         janelas = std::make_unique<JanelasPexal>();

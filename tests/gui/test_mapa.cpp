@@ -4,6 +4,7 @@
 // exported files, the declination under the mouse, a new date or model drawn
 // again, and the main window's menu opening it on its date and point.
 
+#include "FormatosTeste.h"
 #include "ponto/Calculo.h"
 #include "geomag/EscolhaModelo.h"
 #include "geomag/DataParaAno.h"
@@ -15,6 +16,7 @@
 #include "text/FormatoRegional.h"
 #include "text/Sexagesimal.h"
 #include "ControlesDeTeste.h"
+#include "gui/comum/GuiFormato.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -49,7 +51,7 @@ ResultadoCalculo Ponto(PontoGeografico lugar, year_month_day data, const ModeloC
     pedido.Latitude = lugar.Latitude;
     pedido.Longitude = lugar.Longitude;
     ModeloGeomagnetico modelo;
-    return *CalculaPedido(pedido, campo, modelo, {});
+    return *CalculaPedido(FormatoBrasileiro, pedido, campo, modelo, {});
 }
 
 // Every seventh point of every drawn line has the line's value within
@@ -107,7 +109,7 @@ class TesteMapa : public QObject {
     std::unique_ptr<GuiJanelaMapa> janela;
 
     const ModeloCampo& ModeloAuto(year_month_day data) {
-        return ModeloAutomatico(catalogo, DataParaAno(DataParaTexto(data)));
+        return ModeloAutomatico(catalogo, AnoDaData(data));
     }
 
     // Ctrl+A and the date typed over the mask, then Enter.
@@ -120,7 +122,7 @@ class TesteMapa : public QObject {
 
 private slots:
     void initTestCase() {
-        DefineFormato({",", ".", "/"});
+        DefineFormatoJanela({",", ".", "/"});
         QVERIFY(pasta.isValid());
     }
 

@@ -6,6 +6,7 @@
 #include "gui/janelas/TForm1.h"
 #include "text/FormatoRegional.h"
 #include "ControlesDeTeste.h"
+#include "gui/comum/GuiFormato.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -85,7 +86,7 @@ class TesteTForm1 : public QObject {
     }
 
 private slots:
-    void initTestCase() { pexal::DefineFormato({",", ".", "/"}); }
+    void initTestCase() { pexal::DefineFormatoJanela({",", ".", "/"}); }
 
     void init() {
         form = std::make_unique<TForm1>();

@@ -6,6 +6,7 @@
 #include "gui/janelas/GuiJanelas.h"
 #include "text/FormatoRegional.h"
 #include "ControlesDeTeste.h"
+#include "gui/comum/GuiFormato.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,7 +30,7 @@ class TesteJanelas : public QObject {
     }
 
 private slots:
-    void initTestCase() { pexal::DefineFormato({",", ".", "/"}); }
+    void initTestCase() { pexal::DefineFormatoJanela({",", ".", "/"}); }
 
     void init() {
         janelas = std::make_unique<JanelasPexal>();

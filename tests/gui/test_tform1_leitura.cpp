@@ -10,6 +10,7 @@
 #include "gui/janelas/TForm4.h"
 #include "text/FormatoRegional.h"
 #include "ControlesDeTeste.h"
+#include "gui/comum/GuiFormato.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -65,7 +66,7 @@ class TesteLeituraDasCaixas : public QObject {
     void Calcula() { QTest::mouseClick(Controle<QPushButton>(form.get(), "Button1"), Qt::LeftButton); }
 
 private slots:
-    void initTestCase() { pexal::DefineFormato({",", ".", "/"}); }
+    void initTestCase() { pexal::DefineFormatoJanela({",", ".", "/"}); }
 
     void init() {
         QSettings(QStringLiteral("PEXAL"), QStringLiteral("PEXAL")).remove(QStringLiteral("Datum"));

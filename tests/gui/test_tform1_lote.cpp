@@ -11,6 +11,7 @@
 #include "gui/janelas/TForm1.h"
 #include "text/FormatoRegional.h"
 #include "ControlesDeTeste.h"
+#include "gui/comum/GuiFormato.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -101,7 +102,7 @@ class TesteLoteJanela : public QObject {
 
 private slots:
     void initTestCase() {
-        pexal::DefineFormato({",", ".", "/"});
+        pexal::DefineFormatoJanela({",", ".", "/"});
         QVERIFY(pasta.isValid());
         entrada = pasta.filePath(QStringLiteral("pontos.txt"));
         saida = pasta.filePath(QStringLiteral("pontos-Saida.txt"));

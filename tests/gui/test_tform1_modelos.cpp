@@ -4,6 +4,7 @@
 // choice, and model files from PEXAL_MODELOS. Settings and model folders are
 // temporary.
 
+#include "FormatosTeste.h"
 #include "geomag/EscolhaModelo.h"
 #include "gui/estado/CalculoJanela.h"
 #include "gui/ferramentas/GuiJanelaAzimutes.h"
@@ -17,6 +18,7 @@
 #include "gui/janelas/TForm1.h"
 #include "text/FormatoRegional.h"
 #include "ControlesDeTeste.h"
+#include "gui/comum/GuiFormato.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -100,7 +102,7 @@ class TesteModelos : public QObject {
     // What the core gives for the window's point with `campo` (warning accepted).
     ResultadoCalculo Esperado(const ModeloCampo& campo) {
         ModeloGeomagnetico modelo;
-        const auto resultado = CalculaPedido(
+        const auto resultado = CalculaPedido(FormatoBrasileiro,
             PedidoDoEstado(form->Estado(), TipoCoordenada::Geodesica, Hemisferio::Sul), campo,
             modelo, {});
         if (!resultado)
@@ -110,7 +112,7 @@ class TesteModelos : public QObject {
 
 private slots:
     void initTestCase() {
-        DefineFormato({",", ".", "/"});
+        DefineFormatoJanela({",", ".", "/"});
         QVERIFY(configuracoes.isValid() && pastaModelos.isValid() && dadosUsuario.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configuracoes.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configuracoes.path());

@@ -2,6 +2,7 @@
 // The three norths in the windows: the grid declination box, the Ferramentas
 // menu's azimuth and diagram windows, and the chart window's typed sheet name.
 
+#include "FormatosTeste.h"
 #include "ponto/Azimutes.h"
 #include "gui/estado/CalculoJanela.h"
 #include "ponto/Calculo.h"
@@ -16,6 +17,7 @@
 #include "text/FormatoRegional.h"
 #include "text/Sexagesimal.h"
 #include "ControlesDeTeste.h"
+#include "gui/comum/GuiFormato.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -56,13 +58,13 @@ class TesteTresNortes : public QObject {
             PedidoDoEstado(form->Estado(), TipoCoordenada::Geodesica, Hemisferio::Sul);
         CatalogoModelos catalogo;
         ModeloGeomagnetico modelo;
-        return *CalculaPedido(pedido,
-                              ModeloAutomatico(catalogo, DataParaAno(DataParaTexto(pedido.Data))),
+        return *CalculaPedido(FormatoBrasileiro, pedido,
+                              ModeloAutomatico(catalogo, AnoDaData(pedido.Data)),
                               modelo, {});
     }
 
 private slots:
-    void initTestCase() { DefineFormato({",", ".", "/"}); }
+    void initTestCase() { DefineFormatoJanela({",", ".", "/"}); }
 
     void init() {
         form = std::make_unique<TForm1>();
