@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/ferramentas/GuiCalculoPoligonal.h"
 
+#include "gui/comum/GuiFormato.h"
+
 #include "gui/comum/GuiModelos.h"
 #include "ponto/DeclinacoesDoModelo.h"
 
@@ -14,12 +16,12 @@ using namespace pexal;
 
 namespace {
 
-PoligonalCalculada Calcula(const PedidoPoligonal& pedido, const std::string& escolha,
-                           CatalogoModelos& catalogo) {
+PoligonalCalculada Calcula(const FormatoRegional& formato, const PedidoPoligonal& pedido,
+                           const std::string& escolha, CatalogoModelos& catalogo) {
     PoligonalCalculada calculada;
     try {
         DeclinacoesDoModelo declinacoes(catalogo, escolha, pedido.Datum, pedido.Altitude);
-        calculada.Resultado = CalculaPoligonal(pedido, std::ref(declinacoes));
+        calculada.Resultado = CalculaPoligonal(formato, pedido, std::ref(declinacoes));
         calculada.Notas = declinacoes.NotasDosModelos();
         calculada.Avisos = declinacoes.Avisos();
     } catch (const std::exception& erro) { // ErroPexal and the library's own
@@ -60,8 +62,9 @@ bool GuiCalculoPoligonal::Inicia(const PedidoPoligonal& pedido, const std::strin
     // the program's folder); the thread alone uses the catalogue afterwards.
     auto catalogo = std::make_shared<CatalogoModelos>(CatalogoDoAmbiente());
     auto calculada = std::make_shared<PoligonalCalculada>();
-    linha_ = new LinhaDeCalculo([pedido, escolha, catalogo, calculada] {
-        *calculada = Calcula(pedido, escolha, *catalogo);
+    // The thread gets the window's separators by value.
+    linha_ = new LinhaDeCalculo([formato = FormatoJanela(), pedido, escolha, catalogo, calculada] {
+        *calculada = Calcula(formato, pedido, escolha, *catalogo);
     });
     connect(linha_, &QThread::finished, this, [this, calculada] {
         ultima_ = std::move(*calculada);

@@ -266,7 +266,7 @@ GuiJanelaPoligonal::GuiJanelaPoligonal(QWidget* parent) : QDialog(parent) {
         QStringLiteral("Data em que os rumos foram medidos (dd/mm/aaaa)"));
     linha(QStringLiteral("Data da esc&ritura:"), CaixaDataEscritura);
     CaixaDataAtual = CaixaDeData(grupoDados);
-    CaixaDataAtual->setText(Texto(DataParaTexto(Hoje())));
+    CaixaDataAtual->setText(Texto(DataParaTexto(FormatoJanela(), Hoje())));
     CaixaDataAtual->setToolTip(QStringLiteral("Data dos rumos magnéticos de hoje"));
     linha(QStringLiteral("Ma&gnético atual em:"), CaixaDataAtual);
     CaixaNorteMemorial = combo({QStringLiteral("Quadrícula"), QStringLiteral("Verdadeiro"),
@@ -449,21 +449,21 @@ PedidoPoligonal GuiJanelaPoligonal::Pedido() const {
     pedido.InicioGeodesico = CaixaPartida->currentIndex() == 1;
     if (pedido.InicioGeodesico) {
         pedido.Latitude = LeCaixa(CaixaY, [](const std::string& t) {
-            return LeAnguloTexto(t, EixoAngulo::Latitude, 90, "latitude");
+            return LeAnguloTexto(FormatoJanela(), t, EixoAngulo::Latitude, 90, "latitude");
         });
         pedido.Longitude = LeCaixa(CaixaX, [](const std::string& t) {
-            return LeAnguloTexto(t, EixoAngulo::Longitude, 180, "longitude");
+            return LeAnguloTexto(FormatoJanela(), t, EixoAngulo::Longitude, 180, "longitude");
         });
     } else {
         pedido.Norte = LeCaixa(CaixaY, [](const std::string& t) {
             if (t.empty())
                 throw ErroCampo("norte", "digite a coordenada N do vértice inicial em metros.");
-            return LeNumeroDigitado(t, "norte");
+            return LeNumeroDigitado(FormatoJanela(), t, "norte");
         });
         pedido.Este = LeCaixa(CaixaX, [](const std::string& t) {
             if (t.empty())
                 throw ErroCampo("este", "digite a coordenada E do vértice inicial em metros.");
-            return LeNumeroDigitado(t, "este");
+            return LeNumeroDigitado(FormatoJanela(), t, "este");
         });
         pedido.Hemisferio =
             CaixaHemisferio->currentIndex() == 1 ? Hemisferio::Norte : Hemisferio::Sul;
@@ -475,7 +475,7 @@ PedidoPoligonal GuiJanelaPoligonal::Pedido() const {
     pedido.Altitude = LeCaixa(CaixaAltitude, [](const std::string& t) {
         if (t.empty())
             return 0.0;
-        const double metros = LeNumeroDigitado(t, "altitude");
+        const double metros = LeNumeroDigitado(FormatoJanela(), t, "altitude");
         ConfereAltitude(metros, "altitude");
         return metros;
     });
@@ -492,10 +492,10 @@ PedidoPoligonal GuiJanelaPoligonal::Pedido() const {
                           CaixaDataEscritura);
     if (!semData)
         pedido.DataRumos = LeCaixa(CaixaDataEscritura, [this](const std::string&) {
-            return TextoParaData(Utf8(TextoDaData(CaixaDataEscritura)));
+            return TextoParaData(FormatoJanela(), Utf8(TextoDaData(CaixaDataEscritura)));
         });
     pedido.DataAtual = LeCaixa(CaixaDataAtual, [this](const std::string&) {
-        return TextoParaData(Utf8(TextoDaData(CaixaDataAtual)));
+        return TextoParaData(FormatoJanela(), Utf8(TextoDaData(CaixaDataAtual)));
     });
     pedido.ReduzDistancias = !MarcaDistanciasQuadricula->isChecked();
     pedido.Compensar = MarcaCompensar->isChecked();

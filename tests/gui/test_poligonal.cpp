@@ -10,7 +10,7 @@
 #include "gui/ferramentas/GuiJanelaPoligonal.h"
 #include "gui/ferramentas/GuiTabelaLados.h"
 #include "gui/janelas/TForm1.h"
-#include "text/FormatoRegional.h"
+#include "gui/comum/GuiFormato.h"
 #include "ControlesDeTeste.h"
 
 #include <QAbstractButton>
@@ -179,7 +179,7 @@ class TestePoligonal : public QObject {
 
 private slots:
     void initTestCase() {
-        DefineFormato({",", ".", "/"});
+        DefineFormatoJanela({",", ".", "/"});
         QVERIFY(pasta.isValid());
     }
 
