@@ -9,12 +9,37 @@ namespace pexal {
 
 namespace {
 
+bool EhControleOuEspaco(unsigned char c) {
+    return c <= ' ' || c == 0x7F;
+}
+
+// The text with control bytes and spaces written as \xNN, for a message.
+std::string Escapado(std::string_view texto) {
+    static constexpr char Hexa[] = "0123456789abcdef";
+    std::string escrito;
+    for (const char c : texto) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (EhControleOuEspaco(byte)) {
+            escrito += "\\x";
+            escrito += Hexa[byte >> 4];
+            escrito += Hexa[byte & 0xF];
+        } else {
+            escrito += c;
+        }
+    }
+    return escrito;
+}
+
 // What is wrong with one separator; empty when nothing.
 std::string ProblemaDoSeparador(std::string_view nome, const std::string& separador,
                                 bool podeVazio, std::string_view proibidos) {
-    const std::string citado = std::string(nome) + " '" + separador + "'";
+    const std::string citado = std::string(nome) + " '" + Escapado(separador) + "'";
     if (separador.empty())
         return podeVazio ? std::string() : std::string(nome) + " não pode ser vazio.";
+    for (const char c : separador)
+        if (EhControleOuEspaco(static_cast<unsigned char>(c)))
+            return citado + " não pode ser espaço nem caractere de controle (quebraria as "
+                            "linhas e colunas do resultado).";
     if (separador.find(';') != std::string::npos)
         return citado + " não pode ser usado: ';' separa os campos do resultado.";
     if (separador.find_first_of(proibidos) != std::string::npos)

@@ -29,6 +29,10 @@ TEST(ProblemaDoFormato, AcceptsTheLocalesSeparatorsAndRefusesThoseThatBreakTheRe
         {{",", ".", "0"}, "O separador da data '0' não pode conter algarismo."},
         {{",", "\u0100", "/"}, "O separador de milhar '\u0100' não cabe no arquivo de resultado (Windows-1252)."},
         {{",", "\xFF", "/"}, "O separador de milhar '\xFF' não cabe no arquivo de resultado (Windows-1252)."},
+        {{"\n", ".", "/"}, "O separador decimal '\\x0a' não pode ser espaço nem caractere de controle (quebraria as linhas e colunas do resultado)."},
+        {{",", " ", "/"}, "O separador de milhar '\\x20' não pode ser espaço nem caractere de controle (quebraria as linhas e colunas do resultado)."},
+        {{",", ".", "\t"}, "O separador da data '\\x09' não pode ser espaço nem caractere de controle (quebraria as linhas e colunas do resultado)."},
+        {{",", "\x7F", "/"}, "O separador de milhar '\\x7f' não pode ser espaço nem caractere de controle (quebraria as linhas e colunas do resultado)."},
         {{",", ",", "/"}, "Os separadores decimal e de milhar são iguais (',')."},
         {{".", ",", "."}, "Os separadores decimal e da data são iguais ('.')."},
     };
