@@ -5,6 +5,7 @@
 #include "geodesy/UTransf.h"
 #include "text/Erros.h"
 #include "text/LeituraCampos.h"
+#include "text/Numeros.h"
 
 #include <cmath>
 #include <string>
@@ -40,6 +41,17 @@ Geodesicas PlanoParaGeodesicas(const FormatoRegional& formato, DatumGeodesico da
     Geodesicas g{plano.Latitude, plano.Longitude};
     if (!(std::fabs(g.Latitude) <= 90) || !std::isfinite(g.Longitude))
         throw ErroCampo("norte e este", "o ponto fica fora do elipsoide (latitude além de 90°).");
+    // The false northing is the equator: beyond it the point is in the other hemisphere.
+    const bool sul = hemisferio == Hemisferio::Sul;
+    if (sul ? g.Latitude > 0 : g.Latitude < 0) {
+        const double equador = sul ? sistema.FalsoNorte : 0.0; // metres
+        throw ErroCampo("norte", NumeroParaTexto(formato, 0, true, norte) + " m fica no hemisfério " +
+                                     (sul ? "Norte" : "Sul") + ": no hemisfério " +
+                                     (sul ? "Sul" : "Norte") + " o Norte vai " +
+                                     (sul ? "até " : "de ") +
+                                     NumeroParaTexto(formato, 0, true, equador) +
+                                     " m (o equador); confira o hemisfério e o Norte.");
+    }
     // The inverse series holds near the central meridian only (metres at 10°):
     // farther out, the easting, the zone or the kind of coordinate is wrong.
     if (std::fabs(std::remainder(g.Longitude - meridianoCentral, 360.0)) > MaximoDoMeridiano)

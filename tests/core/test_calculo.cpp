@@ -227,6 +227,45 @@ TEST_F(CalculoTest, PlanePointFarFromItsMeridianIsRefused) {
     }
 }
 
+// A northing past the equator (the false northing in the south) is in the
+// other hemisphere: refused naming the northing, the equator itself taken.
+TEST_F(CalculoTest, NorthingOfTheOtherHemisphereIsRefused) {
+    const struct {
+        TipoCoordenada tipo;
+        Hemisferio hemisferio;
+        double norte; // metres
+        bool aceito;
+    } casos[] = {
+        {TipoCoordenada::Ltm, Hemisferio::Sul, 7000000.0, false}, // false northing 5,000,000
+        {TipoCoordenada::Rtm, Hemisferio::Sul, 5000100.0, false},
+        {TipoCoordenada::Ltm, Hemisferio::Sul, 5000000.0, true},
+        {TipoCoordenada::Ltm, Hemisferio::Sul, 4000000.0, true},
+        {Utm, Hemisferio::Sul, 10000001.0, false},
+        {Utm, Hemisferio::Sul, 9999000.0, true},
+        {Utm, Hemisferio::Norte, -1.0, false},
+        {Utm, Hemisferio::Norte, 0.0, true},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.norte);
+        const auto calcula = [&] {
+            return PlanoParaGeodesicas(formato, DatumGeodesico::Sirgas2000, caso.tipo,
+                                       caso.hemisferio, -51.0, caso.norte, 200000.0);
+        };
+        if (caso.aceito) {
+            const auto g = calcula();
+            EXPECT_EQ(g.Latitude <= 0, caso.hemisferio == Hemisferio::Sul || g.Latitude == 0);
+            continue;
+        }
+        try {
+            calcula();
+            ADD_FAILURE() << "aceito";
+        } catch (const ErroCampo& erro) {
+            EXPECT_EQ(erro.Campo, "norte");
+            EXPECT_NE(erro.Detalhe.find("(o equador)"), std::string::npos) << erro.Detalhe;
+        }
+    }
+}
+
 TEST_F(CalculoTest, CancelledWarningLeavesEverythingAsItWas) {
     estado.DataCalculo = 2017y / June / 1d; // more than 6 years after the 2010 model
     estado.Norte = 6958000.0;
