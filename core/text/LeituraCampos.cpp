@@ -181,8 +181,47 @@ double LeNumeroDoCampo(std::string_view texto, std::string_view campo) {
     return valor;
 }
 
+namespace {
+
+// Thousands marks only between groups of exactly three digits of the integer
+// part ("1.234.567,8"); "760.5" or "12.34" would be read as 7605 or 1234.
+bool MilharEmGruposDeTres(std::string_view texto, std::string_view milhar,
+                          std::string_view decimal) {
+    if (milhar.empty() || texto.find(milhar) == std::string_view::npos)
+        return true;
+    std::string_view inteira = texto.substr(0, texto.find(decimal));
+    if (!inteira.empty() && (inteira.front() == '-' || inteira.front() == '+'))
+        inteira.remove_prefix(1);
+    size_t grupo = 0;  // digits in the current group
+    bool primeiro = true;
+    for (size_t pos = 0; pos < inteira.size();) {
+        if (inteira.substr(pos, milhar.size()) == milhar) {
+            if (grupo == 0 || grupo > 3 || (!primeiro && grupo != 3))
+                return false;
+            primeiro = false;
+            grupo = 0;
+            pos += milhar.size();
+        } else if (EhDigito(inteira[pos])) {
+            ++grupo;
+            ++pos;
+        } else {
+            break; // exponent or trailing blanks
+        }
+    }
+    return primeiro || grupo == 3;
+}
+
+} // namespace
+
 double LeNumeroDigitado(const FormatoRegional& formato, std::string_view texto,
                         std::string_view campo) {
+    if (!MilharEmGruposDeTres(SemBrancos(texto), formato.SeparadorMilhar, formato.SeparadorDecimal))
+        throw ErroCampo(std::string(campo),
+                        "'" + std::string(texto) + "': o separador de milhar '" +
+                            formato.SeparadorMilhar +
+                            "' só separa grupos de três algarismos; para a fração use o "
+                            "separador decimal '" +
+                            formato.SeparadorDecimal + "'.");
     double valor = 0;
     try {
         valor = LeNumero(formato, texto);

@@ -1176,9 +1176,9 @@ TEST_F(CliTest, DiagramaCarriesTheComputedAnglesAsTextInTheSvg) {
         {{"--lat", "-27,3015", "--lon", "-50,3612"}, {"--lat", "-27,3015", "--lon", "-50,3612"}},
         // The centre of SF-23-Y-C is -23°30', -47°15'.
         {{"--lat", "-23,30", "--lon", "-47,15"}, {"--folha", "sf-23-y-c"}},
-        {{"--coordenadas", "RTM", "--meridiano-central", "-50", "--norte", "6.990.000", "--este",
+        {{"--coordenadas", "RTM", "--meridiano-central", "-50", "--norte", "4.990.000", "--este",
           "470.000"},
-         {"--coordenadas", "RTM", "--meridiano-central", "-50", "--norte", "6.990.000", "--este",
+         {"--coordenadas", "RTM", "--meridiano-central", "-50", "--norte", "4.990.000", "--este",
           "470.000"}},
     };
     for (const auto& c : casos) {

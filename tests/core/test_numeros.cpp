@@ -2,6 +2,7 @@
 #include "FormatosTeste.h"
 #include "text/Campos.h"
 #include "text/Erros.h"
+#include "text/LeituraCampos.h"
 #include "text/Numeros.h"
 #include "text/Sexagesimal.h"
 
@@ -150,6 +151,40 @@ TEST(LeNumero, ReadsBackWhatNumeroParaTextoWrites) {
             }
         }
     }
+}
+
+// A typed number takes thousands marks only between groups of three digits:
+// "760.5" is not read as 7605 (nor "12.34" as 1234); the message names the
+// separators to use.
+TEST(LeNumeroDigitado, ThousandsMarksOnlyInGroupsOfThree) {
+    const struct {
+        const char* texto;
+        double valor; // NAN: refused
+    } casos[] = {
+        {"1.234", 1234},         {"1.234.567,5", 1234567.5}, {"-1.100", -1100},
+        {"  12.345,25 ", 12345.25}, {"760,5", 760.5},         {"7000000", 7000000},
+        {"1e3", 1000},           {"760.5", NAN},             {"12.34", NAN},
+        {"700.0000", NAN},       {"1.1000", NAN},            {"1234.567", NAN},
+        {".123", NAN},           {"1..234", NAN},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.texto);
+        if (!std::isnan(caso.valor)) {
+            EXPECT_EQ(LeNumeroDigitado(FormatoBrasileiro, caso.texto, "altitude"), caso.valor);
+            continue;
+        }
+        try {
+            LeNumeroDigitado(FormatoBrasileiro, caso.texto, "altitude");
+            ADD_FAILURE() << "accepted";
+        } catch (const ErroCampo& erro) {
+            EXPECT_EQ(erro.Campo, "altitude");
+            EXPECT_NE(std::string(erro.what()).find("separador decimal ','"), std::string::npos)
+                << erro.what();
+        }
+    }
+    // With the decimal point, the comma is the thousands mark.
+    EXPECT_EQ(LeNumeroDigitado(FormatoPonto, "1,234.5", "norte"), 1234.5);
+    EXPECT_THROW(LeNumeroDigitado(FormatoPonto, "760,5", "norte"), ErroCampo);
 }
 
 TEST(NumeroParaTexto, WritesFixedDecimalsWithTheLocaleSeparators) {
