@@ -24,17 +24,11 @@ done
 ponto=(ponto --lat -23,30 --lon -46,36 --data 16/12/2026)
 
 # Each process's user + system CPU from wait4, the programs alternating.
-python3 - "$vezes" "$cli" "$minima" "${ponto[@]}" <<'FIM'
+PYTHONPATH="$(dirname "$0")" python3 - "$vezes" "$cli" "$minima" "${ponto[@]}" <<'FIM'
 import os, statistics, subprocess, sys
+from cpu_processo import cpu_ms
 vezes, cli, minima, ponto = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4:]
-def cpu(argv):
-    nulo = os.open(os.devnull, os.O_WRONLY)
-    pid = os.posix_spawn(argv[0], argv, os.environ, file_actions=[(os.POSIX_SPAWN_DUP2, nulo, 1)])
-    os.close(nulo)
-    _, estado, uso = os.wait4(pid, 0)
-    if os.waitstatus_to_exitcode(estado) != 0:
-        sys.exit(f"{argv[0]} falhou")
-    return (uso.ru_utime + uso.ru_stime) * 1000
+cpu = cpu_ms
 medidas = {cli: [], minima: []}
 for _ in range(vezes):
     medidas[cli].append(cpu([cli] + ponto))

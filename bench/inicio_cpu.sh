@@ -23,18 +23,12 @@ trap 'rm -rf "$pasta"' EXIT
 export XDG_CONFIG_HOME=$pasta/config XDG_DATA_HOME=$pasta/dados
 export QT_QPA_PLATFORM=$plataforma PEXAL_SAIR_APOS_PINTAR=1 PEXAL_INICIO_NS=0
 
-python3 - "$vezes" "$build/pexal" "$build/pexal_bench_janela_vazia" <<'FIM'
+PYTHONPATH="$(dirname "$0")" python3 - "$vezes" "$build/pexal" "$build/pexal_bench_janela_vazia" <<'FIM'
 import os, statistics, sys
+from cpu_processo import cpu_ms
 vezes, pexal, vazia = int(sys.argv[1]), sys.argv[2], sys.argv[3]
 def cpu(programa):
-    nulo = os.open(os.devnull, os.O_WRONLY)
-    pid = os.posix_spawn(programa, [programa], os.environ,
-                         file_actions=[(os.POSIX_SPAWN_DUP2, nulo, 1), (os.POSIX_SPAWN_DUP2, nulo, 2)])
-    os.close(nulo)
-    _, estado, uso = os.wait4(pid, 0)
-    if os.waitstatus_to_exitcode(estado) != 0:
-        sys.exit(f"{programa} falhou")
-    return (uso.ru_utime + uso.ru_stime) * 1000
+    return cpu_ms([programa], silencia_erros=True)
 medidas = {pexal: [], vazia: []}
 for _ in range(vezes):
     for p in (pexal, vazia):

@@ -17,6 +17,16 @@ void IniciaGdal() {
     });
 }
 
+const char* DriverOgr(FormatoSaidaLote formato) {
+    switch (formato) {
+    case FormatoSaidaLote::Gpkg: return "GPKG";
+    case FormatoSaidaLote::GeoJson: return "GeoJSON";
+    case FormatoSaidaLote::Kml: return "KML";
+    case FormatoSaidaLote::Shp: return "ESRI Shapefile";
+    default: return "";
+    }
+}
+
 int EpsgDoDatum(DatumGeodesico datum) {
     switch (datum) {
     case DatumGeodesico::Sad69: return 4618;

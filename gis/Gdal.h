@@ -4,6 +4,7 @@
 // and GDAL's last error as the program's message.
 
 #include "geodesy/Datums.h"
+#include "gis/FormatoSaida.h"
 
 #include <ogr_spatialref.h>
 #include <string>
@@ -12,6 +13,9 @@ namespace pexal {
 
 // Registers GDAL's drivers once and keeps its messages off stderr.
 void IniciaGdal();
+
+// GDAL's vector driver of a GIS format (gpkg, geojson, kml, shp); "" for another.
+const char* DriverOgr(FormatoSaidaLote formato);
 
 // EPSG code of the datum's geographic CRS (SAD-69 4618, Córrego Alegre 4225,
 // WGS-84 4326, SIRGAS-2000 4674).

@@ -14,16 +14,6 @@ namespace {
 
 constexpr std::uint64_t FolhasPorTransacao = 100000;
 
-const char* Driver(FormatoSaidaLote formato) {
-    switch (formato) {
-    case FormatoSaidaLote::Gpkg: return "GPKG";
-    case FormatoSaidaLote::GeoJson: return "GeoJSON";
-    case FormatoSaidaLote::Kml: return "KML";
-    case FormatoSaidaLote::Shp: return "ESRI Shapefile";
-    default: return "";
-    }
-}
-
 // The columns after nome and escala, reals.
 constexpr const char* ColunasGraus[] = {"sul", "oeste", "norte", "leste"};
 constexpr const char* NomesColunas[] = {"nome",  "escala", "sul", "oeste",
@@ -34,7 +24,7 @@ constexpr const char* NomesColunas[] = {"nome",  "escala", "sul", "oeste",
 SaidaFolhas::SaidaFolhas(const std::string& nome, FormatoSaidaLote formato, DatumGeodesico datum)
     : Nome(nome), NomeDatum(DadosDoDatum(datum).Nome) {
     IniciaGdal();
-    GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(Driver(formato));
+    GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(DriverOgr(formato));
     if (!driver)
         FalhaGdal("Formato indisponível para", nome);
     if (std::filesystem::is_directory(nome))

@@ -19,16 +19,6 @@ namespace {
 
 constexpr std::uint64_t PontosPorTransacao = 100000;
 
-const char* Driver(FormatoSaidaLote formato) {
-    switch (formato) {
-    case FormatoSaidaLote::Gpkg: return "GPKG";
-    case FormatoSaidaLote::GeoJson: return "GeoJSON";
-    case FormatoSaidaLote::Kml: return "KML";
-    case FormatoSaidaLote::Shp: return "ESRI Shapefile";
-    default: return "";
-    }
-}
-
 namespace fs = std::filesystem;
 
 // A new folder next to `destino` for the files being written.
@@ -102,7 +92,7 @@ bool ColunaReal(std::size_t i) {
 SaidaOgr::SaidaOgr(const std::string& nome, FormatoSaidaLote formato, DatumGeodesico datum)
     : NomeArquivo(nome), Datum(datum), Kml(formato == FormatoSaidaLote::Kml) {
     IniciaGdal();
-    GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(Driver(formato));
+    GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(DriverOgr(formato));
     if (!driver)
         FalhaGdal("Formato indisponível para", nome);
     const fs::path destino = DestinoReal(CaminhoDeUtf8(nome));
