@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/ajuda/GuiAjuda.h"
 
+#ifdef PEXAL_JANELA_AJUDA
 #include "gui/ajuda/GuiArquivoChm.h"
 #include "gui/ajuda/GuiJanelaAjuda.h"
+#endif
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,6 +21,7 @@ void AvisaFalha(QWidget* pai, const QString& texto, const QString& caminho) {
                          texto + QStringLiteral("\n") + QDir::toNativeSeparators(caminho));
 }
 
+#ifdef PEXAL_JANELA_AJUDA
 const char* const PropriedadeArquivo = "arquivoDeAjuda";
 
 // One help window per parent and file, shown again on the next request.
@@ -30,6 +33,7 @@ GuiJanelaAjuda* JanelaExistente(QWidget* pai, const QString& caminho) {
             return janela;
     return nullptr;
 }
+#endif
 
 } // namespace
 
@@ -57,6 +61,10 @@ void AbreArquivoDeAjuda(const QString& caminho, QWidget* pai) {
     if (QProcess::startDetached(QStringLiteral("hh"), {QDir::toNativeSeparators(caminho)}))
         return;
 #endif
+#ifndef PEXAL_JANELA_AJUDA
+    AvisaFalha(pai, QStringLiteral("O visualizador de ajuda do Windows (hh.exe) não pôde abrir:"),
+               caminho);
+#else
     GuiJanelaAjuda* janela = JanelaExistente(pai, caminho);
     if (janela == nullptr) {
         std::unique_ptr<GuiArquivoChm> arquivo = GuiArquivoChm::Abre(caminho);
@@ -72,4 +80,5 @@ void AbreArquivoDeAjuda(const QString& caminho, QWidget* pai) {
     janela->show();
     janela->raise();
     janela->activateWindow();
+#endif
 }
