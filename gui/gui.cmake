@@ -104,6 +104,11 @@ if(WIN32)
     find_file(PEXAL_QT_PT_BR qtbase_pt_BR.qm PATHS /usr/share/qt6/translations
               NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
     install(FILES ${PEXAL_QT_PT_BR} DESTINATION translations)
-    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/qt.conf "[Paths]\nPrefix = ..\n")
-    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/qt.conf DESTINATION ${CMAKE_INSTALL_BINDIR})
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/instalado/qt.conf "[Paths]\nPrefix = ..\n")
+    if(CMAKE_CROSSCOMPILING)
+        # The build tree's programs run under wine (Z: is /) and find Qt's
+        # plugins in the cross-built Qt; installed, they use the qt.conf above.
+        file(WRITE ${CMAKE_BINARY_DIR}/qt.conf "[Paths]\nPrefix = Z:${QT6_INSTALL_PREFIX}\n")
+    endif()
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/instalado/qt.conf DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
