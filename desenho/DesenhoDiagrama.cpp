@@ -71,7 +71,8 @@ void ExportaDiagrama(const Diagrama& diagrama, const QString& arquivo) {
     };
     PaginasExportacao paginas;
     paginas.Titulo = QStringLiteral("Diagrama de declinação");
-    paginas.Formatos = QStringLiteral("o diagrama se grava como .svg, .pdf ou .png");
+    paginas.Formatos = ExportaSvg ? QStringLiteral("o diagrama se grava como .svg, .pdf ou .png")
+                                : QStringLiteral("o diagrama se grava como .pdf ou .png");
     paginas.Svg = pixels(96);
     paginas.SvgDpi = 96;
     paginas.Pdf = QPageLayout(QPageSize(QSizeF(diagrama.Largura, diagrama.Altura), QPageSize::Millimeter),

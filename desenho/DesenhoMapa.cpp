@@ -449,7 +449,8 @@ void ExportaMapa(const DadosMapa& mapa, const QString& arquivo, QSize tamanhoPng
     paginas.Titulo = QStringLiteral("Mapa de declinação magnética");
     paginas.Descricao = mapa.Titulo + QStringLiteral(" — ") + mapa.Subtitulo;
     paginas.Criador = QStringLiteral("PEXAL");
-    paginas.Formatos = QStringLiteral("o mapa se grava como .png, .svg ou .pdf");
+    paginas.Formatos = ExportaSvg ? QStringLiteral("o mapa se grava como .png, .svg ou .pdf")
+                                : QStringLiteral("o mapa se grava como .png ou .pdf");
     paginas.Svg = QSizeF(1000, 1000);
     paginas.Pdf = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                               QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);

@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#ifndef PEXAL_SEM_SVG
 #include <QSvgGenerator>
+#endif
 #include <algorithm>
 
 namespace pexal {
@@ -23,6 +25,7 @@ void Exporta(const QString& arquivo, const PaginasExportacao& paginas, const Pin
     const auto falha = [&] {
         throw ErroEntradaSaida("Não foi possível gravar '" + arquivo.toStdString() + "'");
     };
+#ifndef PEXAL_SEM_SVG
     if (extensao == QLatin1String("svg")) {
         QSvgGenerator svg;
         svg.setFileName(arquivo);
@@ -40,7 +43,10 @@ void Exporta(const QString& arquivo, const PaginasExportacao& paginas, const Pin
         pintor.end();
         if (!QFileInfo::exists(arquivo))
             falha();
-    } else if (extensao == QLatin1String("pdf")) {
+        return;
+    }
+#endif
+    if (extensao == QLatin1String("pdf")) {
         QPdfWriter pdf(arquivo);
         pdf.setResolution(300);
         pdf.setPageLayout(paginas.Pdf);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One export for every drawing: SVG, PDF or PNG by the file's extension.
+// Built without Qt Svg (PEXAL_SEM_SVG), PDF and PNG only.
 
 #include <QPageLayout>
 #include <QRectF>
@@ -31,6 +32,13 @@ struct PaginasExportacao {
 // Paints into `alvo` (device units); `pontosPorMilimetro` is the device's
 // resolution (dots per inch / 25.4).
 using Pintura = std::function<void(QPainter& pintor, const QRectF& alvo, double pontosPorMilimetro)>;
+
+// Whether Exporta writes .svg files.
+#ifdef PEXAL_SEM_SVG
+inline constexpr bool ExportaSvg = false;
+#else
+inline constexpr bool ExportaSvg = true;
+#endif
 
 // Writes `arquivo` (.svg, .pdf or .png, any case). Throws ErroEntradaSaida
 // when the file cannot be written and ErroPexal for another extension.

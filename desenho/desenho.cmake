@@ -2,8 +2,10 @@
 # pexal_desenho: the declination diagram and the isogonic map painted with Qt
 # Gui and Svg, and their export to SVG, PDF and PNG; no widgets. The window
 # links it; pexal-cli loads it as the module pexal-desenho.so on first use.
-# The map's country outlines are a resource.
-find_package(Qt6 REQUIRED COMPONENTS Gui Svg)
+# The map's country outlines are a resource. Without Qt Svg (the Windows
+# build when Debian's archive does not serve its source) no SVG export:
+# PEXAL_SEM_SVG, and the windows offer PDF and PNG only.
+find_package(Qt6 REQUIRED COMPONENTS Gui OPTIONAL_COMPONENTS Svg)
 
 add_library(pexal_desenho STATIC
     desenho/AplicacaoGrafica.cpp
@@ -12,7 +14,12 @@ add_library(pexal_desenho STATIC
     desenho/DesenhoPoligonal.cpp
     desenho/Exportacao.cpp)
 target_include_directories(pexal_desenho PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(pexal_desenho PUBLIC pexal_core Qt6::Gui Qt6::Svg)
+target_link_libraries(pexal_desenho PUBLIC pexal_core Qt6::Gui)
+if(TARGET Qt6::Svg)
+    target_link_libraries(pexal_desenho PUBLIC Qt6::Svg)
+else()
+    target_compile_definitions(pexal_desenho PUBLIC PEXAL_SEM_SVG)
+endif()
 qt_add_resources(pexal_desenho contornos_mapa PREFIX /mapa BASE desenho/dados
                  FILES desenho/dados/contornos-america-do-sul.txt)
 

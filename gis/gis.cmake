@@ -1,12 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The batch's outputs in every format, shared by the command line and the
 # window; GIS files (GeoPackage, GeoJSON, KML, Shapefile, GeoTIFF) and the
-# isogonic-line files go through GDAL. The Windows cross-build goes without
-# GDAL: text and CSV only.
+# isogonic-line files go through GDAL. With PEXAL_GIS off (the Windows
+# cross-build) there is no GDAL: text and CSV only, and pexal_gis refuses the
+# GIS formats with a message.
 #   pexal_saidas       text and CSV, no GDAL (the command line links it)
 #   pexal_gis          every format (the window links it)
 #   pexal_modulo_gis   pexal-gis.so, loaded by pexal-cli on first use
-if(NOT CMAKE_CROSSCOMPILING)
+if(PEXAL_GIS)
     find_package(GDAL CONFIG REQUIRED)
 endif()
 

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QSettings>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -149,6 +150,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     AplicacaoPexal aplicacao(argc, argv);
+#ifdef Q_OS_WIN
+    // Settings in %APPDATA%\PEXAL\PEXAL.ini, beside the model folder, not in the registry.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+#endif
     QApplication::setApplicationName(QStringLiteral("PEXAL"));
     QApplication::setApplicationVersion(QStringLiteral(PEXAL_VERSAO));
     QGuiApplication::setDesktopFileName(QStringLiteral("pexal"));

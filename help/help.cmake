@@ -1,12 +1,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The user guide: help/ compiled with chmcmd (fp-utils) into Pexal_2010.chm,
 # which the program looks for beside its executable (the build tree, Windows)
-# or in share/pexal (Linux install). The help window reads it with chmlib.
+# or in share/pexal (Linux install). The help window reads it with chmlib;
+# on Windows the system's viewer opens it.
 find_program(PEXAL_CHMCMD chmcmd REQUIRED)
-find_path(PEXAL_CHMLIB_INCLUDE chm_lib.h REQUIRED)
-find_library(PEXAL_CHMLIB chm REQUIRED)
+if(NOT WIN32)
+    find_path(PEXAL_CHMLIB_INCLUDE chm_lib.h REQUIRED)
+    find_library(PEXAL_CHMLIB chm REQUIRED)
+endif()
 
-if(TARGET pexal_gui)
+if(TARGET pexal_gui AND NOT WIN32)
     target_include_directories(pexal_gui PRIVATE ${PEXAL_CHMLIB_INCLUDE})
     target_link_libraries(pexal_gui PUBLIC ${PEXAL_CHMLIB})
 endif()

@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Core and command-line tests: one GoogleTest program; the command-line tests
-# run the real pexal-cli.
+# run the real pexal-cli. The cross build (Windows, run under wine by
+# scripts/windows) has the window suites only: no GoogleTest for MinGW here.
+if(NOT CMAKE_CROSSCOMPILING) # up to the window tests
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
@@ -61,6 +63,7 @@ if(PEXAL_ENDURECIDO AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
         COMMAND ${CMAKE_COMMAND} -DPROGRAMA=$<TARGET_FILE:pexal-cli>
             -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/hardening_check.cmake)
 endif()
+endif() # NOT CMAKE_CROSSCOMPILING
 
 # Window tests (Qt Test, offscreen): one program per file.
 if(TARGET pexal_gui)
@@ -73,9 +76,14 @@ if(TARGET pexal_gui)
         "XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/tests/desenho/dados"
         "PEXAL_MODELOS="
         "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/tests/lsan.supp")
-    foreach(nome test_ajuda test_disposicao test_mapa test_memo_linhas test_tform1
-            test_tform1_janelas test_tform1_leitura test_tform1_lote test_tform1_mensagens test_tform1_modelos
-            test_poligonal test_tform3 test_tform4 test_tform5 test_tres_nortes)
+    set(_suites test_disposicao test_janela_e_cli test_mapa test_memo_linhas test_tform1
+        test_tform1_janelas test_tform1_leitura test_tform1_lote test_tform1_mensagens test_tform1_modelos
+        test_poligonal test_tform3 test_tform4 test_tform5 test_tres_nortes)
+    # The program's own help window (chmlib) is not built for Windows.
+    if(NOT WIN32)
+        list(APPEND _suites test_ajuda)
+    endif()
+    foreach(nome ${_suites})
         add_executable(gui_${nome} tests/gui/${nome}.cpp)
         target_link_libraries(gui_${nome} PRIVATE pexal_gui Qt6::Test)
         target_include_directories(gui_${nome} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests/suporte)
@@ -88,6 +96,7 @@ if(TARGET pexal_gui)
     # The traverse window is compared with pexal-cli run on the same figure.
     target_compile_definitions(gui_test_poligonal PRIVATE PEXAL_CLI="$<TARGET_FILE:pexal-cli>")
     add_dependencies(gui_test_poligonal pexal-cli)
+    add_dependencies(gui_test_janela_e_cli pexal-cli)
     # The layout at 1.5 and 2 times the size, on screens of 1280x1024 and
     # 2560x1600 pixels (853x682 and 1280x800 of the windows' pixels). At 1 it
     # runs on the offscreen default, 800x800. On the first two the main
@@ -116,6 +125,10 @@ if(TARGET pexal_gui)
              COMMAND gui_test_tform1_modelos ControlesNovosNaoCortadosNemSobrepostos)
     set_tests_properties(gui_test_tform1_escala15 gui_test_tform1_modelos_escala15
                          PROPERTIES ENVIRONMENT "${PEXAL_GUI_AMBIENTE};QT_SCALE_FACTOR=1.5")
+endif()
+
+if(CMAKE_CROSSCOMPILING)
+    return()
 endif()
 
 # The window program answers --version and --help without any display: the

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/ajuda/GuiAjuda.h"
 
+#ifdef PEXAL_JANELA_AJUDA
 #include "gui/ajuda/GuiArquivoChm.h"
 #include "gui/ajuda/GuiJanelaAjuda.h"
 #include "gui/ajuda/GuiNavegadorAjuda.h"
+#endif
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,6 +23,7 @@ void AvisaFalha(QWidget* pai, const QString& texto, const QString& caminho) {
                          texto + QStringLiteral("\n") + QDir::toNativeSeparators(caminho));
 }
 
+#ifdef PEXAL_JANELA_AJUDA
 const char* const PropriedadeArquivo = "arquivoDeAjuda";
 
 // One help window per parent and file, shown again on the next request.
@@ -32,6 +35,7 @@ GuiJanelaAjuda* JanelaExistente(QWidget* pai, const QString& caminho) {
             return janela;
     return nullptr;
 }
+#endif
 
 } // namespace
 
@@ -62,6 +66,10 @@ void AbreArquivoDeAjuda(const QString& caminho, QWidget* pai, const QString& pag
     if (QProcess::startDetached(QStringLiteral("hh"), {topico}))
         return;
 #endif
+#ifndef PEXAL_JANELA_AJUDA
+    AvisaFalha(pai, QStringLiteral("O visualizador de ajuda do Windows (hh.exe) não pôde abrir:"),
+               caminho);
+#else
     GuiJanelaAjuda* janela = JanelaExistente(pai, caminho);
     if (janela == nullptr) {
         std::unique_ptr<GuiArquivoChm> arquivo = GuiArquivoChm::Abre(caminho);
@@ -79,4 +87,5 @@ void AbreArquivoDeAjuda(const QString& caminho, QWidget* pai, const QString& pag
     janela->show();
     janela->raise();
     janela->activateWindow();
+#endif
 }

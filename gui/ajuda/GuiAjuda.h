@@ -7,9 +7,10 @@
 
 class QWidget;
 
-// On Windows through the hh viewer; elsewhere, or when hh cannot be started,
-// in the program's own help window. A missing file is reported in a message.
-// `pagina` ("escritura.html"), when given, is the page shown.
+// On Windows through the hh viewer (only there, where the program has no help
+// window of its own); elsewhere in the program's own help window. A missing
+// file, or hh not starting, is reported in a message. `pagina`
+// ("escritura.html"), when given, is the page shown.
 void AbreAjuda(QWidget* pai, const QString& pagina = QString());
 
 // Where the help file is for a program in `pastaPrograma`: the first of the

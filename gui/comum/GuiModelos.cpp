@@ -14,7 +14,8 @@ namespace {
 const QString ChaveModelo = QStringLiteral("Modelo");
 
 QSettings Configuracoes() {
-    return QSettings(QStringLiteral("PEXAL"), QStringLiteral("PEXAL"));
+    return QSettings(QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("PEXAL"),
+                     QStringLiteral("PEXAL"));
 }
 
 std::filesystem::path Caminho(const QString& texto) {

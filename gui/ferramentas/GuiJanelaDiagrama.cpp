@@ -2,6 +2,7 @@
 #include "gui/ferramentas/GuiJanelaDiagrama.h"
 
 #include "desenho/DesenhoDiagrama.h"
+#include "desenho/Exportacao.h"
 #include "gui/ferramentas/GuiDialogoExportar.h"
 #include "gui/comum/GuiErros.h"
 
@@ -31,7 +32,8 @@ GuiJanelaDiagrama::GuiJanelaDiagrama(QWidget* parent) : QDialog(parent) {
     layout->addWidget(quadro_, 1);
     auto* botoes = new QHBoxLayout;
     auto* exportar = new QPushButton(QStringLiteral("Exportar..."), this);
-    exportar->setToolTip(QStringLiteral("Grava o diagrama em SVG, PDF ou PNG"));
+    exportar->setToolTip(ExportaSvg ? QStringLiteral("Grava o diagrama em SVG, PDF ou PNG")
+                                    : QStringLiteral("Grava o diagrama em PDF ou PNG"));
     auto* fechar = new QPushButton(QStringLiteral("Fechar"), this);
     botoes->addStretch();
     botoes->addWidget(exportar);
@@ -42,8 +44,10 @@ GuiJanelaDiagrama::GuiJanelaDiagrama(QWidget* parent) : QDialog(parent) {
 
     SaveDialog = new QFileDialog(this, QStringLiteral("Exportar diagrama"));
     SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog->setNameFilters({QStringLiteral("SVG (*.svg)"), QStringLiteral("PDF (*.pdf)"),
-                                QStringLiteral("PNG (*.png)")});
+    QStringList filtros{QStringLiteral("PDF (*.pdf)"), QStringLiteral("PNG (*.png)")};
+    if (ExportaSvg)
+        filtros.prepend(QStringLiteral("SVG (*.svg)"));
+    SaveDialog->setNameFilters(filtros);
     SaveDialog->setOption(QFileDialog::DontUseNativeDialog);
 }
 

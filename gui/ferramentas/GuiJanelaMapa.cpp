@@ -3,6 +3,7 @@
 
 #include "ponto/Calculo.h"
 #include "geomag/DataParaAno.h"
+#include "desenho/Exportacao.h"
 #include "gui/ferramentas/GuiDialogoExportar.h"
 #include "gui/comum/GuiComportamentoJanelas.h"
 #include "gui/comum/GuiErros.h"
@@ -109,7 +110,8 @@ GuiJanelaMapa::GuiJanelaMapa(QWidget* parent) : QDialog(parent), data_(Hoje()) {
 
     auto* botoes = new QHBoxLayout;
     auto* exportar = new QPushButton(QStringLiteral("&Exportar..."), this);
-    exportar->setToolTip(QStringLiteral("Grava o mapa em PNG, SVG ou PDF"));
+    exportar->setToolTip(ExportaSvg ? QStringLiteral("Grava o mapa em PNG, SVG ou PDF")
+                                    : QStringLiteral("Grava o mapa em PNG ou PDF"));
     auto* fechar = new QPushButton(QStringLiteral("&Fechar"), this);
     exportar->setAutoDefault(false);
     fechar->setAutoDefault(false);
@@ -132,8 +134,10 @@ GuiJanelaMapa::GuiJanelaMapa(QWidget* parent) : QDialog(parent), data_(Hoje()) {
 
     SaveDialog = new QFileDialog(this, QStringLiteral("Exportar mapa"));
     SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog->setNameFilters({QStringLiteral("PNG (*.png)"), QStringLiteral("SVG (*.svg)"),
-                                QStringLiteral("PDF (*.pdf)")});
+    QStringList filtros{QStringLiteral("PNG (*.png)"), QStringLiteral("PDF (*.pdf)")};
+    if (ExportaSvg)
+        filtros.insert(1, QStringLiteral("SVG (*.svg)"));
+    SaveDialog->setNameFilters(filtros);
     SaveDialog->setOption(QFileDialog::DontUseNativeDialog);
     resize(760, 820);
 }

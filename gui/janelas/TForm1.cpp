@@ -73,7 +73,8 @@ Hemisferio HemisferioDaCaixa(const QComboBox* caixa) {
 }
 // The datum chosen last; SIRGAS 2000, Brazil's datum, for a new user.
 QSettings Configuracoes() {
-    return QSettings(QStringLiteral("PEXAL"), QStringLiteral("PEXAL"));
+    return QSettings(QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("PEXAL"),
+                     QStringLiteral("PEXAL"));
 }
 const QString ChaveDatum = QStringLiteral("Datum");
 DatumGeodesico DatumSalvo() {

@@ -216,13 +216,18 @@ void GuiPaginaArquivo::CriaDialogos() {
     salvar->setAcceptMode(QFileDialog::AcceptSave);
     salvar->setFileMode(QFileDialog::AnyFile);
     salvar->setOption(QFileDialog::DontConfirmOverwrite);
-    // The extension chosen sets the result's format.
-    salvar->setNameFilters({QStringLiteral("Arquivo de Texto (*.Txt *.Asc)"),
-                            QStringLiteral("CSV para planilha (*.csv)"),
-                            QStringLiteral("GeoPackage (*.gpkg)"),
-                            QStringLiteral("GeoJSON (*.geojson)"),
-                            QStringLiteral("KML (*.kml)"),
-                            QStringLiteral("Shapefile (*.shp)")});
+    // The extension chosen sets the result's format. Built without GDAL,
+    // text and CSV only, and the dialog's title says so.
+    QStringList filtros{QStringLiteral("Arquivo de Texto (*.Txt *.Asc)"),
+                        QStringLiteral("CSV para planilha (*.csv)")};
+#ifdef PEXAL_COM_GDAL
+    filtros << QStringLiteral("GeoPackage (*.gpkg)") << QStringLiteral("GeoJSON (*.geojson)")
+            << QStringLiteral("KML (*.kml)") << QStringLiteral("Shapefile (*.shp)");
+#else
+    salvar->setWindowTitle(
+        QStringLiteral("Arquivo de resultado: texto ou CSV (esta versão não grava formatos de SIG)"));
+#endif
+    salvar->setNameFilters(filtros);
     connect(salvar, &QFileDialog::filterSelected, salvar, [salvar](const QString& filtro) {
         const qsizetype inicio = filtro.indexOf(QStringLiteral("(*.")) + 3;
         salvar->setDefaultSuffix(filtro.mid(inicio, filtro.indexOf(u' ', inicio) < 0

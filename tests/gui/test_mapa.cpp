@@ -9,6 +9,7 @@
 #include "geomag/EscolhaModelo.h"
 #include "geomag/DataParaAno.h"
 #include "desenho/DesenhoMapa.h"
+#include "desenho/Exportacao.h"
 #include "gui/ferramentas/GuiJanelaMapa.h"
 #include "gui/janelas/TForm1.h"
 #include "text/Datas.h"
@@ -25,7 +26,9 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QStatusBar>
+#ifndef PEXAL_SEM_SVG
 #include <QSvgRenderer>
+#endif
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QXmlStreamReader>
@@ -271,6 +274,9 @@ private slots:
         QCOMPARE(imagem.size(), QSize(900, 650));
         QVERIFY(imagem.pixel(450, 325) != imagem.pixel(2, 2)); // the map, not only the background
 
+#ifdef PEXAL_SEM_SVG
+        QVERIFY_THROWS_EXCEPTION(ErroPexal, ExportaMapa(mapa, pasta.filePath(QStringLiteral("m.svg"))));
+#else
         const QString svg = pasta.filePath(QStringLiteral("m.svg"));
         ExportaMapa(mapa, svg);
         QFile arquivo(svg);
@@ -290,6 +296,7 @@ private slots:
         QVERIFY(textos.contains(QStringLiteral("0°")));
         QVERIFY(textos.contains(mapa.Titulo));
         QVERIFY(QSvgRenderer(svg).isValid());
+#endif
 
         const QString pdf = pasta.filePath(QStringLiteral("m.pdf"));
         ExportaMapa(mapa, pdf);
@@ -314,14 +321,20 @@ private slots:
             QFileDialog* dialogo = janela->SaveDialog;
             proposto = QFileInfo(dialogo->selectedFiles().value(0)).fileName();
             dialogo->setDirectory(pasta.path());
-            dialogo->selectNameFilter(QStringLiteral("SVG (*.svg)"));
+            dialogo->selectNameFilter(ExportaSvg ? QStringLiteral("SVG (*.svg)")
+                                                 : QStringLiteral("PDF (*.pdf)"));
             dialogo->selectFile(pasta.filePath(QStringLiteral("mapa-declinacao-2025-01-01")));
             static_cast<QDialog*>(dialogo)->accept();
         });
         janela->Exporta();
         QCOMPARE(proposto, QStringLiteral("mapa-declinacao-2025-01-01"));
+#ifdef PEXAL_SEM_SVG
+        QVERIFY(!janela->SaveDialog->nameFilters().join(u' ').contains(QStringLiteral("svg")));
+        QVERIFY(QFile::exists(pasta.filePath(QStringLiteral("mapa-declinacao-2025-01-01.pdf"))));
+#else
         QVERIFY(QSvgRenderer(pasta.filePath(QStringLiteral("mapa-declinacao-2025-01-01.svg")))
                     .isValid());
+#endif
         QCOMPARE(NomeArquivoMapa(Data(987, 3, 9)), QStringLiteral("mapa-declinacao-0987-03-09"));
     }
 

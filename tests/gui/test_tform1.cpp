@@ -331,6 +331,7 @@ private slots:
         QTest::keyClick(Caixa("Edit2"), 'c', Qt::AltModifier); // Calcular
         QTRY_COMPARE(LinhasDoMemo().size(), linhas + 1); // the button animates its click
         QVERIFY(erros.isEmpty());
+#ifdef PEXAL_JANELA_AJUDA // else F1 starts the system's viewer
         QTest::keyClick(Caixa("Edit2"), Qt::Key_F1);
         QWidget* ajuda = form->findChild<QWidget*>(QStringLiteral("JanelaAjuda"));
         QVERIFY(ajuda);
@@ -338,6 +339,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(ajuda));
         QTest::keyClick(ajuda, Qt::Key_Escape);
         QVERIFY(!ajuda->isVisible());
+#endif
         QVERIFY(!CalendarioVisivel());
     }
 
@@ -640,8 +642,9 @@ private slots:
     void CalcularNaPaginaArquivo() {
         QTemporaryDir pasta;
         QVERIFY(pasta.isValid());
-        const QString entrada = pasta.filePath(QStringLiteral("pontos.txt"));
-        const QString saida = pasta.filePath(QStringLiteral("pontos-Saida.txt"));
+        // A name outside ASCII, as Windows users have them.
+        const QString entrada = pasta.filePath(QStringLiteral("São Paulo.txt"));
+        const QString saida = pasta.filePath(QStringLiteral("São Paulo-Saida.txt"));
         teste::Grava(entrada, "LAT;LON;ALT\r\n-27,30;-48,30;0\r\n-27,30;-48,30;0\r\n");
 
         DigitaEnter(Caixa("MaskEdit1"), QStringLiteral("01012010"));

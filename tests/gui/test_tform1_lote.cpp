@@ -231,7 +231,9 @@ private slots:
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QByteArray>("inicio"); // of the file
         QTest::newRow("csv") << "r.csv" << QByteArray("\xEF\xBB\xBF" "data;latitude;longitude;");
+#ifdef PEXAL_COM_GDAL
         QTest::newRow("geojson") << "r.geojson" << QByteArray("{");
+#endif
         QTest::newRow("texto") << "r.txt" << QByteArray("01/01/2010;");
     }
 
@@ -252,6 +254,23 @@ private slots:
             QCOMPARE(bytes.count("\"Feature\""), 3);
 
     }
+
+#ifndef PEXAL_COM_GDAL
+    // Built without GDAL: a GIS name typed by hand is refused with a message
+    // and nothing is written.
+    void SemGdalFormatoDeSigRecusado() {
+        Prepara(3, QStringLiteral("01/01/2010"));
+        QLineEdit* edit19 = Controle<QLineEdit>("Edit19");
+        edit19->clear();
+        const QString nome = pasta.filePath(QStringLiteral("r.gpkg"));
+        QTest::keyClicks(edit19, nome);
+        Calcula();
+        QTRY_VERIFY_WITH_TIMEOUT(!form->CalculandoArquivo(), 30000);
+        QCOMPARE(erros.size(), 1);
+        QVERIFY2(erros[0].contains(QStringLiteral("SIG")), qPrintable(erros[0]));
+        QVERIFY(!QFile::exists(nome));
+    }
+#endif
 
     // A spreadsheet CSV names its columns: the header box does not apply.
     void EntradaCsvComColunasNomeadas() {

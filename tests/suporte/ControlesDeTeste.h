@@ -42,8 +42,13 @@ inline void Digita(QLineEdit* caixa, const QString& texto) {
     QCOMPARE(caixa->selectedText(), caixa->text());
     if (texto.isEmpty())
         QTest::keyClick(caixa, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(caixa, texto);
+    for (const QChar letra : texto) {
+        if (letra.unicode() < 128)
+            QTest::keyClick(caixa, letra.toLatin1());
+        else // a letter of the keyboard layout ("ã"): a key event that carries it
+            QTest::sendKeyEvent(QTest::Click, caixa, Qt::Key_unknown, QString(letra),
+                                Qt::NoModifier);
+    }
 }
 
 // Digita, then Enter.
