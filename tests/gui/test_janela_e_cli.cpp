@@ -5,7 +5,7 @@
 
 #include "gui/comum/GuiMemoLinhas.h"
 #include "gui/janelas/TForm1.h"
-#include "text/FormatoRegional.h"
+#include "gui/comum/GuiFormato.h"
 #include "ControlesDeTeste.h"
 
 #include <QComboBox>
@@ -26,7 +26,7 @@ class TesteJanelaECli : public QObject {
     }
 
 private slots:
-    void initTestCase() { pexal::DefineFormato({",", ".", "/"}); }
+    void initTestCase() { pexal::DefineFormatoJanela({",", ".", "/"}); }
 
     void PontoDigitadoDaALinhaDaLinhaDeComando_data() {
         QTest::addColumn<QString>("data");     // as typed: ddmmaaaa
