@@ -204,11 +204,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         const std::string inicio = "pontos.csv, linha " + std::to_string(linha) + ", ";
         const Leitura& l = lidas[linha - 2];
         // A point the reader took is refused only for what the reader does
-        // not check: a plane point beyond the pole or far from its central
-        // meridian, an altitude out of range.
+        // not check: a plane point beyond the pole, past the equator of its
+        // hemisphere or far from its central meridian, an altitude out of range.
         const bool altitude = mensagem.starts_with(inicio + "altitude: a altitude deve");
         const bool plana = mensagem.starts_with(inicio + "norte e este: ") ||
-                           mensagem.starts_with(inicio + "este: o ponto fica a mais de");
+                           mensagem.starts_with(inicio + "este: o ponto fica a mais de") ||
+                           (mensagem.starts_with(inicio + "norte: ") &&
+                            mensagem.find("(o equador)") != std::string::npos);
         Confere(l.Ponto ? (altitude || (plano && plana))
                         : mensagem.starts_with(inicio + l.Campo + ": "),
                 "refusal of line " + std::to_string(linha) + " given as: " + mensagem);
