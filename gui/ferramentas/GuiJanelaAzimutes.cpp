@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/ferramentas/GuiJanelaAzimutes.h"
 
+#include "gui/comum/GuiFormato.h"
 #include "ponto/Azimutes.h"
+#include "text/LeituraAngulo.h"
 #include "text/Erros.h"
 #include "text/Numeros.h"
 #include "text/Sexagesimal.h"
@@ -13,7 +15,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 using namespace pexal;
 
@@ -76,21 +77,21 @@ void GuiJanelaAzimutes::DefinePonto(double declinacao, double convergencia,
 
 void GuiJanelaAzimutes::Converte() {
     const QList<QLineEdit*> caixas{CaixaMagnetico, CaixaVerdadeiro, CaixaQuadricula};
-    // Checked as typed: the packed value is reduced modulo 360 when read.
-    double digitado = NAN;
+    // Read as the command line reads --azimute: empty, letters or beyond
+    // 0..360 clear the results and say why.
+    double graus = 0;
     try {
-        digitado = TextoParaReal(CaixaAzimute->text().toStdString());
-    } catch (const ErroPexal&) {
-    }
-    if (!(digitado >= 0 && digitado <= 360)) {
+        graus = LeAnguloTexto(FormatoJanela(), CaixaAzimute->text().toStdString(),
+                              EixoAngulo::Azimute, 360, "azimute");
+    } catch (const ErroPexal& erro) {
         for (QLineEdit* caixa : caixas)
             caixa->clear();
-        mensagem_->setText(QStringLiteral("Digite um azimute de 0 a 360, como 45,3015."));
+        mensagem_->setText(QString::fromUtf8(erro.what()));
         return;
     }
     mensagem_->clear();
     const auto de = static_cast<NorteAzimute>(CaixaNorte->currentIndex());
-    const TresAzimutes tres = ConverteAzimute(de, GmsParaGraus(digitado), declinacao_, convergencia_);
+    const TresAzimutes tres = ConverteAzimute(de, graus, declinacao_, convergencia_);
     CaixaMagnetico->setText(QString::fromStdString(TextoAzimute(tres.Magnetico)));
     CaixaVerdadeiro->setText(QString::fromStdString(TextoAzimute(tres.Verdadeiro)));
     CaixaQuadricula->setText(QString::fromStdString(TextoAzimute(tres.Quadricula)));

@@ -19,7 +19,7 @@ public:
     void DefinePonto(double declinacao, double convergencia, const QString& descricao);
 
     QComboBox* CaixaNorte = nullptr;  // Magnético, Verdadeiro, Quadrícula
-    QLineEdit* CaixaAzimute = nullptr; // packed ggg,mmss
+    QLineEdit* CaixaAzimute = nullptr; // packed ggg,mmss or with the degree sign
     QLineEdit* CaixaMagnetico = nullptr;
     QLineEdit* CaixaVerdadeiro = nullptr;
     QLineEdit* CaixaQuadricula = nullptr;
