@@ -134,17 +134,21 @@ private slots:
         QVERIFY2(Caixa(form.get(), "Edit5")->text().isEmpty(), "results of the old point kept");
         QCOMPARE(QApplication::focusWidget(), latitude);
         acao(*form);
-        QTest::qWait(300); // a mnemonic clicks its button after a short delay
-        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(QLatin1Char('\n'))));
+        // A mnemonic clicks its button after a short delay: wait for the
+        // window to show something new, however busy the machine.
         if (!esperado.isEmpty()) {
-            QVERIFY2(mostrado(*form).contains(esperado), qPrintable(mostrado(*form)));
+            QTRY_VERIFY2(mostrado(*form).contains(esperado),
+                         qPrintable(mostrado(*form) + erros.join(QLatin1Char('\n'))));
+            QVERIFY2(erros.isEmpty(), qPrintable(erros.join(QLatin1Char('\n'))));
             return;
         }
+        QTRY_VERIFY2(!Caixa(form.get(), "Edit5")->text().isEmpty() && Resultado(*form) != primeiro,
+                     qPrintable(Resultado(*form) + erros.join(QLatin1Char('\n'))));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(QLatin1Char('\n'))));
         // The declination of the typed point on the window's date and datum.
         const auto calculado = form->CalculoEm(-12.5, -48.5);
         QVERIFY(calculado);
         const QString obtido = Resultado(*form);
-        QVERIFY2(obtido != primeiro, qPrintable(obtido));
         QVERIFY2(obtido.startsWith(QString::fromStdString(calculado->TextoDeclinacao)),
                  qPrintable(obtido + QStringLiteral(" / ") +
                             QString::fromStdString(calculado->TextoDeclinacao)));
