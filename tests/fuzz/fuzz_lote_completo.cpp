@@ -605,10 +605,17 @@ void ConfereLinhaCsv(std::string_view linha, const std::string& textoData,
         Confere(campos[10 + i] == textos[i], "CSV " + std::string(ColunasRegistro[10 + i]) +
                                                  " is not the result line's '" + textos[i] +
                                                  "': " + texto);
-    for (std::size_t i = 0; i < ponto.Extras.size(); ++i)
-        Confere(campos[ColunasRegistro.size() + i] == ponto.Extras[i],
-                "CSV extra field " + std::to_string(i + 1) + " is not the input's '" +
-                    ponto.Extras[i] + "': " + texto);
+    // An extra field comes back as it was, or, when a spreadsheet could run it
+    // as a formula (=, +, -, @, tab or CR first), with a leading "'".
+    for (std::size_t i = 0; i < ponto.Extras.size(); ++i) {
+        const std::string& extra = ponto.Extras[i];
+        const std::string& campo = campos[ColunasRegistro.size() + i];
+        const bool formula =
+            !extra.empty() && std::string_view("=+-@\t\r").find(extra.front()) != std::string_view::npos;
+        Confere(campo == extra || (formula && campo == "'" + extra),
+                "CSV extra field " + std::to_string(i + 1) + " is not the input's '" + extra +
+                    "': " + texto);
+    }
 }
 
 // The CSV result: its header, then one row per point in input order; only
