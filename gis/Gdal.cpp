@@ -4,7 +4,9 @@
 #include "text/Erros.h"
 
 #include <cpl_error.h>
+#include <filesystem>
 #include <gdal.h>
+#include <gdal_priv.h>
 #include <mutex>
 
 namespace pexal {
@@ -25,6 +27,22 @@ const char* DriverOgr(FormatoSaidaLote formato) {
     case FormatoSaidaLote::Shp: return "ESRI Shapefile";
     default: return "";
     }
+}
+
+GDALDataset* CriaArquivoOgr(const std::string& nome, FormatoSaidaLote formato) {
+    IniciaGdal();
+    GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(DriverOgr(formato));
+    if (!driver)
+        FalhaGdal("Formato indisponível para", nome);
+    if (std::filesystem::is_directory(nome))
+        throw ErroEntradaSaida("É uma pasta, não um arquivo: " + nome);
+    GDALDriver::QuietDelete(nome.c_str());
+    std::error_code erro;
+    std::filesystem::remove(nome, erro);
+    GDALDataset* arquivo = driver->Create(nome.c_str(), 0, 0, 0, GDT_Unknown, nullptr);
+    if (!arquivo)
+        FalhaGdal("Não foi possível criar o arquivo", nome);
+    return arquivo;
 }
 
 int EpsgDoDatum(DatumGeodesico datum) {

@@ -7,6 +7,8 @@
 #include "gis/FormatoSaida.h"
 
 #include <ogr_spatialref.h>
+
+class GDALDataset;
 #include <string>
 
 namespace pexal {
@@ -16,6 +18,10 @@ void IniciaGdal();
 
 // GDAL's vector driver of a GIS format (gpkg, geojson, kml, shp); "" for another.
 const char* DriverOgr(FormatoSaidaLote formato);
+
+// A vector dataset of that format made anew at `nome`, an earlier file of the
+// name (and a shapefile's companions) removed first; a folder is refused.
+GDALDataset* CriaArquivoOgr(const std::string& nome, FormatoSaidaLote formato);
 
 // EPSG code of the datum's geographic CRS (SAD-69 4618, Córrego Alegre 4225,
 // WGS-84 4326, SIRGAS-2000 4674).

@@ -23,19 +23,7 @@ constexpr const char* NomesColunas[] = {"nome",  "escala", "sul", "oeste",
 
 SaidaFolhas::SaidaFolhas(const std::string& nome, FormatoSaidaLote formato, DatumGeodesico datum)
     : Nome(nome), NomeDatum(DadosDoDatum(datum).Nome) {
-    IniciaGdal();
-    GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(DriverOgr(formato));
-    if (!driver)
-        FalhaGdal("Formato indisponível para", nome);
-    if (std::filesystem::is_directory(nome))
-        throw ErroEntradaSaida("É uma pasta, não um arquivo: " + nome);
-    // Removes an earlier file and, for a shapefile, its companions.
-    GDALDriver::QuietDelete(nome.c_str());
-    std::error_code erro;
-    std::filesystem::remove(nome, erro);
-    Arquivo = driver->Create(nome.c_str(), 0, 0, 0, GDT_Unknown, nullptr);
-    if (!Arquivo)
-        FalhaGdal("Não foi possível criar o arquivo", nome);
+    Arquivo = CriaArquivoOgr(nome, formato);
     const bool kml = formato == FormatoSaidaLote::Kml;
     OGRSpatialReference crs = CrsEpsg(kml ? 4326 : EpsgDoDatum(datum));
     char** opcoes = nullptr;

@@ -16,16 +16,6 @@ namespace pexal {
 
 namespace {
 
-const char* Driver(FormatoSaidaLote formato) {
-    switch (formato) {
-    case FormatoSaidaLote::Gpkg: return "GPKG";
-    case FormatoSaidaLote::GeoJson: return "GeoJSON";
-    case FormatoSaidaLote::Kml: return "KML";
-    case FormatoSaidaLote::Shp: return "ESRI Shapefile";
-    default: return "";
-    }
-}
-
 const char* NomeLeitura(NorteAzimute norte) {
     switch (norte) {
     case NorteAzimute::Magnetico: return "magnetico";
@@ -50,24 +40,6 @@ OGRSpatialReference CrsPlano(const ResultadoPoligonal& r) {
     crs.SetLinearUnits(SRS_UL_METER, 1.0);
     crs.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
     return crs;
-}
-
-// A dataset made anew, with an earlier file of the name (and a shapefile's
-// companions) removed.
-GDALDataset* CriaArquivo(const std::string& nome, FormatoSaidaLote formato) {
-    IniciaGdal();
-    GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(Driver(formato));
-    if (!driver)
-        FalhaGdal("Formato indisponível para", nome);
-    if (std::filesystem::is_directory(nome))
-        throw ErroEntradaSaida("É uma pasta, não um arquivo: " + nome);
-    GDALDriver::QuietDelete(nome.c_str());
-    std::error_code erro;
-    std::filesystem::remove(nome, erro);
-    GDALDataset* arquivo = driver->Create(nome.c_str(), 0, 0, 0, GDT_Unknown, nullptr);
-    if (!arquivo)
-        FalhaGdal("Não foi possível criar o arquivo", nome);
-    return arquivo;
 }
 
 struct Coluna {
@@ -96,7 +68,7 @@ public:
         const std::filesystem::path base(Nome);
         const std::string raiz = (base.parent_path() / base.stem()).string();
         const std::string extensao = base.extension().string();
-        GDALDataset* comum = CriaArquivo(Nome, Formato);
+        GDALDataset* comum = CriaArquivoOgr(Nome, Formato);
         Arquivos.emplace_back(comum);
         GravaPoligonos(*Camada(comum, "poligono", wkbPolygon,
                                {{"leitura", OFTString}, {"perimetro", OFTReal}, {"erro", OFTReal},
@@ -130,7 +102,7 @@ private:
     };
 
     GDALDataset* Novo(const std::string& nome) {
-        Arquivos.emplace_back(CriaArquivo(nome, Formato));
+        Arquivos.emplace_back(CriaArquivoOgr(nome, Formato));
         return Arquivos.back().get();
     }
 
