@@ -77,6 +77,7 @@ bool LeBloco(LeitorLinhas& leitor, BlocoLinhas& bloco, std::uint64_t primeiraLin
         linha.Bytes = bytes;
         linha.CampoLongo = leitor.CampoLongo();
         linha.Longa = leitor.LinhaLonga();
+        linha.CtrlZ = leitor.CtrlZNoMeio();
         bloco.Brutas += bruta;
         bloco.Linhas.push_back(std::move(linha));
     }
@@ -103,6 +104,8 @@ void CalculaBloco(BlocoLinhas& bloco, const ContextoLote& contexto, ModeloGeomag
                                         " bytes.");
                 if (linha.Longa)
                     throw LinhaLongaDemais();
+                if (linha.CtrlZ)
+                    throw CtrlZNoMeioDaLinha();
                 const std::string_view texto = DecodificaLinha(
                     std::string_view(bloco.Brutas).substr(linha.Inicio, linha.Tamanho), conversao);
                 if (SoBrancos(texto)) {

@@ -30,6 +30,7 @@ struct BlocoLinhas {
         std::uint64_t Bytes;           // every byte of the line as read
         int CampoLongo;                // LeitorLinhas::CampoLongo
         bool Longa;                    // LeitorLinhas::LinhaLonga
+        bool CtrlZ;                    // LeitorLinhas::CtrlZNoMeio
         Desfecho Fim;
         std::uint32_t FimTexto, FimArquivo; // ends of its result in Texto and Arquivo
         double Convergencia;

@@ -2,6 +2,7 @@
 #include "lote/EntradaCsv.h"
 
 #include "text/Erros.h"
+#include "text/LeituraAngulo.h"
 #include "text/LeituraCampos.h"
 
 #include <algorithm>
@@ -143,22 +144,37 @@ LeitorCsv::LeitorCsv(std::string_view cabecalho, bool plano, const FormatoRegion
 double LeitorCsv::Numero(std::size_t coluna, bool angulo, double limite) const {
     const std::string nome = Nomes[coluna] + " (coluna " + std::to_string(coluna + 1) + ")";
     const std::string_view texto = coluna < Campos.size() ? Campos[coluna] : std::string_view{};
-    if (angulo && texto.find("°") != std::string_view::npos) {
-        const double graus = LeAnguloGms(Formato, texto, nome);
-        ConfereGraus(Formato, graus, limite, nome);
-        return graus;
-    }
+    if (angulo)
+        return LeAnguloDoCampo(Formato, texto,
+                               limite == 90 ? EixoAngulo::Latitude : EixoAngulo::Longitude, limite,
+                               nome, CampoSemGrau::Decimal);
     double valor = 0;
     if (!LeDecimal(texto, valor))
         throw ErroCampo(nome, "'" + std::string(texto) + "' não é um número válido.");
-    if (angulo)
-        ConfereGraus(Formato, valor, limite, nome);
     return valor;
+}
+
+// A row with more filled fields than the header has columns would pair
+// values with the wrong names: with "," as the separator, decimal commas
+// split every number in two.
+void LeitorCsv::ConfereColunas() const {
+    std::size_t ultimo = Campos.size();
+    while (ultimo > Nomes.size() && Campos[ultimo - 1].empty())
+        --ultimo;
+    if (ultimo <= Nomes.size())
+        return;
+    std::string detalhe = "a linha tem " + std::to_string(ultimo) + " campos e o cabeçalho, " +
+                          std::to_string(Nomes.size()) + " colunas.";
+    if (Sep == ',')
+        detalhe += " Se os números usam vírgula decimal, separe os campos com \";\" ou "
+                   "tabulação, ou use ponto decimal.";
+    throw ErroCampo("campos", detalhe);
 }
 
 CoordenadasCsv LeitorCsv::Le(std::string_view linha, std::vector<std::string_view>& extras,
                              std::vector<std::string>& guarda) {
     Divide(linha, Sep, Campos, guarda);
+    ConfereColunas();
     CoordenadasCsv c;
     c.Primeira = Numero(ColunaPrimeira, !Plano, 90);
     c.Segunda = Numero(ColunaSegunda, !Plano, 180);

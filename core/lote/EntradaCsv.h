@@ -32,13 +32,16 @@ public:
     const std::vector<std::string>& NomesExtras() const { return Extras; }
 
     // Splits a line and reads its coordinates: throws ErroCampo naming the
-    // column (header name and 1-based number). `extras` receives the other
+    // column (header name and 1-based number), or "campos" for a row with more
+    // filled fields than the header has columns. `extras` receives the other
     // columns, unquoted; views into `linha` or `guarda`.
     CoordenadasCsv Le(std::string_view linha, std::vector<std::string_view>& extras,
                       std::vector<std::string>& guarda);
 
 private:
     double Numero(std::size_t coluna, bool angulo, double limite) const;
+    // Refuses a row with more filled fields than the header's columns.
+    void ConfereColunas() const;
 
     char Sep = ';';
     bool Plano = false;

@@ -79,6 +79,23 @@ void LeitorLinhas::GuardaResto(std::string& linha, const char* inicio, const cha
     linha.append(inicio, fim);
 }
 
+bool LeitorLinhas::SoQuebrasAteOFim(int& quebras) {
+    quebras = 0;
+    bool cr = false;
+    while (TemByte()) {
+        const char c = Bloco[Inicio];
+        if (c == '\r')
+            ++quebras;
+        else if (c == '\n' && !cr)
+            ++quebras;
+        else if (c != '\n' && c != CtrlZ)
+            return false;
+        cr = c == '\r';
+        ++Inicio;
+    }
+    return true;
+}
+
 bool LeitorLinhas::Proxima(std::string& linha, std::uint64_t& bytes) {
     linha.clear();
     bytes = 0;
@@ -86,7 +103,12 @@ bool LeitorLinhas::Proxima(std::string& linha, std::uint64_t& bytes) {
     TamanhoCampo = 0;
     Longo = 0;
     Longa = false;
+    ComCtrlZ = false;
 
+    if (VaziasPendentes > 0) {
+        --VaziasPendentes;
+        return true;
+    }
     if (!TemByte())
         return false;
     if (PulaLF) {
@@ -96,11 +118,6 @@ bool LeitorLinhas::Proxima(std::string& linha, std::uint64_t& bytes) {
             if (!TemByte())
                 return false;
         }
-    }
-    if (Bloco[Inicio] == CtrlZ) {
-        Terminou = true;
-        Inicio = Fim;
-        return false;
     }
 
     while (TemByte()) {
@@ -116,9 +133,21 @@ bool LeitorLinhas::Proxima(std::string& linha, std::uint64_t& bytes) {
         bytes += static_cast<std::uint64_t>(quebra - inicio);
         Inicio = static_cast<std::size_t>(quebra - Bloco.get());
         if (ctrlZ) {
-            Terminou = true;
-            Inicio = Fim;
-            return true;
+            // The old end-of-file mark ends the input only as its last bytes.
+            ++Inicio;
+            int quebras = 0;
+            if (SoQuebrasAteOFim(quebras)) {
+                Terminou = true;
+                Inicio = Fim;
+                return bytes > 0 || ComCtrlZ;
+            }
+            ComCtrlZ = true;
+            ++bytes;
+            if (quebras > 0) {
+                VaziasPendentes = quebras - 1;
+                return true;
+            }
+            continue;
         }
         if (temQuebra) {
             PulaLF = Bloco[Inicio] == '\r';

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Splits the bytes of a batch input into lines: CR LF, a lone CR or a lone LF
-// ends a line, a byte 26 (Ctrl+Z) ends the input, the last
-// line needs no break. A byte-order mark is handled first (FonteDecodificada).
+// ends a line, the last line needs no break. A byte 26 (Ctrl+Z, the old
+// end-of-file mark) ends the input when only line breaks follow it; anywhere
+// else it marks its line (CtrlZNoMeio) for refusal. A byte-order mark is handled first (FonteDecodificada).
 // Memory stays bounded whatever the length of a line.
 
 #include "lote/FonteDecodificada.h"
@@ -45,12 +46,19 @@ public:
     // True when the last line (Modo::ComExtras or Inteira) is longer than
     // LimiteLinhaInteira: `linha` then holds only its beginning.
     bool LinhaLonga() const { return Longa; }
+    // True when the last line holds a Ctrl+Z that is not at the end of the
+    // input (the byte itself is left out of `linha`).
+    bool CtrlZNoMeio() const { return ComCtrlZ; }
 
 private:
     // True when a byte is waiting; reads the next block if needed.
     bool TemByte();
     // Appends [inicio, fim) of the block to the kept part of the line.
     void Guarda(std::string& linha, const char* inicio, const char* fim);
+    // After a Ctrl+Z: consumes what follows while it is only line breaks and
+    // Ctrl+Z; true when that reaches the end of the input. Otherwise stops at
+    // the next other byte with the breaks passed in `quebras`.
+    bool SoQuebrasAteOFim(int& quebras);
     // Appends the rest of the line, up to LimiteLinhaInteira.
     void GuardaResto(std::string& linha, const char* inicio, const char* fim);
 
@@ -65,6 +73,8 @@ private:
     std::size_t TamanhoCampo = 0; // bytes of the field being kept
     int Longo = 0;                // see CampoLongo
     bool Longa = false;           // see LinhaLonga
+    bool ComCtrlZ = false;        // see CtrlZNoMeio
+    int VaziasPendentes = 0;      // empty lines passed over after a Ctrl+Z
     Modo ModoLinha;
 };
 

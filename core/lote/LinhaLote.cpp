@@ -5,6 +5,7 @@
 #include "lote/LeitorLinhas.h"
 #include "ponto/CalculaPonto.h"
 #include "text/Campos.h"
+#include "text/LeituraAngulo.h"
 #include "text/LeituraCampos.h"
 
 #include <string>
@@ -27,12 +28,10 @@ std::string DicaFormato(std::string_view campo, bool compacto) {
 
 // An angle field of the file in decimal degrees within -limite..limite.
 double LeAngulo(const FormatoRegional& formato, std::string_view campo, bool compacto,
-               double limite, const char* nome) {
+               EixoAngulo eixo, double limite, const char* nome) {
     try {
-        const double graus =
-            compacto ? LeAnguloCompacto(campo, nome) : LeAnguloGms(formato, campo, nome);
-        ConfereGraus(formato, graus, limite, nome);
-        return graus;
+        return LeAnguloDoCampo(formato, campo, eixo, limite, nome,
+                               compacto ? CampoSemGrau::Compacto : CampoSemGrau::GrausInteiros);
     } catch (const ErroCampo& erro) {
         throw ErroCampo(erro.Campo, erro.Detalhe + DicaFormato(campo, compacto));
     }
@@ -58,8 +57,10 @@ Coordenadas CoordenadasDaLinha(std::string_view linha, const Leitura& leitura,
         c.Latitude = g.Latitude;
         c.Longitude = g.Longitude;
     } else {
-        c.Latitude = LeAngulo(config.Separadores, campo1, leitura.Compacto, 90, "latitude");
-        c.Longitude = LeAngulo(config.Separadores, campo2, leitura.Compacto, 180, "longitude");
+        c.Latitude = LeAngulo(config.Separadores, campo1, leitura.Compacto, EixoAngulo::Latitude,
+                              90, "latitude");
+        c.Longitude = LeAngulo(config.Separadores, campo2, leitura.Compacto, EixoAngulo::Longitude,
+                               180, "longitude");
     }
     c.Altitude = campo3.find_first_not_of(" \t") == std::string_view::npos
                      ? 0.0
@@ -107,6 +108,11 @@ bool SoBrancos(std::string_view linha) {
 ErroCampo LinhaLongaDemais() {
     return ErroCampo("tamanho",
                      "a linha tem mais de " + std::to_string(LimiteLinhaInteira) + " bytes.");
+}
+
+ErroCampo CtrlZNoMeioDaLinha() {
+    return ErroCampo("Ctrl+Z", "a linha tem um Ctrl+Z (byte 26, marca de fim de arquivo), mas o "
+                               "arquivo continua depois dele.");
 }
 
 // The point of a CSV line (LeitorCsv::Le), plane coordinates converted as in

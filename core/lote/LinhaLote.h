@@ -51,5 +51,7 @@ bool SoBrancos(std::string_view linha);
 
 // The refusal of a line longer than a whole line is kept.
 ErroCampo LinhaLongaDemais();
+// The refusal of a line with a Ctrl+Z that does not end the input.
+ErroCampo CtrlZNoMeioDaLinha();
 
 } // namespace pexal

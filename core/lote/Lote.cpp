@@ -44,6 +44,8 @@ std::optional<LeitorCsv> LeCabecalhoCsv(LeitorLinhas& leitor, const CorridaLote&
         // A header cut where a read ended would lose columns.
         if (leitor.LinhaLonga())
             throw LinhaLongaDemais();
+        if (leitor.CtrlZNoMeio())
+            throw CtrlZNoMeioDaLinha();
         std::string conversao;
         return LeitorCsv(DecodificaLinha(bruta, conversao),
                          corrida.Config.Tipo != TipoCoordenada::Geodesica,

@@ -170,51 +170,89 @@ bool SexagesimalParaCompacto(std::string_view texto, std::string& compacto) {
 
 } // namespace
 
+namespace {
+
+// A text without its sign and hemisphere: the unsigned rest and its sign.
+struct SemSinal {
+    std::string_view Resto;
+    bool Negativo = false;
+};
+
+// Takes the sign and the hemisphere letter or word off `texto` (already
+// without surrounding blanks). `naoEAngulo` refuses a text that is not an
+// angle; a sign that contradicts the letter is refused here.
+template <typename Recusa>
+SemSinal TiraSinal(std::string_view texto, std::string_view original, EixoAngulo eixo,
+                   std::string_view campo, Recusa naoEAngulo) {
+    SemSinal s{texto};
+    const Hemisferio* hemisferio = TiraHemisferio(s.Resto, false);
+    if (hemisferio == nullptr)
+        hemisferio = TiraHemisferio(s.Resto, true);
+    if (hemisferio != nullptr && (hemisferio->Nome.empty() || hemisferio->Eixo != eixo))
+        naoEAngulo();
+    if (!s.Resto.empty() && (s.Resto.front() == '-' || s.Resto.front() == '+')) {
+        s.Negativo = s.Resto.front() == '-';
+        s.Resto.remove_prefix(1);
+        if (hemisferio != nullptr && hemisferio->Negativo != s.Negativo)
+            throw ErroCampo(std::string(campo), "'" + std::string(original) +
+                                                    "' tem sinal e hemisfério contrários.");
+    }
+    if (hemisferio != nullptr)
+        s.Negativo = hemisferio->Negativo;
+    if (s.Resto.empty() || s.Resto.front() == '-' || s.Resto.front() == '+')
+        naoEAngulo();
+    return s;
+}
+
+// The unsigned sexagesimal text ("15°47'30,5\"") in decimal degrees.
+template <typename Recusa>
+double LeSexagesimal(std::string_view resto, std::string_view campo, Recusa naoEAngulo) {
+    std::string compacto;
+    if (!SexagesimalParaCompacto(resto, compacto))
+        naoEAngulo();
+    return LeAnguloCompacto(compacto, campo);
+}
+
+bool TemGrau(std::string_view texto) {
+    return texto.find("\xC2\xB0") != std::string_view::npos;
+}
+
+// A refusal of the number quoting the text as typed: "tem mais de 60"
+// always, "não é um número finito" when `finito` is asked for; any other goes
+// to `naoEAngulo`.
+template <typename Le, typename Recusa>
+double ComCitacao(std::string_view original, std::string_view campo, bool finito, Le le,
+                  Recusa naoEAngulo) {
+    try {
+        return le();
+    } catch (const ErroCampo& erro) {
+        size_t motivo = erro.Detalhe.find(" tem mais de 60 ");
+        if (motivo == std::string::npos && finito)
+            motivo = erro.Detalhe.find(" não é um número finito");
+        if (motivo == std::string::npos)
+            naoEAngulo();
+        throw ErroCampo(std::string(campo),
+                        "'" + std::string(original) + "'" + erro.Detalhe.substr(motivo));
+    }
+}
+
+} // namespace
+
 double LeAnguloTexto(const FormatoRegional& formato, std::string_view texto, EixoAngulo eixo,
                      double limite, std::string_view campo) {
-    std::string_view resto = SemBrancos(texto);
-    if (resto.empty())
+    const std::string_view limpo = SemBrancos(texto);
+    if (limpo.empty())
         throw ErroCampoVazio(std::string(campo), "Digite " +
                                                 std::string(eixo == EixoAngulo::Azimute ? "o " : "a ") +
                                                 std::string(NomeDoEixo(eixo)) + " (ex.: " +
                                                 Exemplos(eixo) + ")");
-    const Hemisferio* hemisferio = TiraHemisferio(resto, false);
-    if (hemisferio == nullptr)
-        hemisferio = TiraHemisferio(resto, true);
-    if (hemisferio != nullptr && (hemisferio->Nome.empty() || hemisferio->Eixo != eixo))
-        NaoEAngulo(texto, eixo, campo);
-    bool negativo = false;
-    if (!resto.empty() && (resto.front() == '-' || resto.front() == '+')) {
-        negativo = resto.front() == '-';
-        resto.remove_prefix(1);
-        if (hemisferio != nullptr && hemisferio->Negativo != negativo)
-            throw ErroCampo(std::string(campo), "'" + std::string(texto) +
-                                                    "' tem sinal e hemisfério contrários.");
-    }
-    if (hemisferio != nullptr)
-        negativo = hemisferio->Negativo;
-    if (resto.empty() || resto.front() == '-' || resto.front() == '+')
-        NaoEAngulo(texto, eixo, campo);
-
-    // Messages quote the text as typed, sign and hemisphere included.
-    const std::string citado = "'" + std::string(texto) + "'";
-    double graus = 0;
-    try {
-        if (resto.find("\xC2\xB0") != std::string_view::npos) {
-            std::string compacto;
-            if (!SexagesimalParaCompacto(resto, compacto))
-                NaoEAngulo(texto, eixo, campo);
-            graus = LeAnguloCompacto(compacto, campo);
-        } else {
-            graus = LeAnguloCompacto(resto, campo);
-        }
-    } catch (const ErroCampo& erro) {
-        const size_t excesso = erro.Detalhe.find(" tem mais de 60 ");
-        if (excesso == std::string::npos)
-            NaoEAngulo(texto, eixo, campo);
-        throw ErroCampo(std::string(campo), citado + erro.Detalhe.substr(excesso));
-    }
-    if (negativo)
+    const auto naoEAngulo = [&] { NaoEAngulo(texto, eixo, campo); };
+    const SemSinal s = TiraSinal(limpo, texto, eixo, campo, naoEAngulo);
+    double graus = ComCitacao(texto, campo, false, [&] {
+        return TemGrau(s.Resto) ? LeSexagesimal(s.Resto, campo, naoEAngulo)
+                                : LeAnguloCompacto(s.Resto, campo);
+    }, naoEAngulo);
+    if (s.Negativo)
         graus = -graus;
     if (eixo == EixoAngulo::Azimute) {
         ConfereFinito(graus, campo);
@@ -225,6 +263,45 @@ double LeAnguloTexto(const FormatoRegional& formato, std::string_view texto, Eix
     } else {
         ConfereGraus(formato, graus, limite, campo);
     }
+    return graus;
+}
+
+double LeAnguloDoCampo(const FormatoRegional& formato, std::string_view texto, EixoAngulo eixo,
+                       double limite, std::string_view campo, CampoSemGrau semGrau) {
+    const auto naoENumero = [&] {
+        throw ErroCampo(std::string(campo),
+                        "'" + std::string(texto) + "' não é um número válido.");
+    };
+    // A UTF-8 degree sign in a line read as Windows-1252 (another byte of the
+    // line was not UTF-8) arrives as "Â°".
+    std::string semA;
+    std::string_view limpo = SemBrancos(texto);
+    if (const size_t a = limpo.find("\xC3\x82\xC2\xB0"); a != std::string_view::npos) {
+        semA = limpo;
+        for (size_t pos = a; pos != std::string::npos; pos = semA.find("\xC3\x82\xC2\xB0", pos))
+            semA.erase(pos, 2);
+        limpo = semA;
+    }
+    if (limpo.empty())
+        naoENumero();
+    const SemSinal s = TiraSinal(limpo, texto, eixo, campo, naoENumero);
+    const bool grau = TemGrau(s.Resto);
+    if (grau && semGrau == CampoSemGrau::Compacto)
+        naoENumero();
+    if (!grau && semGrau == CampoSemGrau::GrausInteiros &&
+        s.Resto.find_first_of(",.") != std::string_view::npos)
+        throw ErroCampo(std::string(campo),
+                        "'" + std::string(texto) +
+                            "' não tem o sinal de grau (°): no formato gms escreva -29°35'44,28.");
+    double graus = ComCitacao(texto, campo, true, [&] {
+        if (grau)
+            return LeSexagesimal(s.Resto, campo, naoENumero);
+        return semGrau == CampoSemGrau::Decimal ? LeNumeroDoCampo(s.Resto, campo)
+                                                : LeAnguloCompacto(s.Resto, campo);
+    }, naoENumero);
+    if (s.Negativo)
+        graus = -graus;
+    ConfereGraus(formato, graus, limite, campo);
     return graus;
 }
 

@@ -25,4 +25,18 @@ enum class EixoAngulo {
 double LeAnguloTexto(const FormatoRegional& formato, std::string_view texto, EixoAngulo eixo,
                      double limite, std::string_view campo);
 
+// How an angle field of a batch line without a degree sign is read.
+enum class CampoSemGrau {
+    Compacto,      // packed: -29,354428
+    Decimal,       // decimal degrees: -29.5956 (CSV)
+    GrausInteiros, // whole degrees only (the gms format): a fraction is refused
+};
+
+// An angle field of a batch line (UTF-8): sexagesimal when it has a degree
+// sign, else as `semGrau` says; the sign written or given by a hemisphere
+// letter or word, as LeAnguloTexto reads them, in -limite..limite. A text
+// that is not an angle is refused as "não é um número válido".
+double LeAnguloDoCampo(const FormatoRegional& formato, std::string_view texto, EixoAngulo eixo,
+                       double limite, std::string_view campo, CampoSemGrau semGrau);
+
 } // namespace pexal

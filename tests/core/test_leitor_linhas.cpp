@@ -12,11 +12,12 @@ namespace {
 struct Linha {
     std::string texto; // the part kept: up to the third ";"
     std::uint64_t bytes;
+    bool ctrlZ = false; // a Ctrl+Z that does not end the input
     bool operator==(const Linha&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& os, const Linha& l) {
-    return os << testing::PrintToString(l.texto) << "/" << l.bytes;
+    return os << testing::PrintToString(l.texto) << "/" << l.bytes << (l.ctrlZ ? "/^Z" : "");
 }
 
 // Hands over at most `passo` bytes per read, as a pipe may.
@@ -37,12 +38,14 @@ std::vector<Linha> Linhas(std::string_view bytes, std::size_t bloco,
     LeitorLinhas leitor(fonte, bloco);
     std::vector<Linha> linhas;
     Linha l;
-    while (leitor.Proxima(l.texto, l.bytes))
+    while (leitor.Proxima(l.texto, l.bytes)) {
+        l.ctrlZ = leitor.CtrlZNoMeio();
         linhas.push_back(l);
+    }
     return linhas;
 }
 
-TEST(LeitorLinhasTest, SplitsAtCrLfLoneCrAndLoneLfAndStopsAtCtrlZ) {
+TEST(LeitorLinhasTest, SplitsAtCrLfLoneCrAndLoneLfAndEndsAtATrailingCtrlZ) {
     const struct {
         std::string entrada;
         std::vector<Linha> linhas;
@@ -58,16 +61,20 @@ TEST(LeitorLinhasTest, SplitsAtCrLfLoneCrAndLoneLfAndStopsAtCtrlZ) {
         {"a\n\rb", {{"a", 1}, {"", 0}, {"b", 1}}},
         {"\r\r\n\n", {{"", 0}, {"", 0}, {"", 0}}},
         {"1;2;3;4\n5;6;7\n", {{"1;2;3", 7}, {"5;6;7", 5}}},
+        // Ctrl+Z ends the input only as its last bytes (line breaks may follow).
+        {"a\r\n\x1A", {{"a", 1}}},
+        {"a\x1A", {{"a", 1}}},
+        {"a\r\x1A\r\n\x1A\n", {{"a", 1}}},
+        {"\x1A", {}},
+        // Anywhere else it marks its line, and no line after it is lost.
         {"a\r\n\x1A"
          "b\r\n",
-         {{"a", 1}}},
+         {{"a", 1}, {"b", 2, true}}},
         {"a\x1A"
          "b",
-         {{"a", 1}}},
-        {"a\r\x1A", {{"a", 1}}},
-        {"\x1A"
-         "a\r\n",
-         {}},
+         {{"ab", 3, true}}},
+        {"-50\x1A,5;1\nc", {{"-50,5;1", 8, true}, {"c", 1}}},
+        {"a\x1A\r\n\r\n\nb", {{"a", 2, true}, {"", 0}, {"", 0}, {"b", 1}}},
         {"1;2;3;4;5\r\n;;;x", {{"1;2;3", 9}, {";;", 4}}},
         {"-29\xB0"
          "35'44,28;-50;100;S\xE3o Paulo\r\n",
@@ -180,7 +187,8 @@ TEST(LeitorLinhasTest, ByteOrderMarksAndUtf16) {
         {Utf16(u"-29\u00B035';1\r\n2\n", true), {{"-29\xC2\xB0" "35';1", 10}, {"2", 1}}},
         {Utf16(u"a\U0001F600b", false), {{"a\xF0\x9F\x98\x80" "b", 6}}},
         {Utf16(u"a\xD800" "b\xDC00", true), {{"a\xEF\xBF\xBD" "b\xEF\xBF\xBD", 8}}},
-        {Utf16(u"a\x001A" "b", false), {{"a", 1}}},
+        {Utf16(u"a\x001A" "b", false), {{"ab", 3, true}}},
+        {Utf16(u"a\r\n\x001A", false), {{"a", 1}}},
         {Utf16(u"a", false) + "\x01", {{"a\xEF\xBF\xBD", 4}}}, // an odd last byte
     };
     for (const auto& caso : casos) {

@@ -275,7 +275,8 @@ TEST_F(LoteTest, LineBreaksBlankLinesAndMissingFields) {
         {Geodesicas, p1 + "\r" + p2, p1 + "\r\n" + p2 + "\r\n"},
         {Geodesicas, p1 + "\n" + p2 + "\n" + p1 + "\n", p1 + "\r\n" + p2 + "\r\n" + p1 + "\r\n"},
         {Geodesicas, p1 + "\n\r" + p2, p1 + "\r\n" + p2 + "\r\n"},
-        {Geodesicas, p1 + "\r\n" + p2 + "\x1A" + p1 + "\r\n", p1 + "\r\n" + p2 + "\r\n"},
+        {Geodesicas, p1 + "\r\n" + p2 + "\r\n\x1A", p1 + "\r\n" + p2 + "\r\n"},
+        {Geodesicas, p1 + "\r\n" + p2 + "\x1A\r\n", p1 + "\r\n" + p2 + "\r\n"},
         {Geodesicas, "\r\n" + p1 + "\n  \t \r\n\n" + p2, p1 + "\r\n" + p2 + "\r\n"},
         {Geodesicas, "-29,354428;-50,3612\r\n", "-29,354428;-50,3612;0\r\n"},
         {Geodesicas, "-29,354428;-50,3612; \r\n", "-29,354428;-50,3612;0\r\n"},
@@ -293,6 +294,29 @@ TEST_F(LoteTest, LineBreaksBlankLinesAndMissingFields) {
     }
     // Blank lines alone give no result line.
     EXPECT_EQ(Processa("\r\n \n\t\r"), "");
+}
+
+// A hemisphere letter is the sign; a one-digit minute or second is read as
+// written; both file formats take the letters.
+TEST_F(LoteTest, HemisphereLettersAndShortUnitsReadAsTheSignedForm) {
+    config.ComCabecalho = false;
+    const struct {
+        FormatoAngulo formato;
+        std::string entrada, equivalente;
+    } casos[] = {
+        {Gms, "27\u00B030'15\"S;50\u00B036'12\"O;0", "-27\u00B030'15;-50\u00B036'12;0"},
+        {Gms, "S27\u00B030'15;W50\u00B036'12;0", "-27\u00B030'15;-50\u00B036'12;0"},
+        {Gms, "27\u00B030'15 Sul;50\u00B036'12 Oeste;0", "-27\u00B030'15;-50\u00B036'12;0"},
+        {Gms, "-27\u00B05'3\";-50\u00B00'0\";0", "-27\u00B005'03;-50\u00B000'00;0"},
+        {Compacto, "27,3015 S;50,3612 O;0", "-27,3015;-50,3612;0"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.entrada);
+        config.Formato = caso.formato;
+        const std::string obtido = Processa(caso.entrada);
+        EXPECT_EQ(obtido, Processa(caso.equivalente));
+        EXPECT_EQ(resultado.Pontos, 1u);
+    }
 }
 
 TEST_F(LoteTest, RefusedLinesNameTheFileTheLineAndTheField) {
@@ -331,8 +355,15 @@ TEST_F(LoteTest, RefusedLinesNameTheFileTheLineAndTheField) {
         {Geodesicas, Gms, ";-50\u00B036'12,00;1", "latitude: '' não é um número válido."},
         // A packed file read as text: the message points to the other format.
         {Geodesicas, Gms, "-29,354428;-50,3612;1",
-         "latitude: -29354428° está fora do intervalo de -90° a 90°. Os ângulos parecem estar "
-         "no formato compacto (-29,354428): escolha esse formato."},
+         "latitude: '-29,354428' não tem o sinal de grau (°): no formato gms escreva "
+         "-29°35'44,28. Os ângulos parecem estar no formato compacto (-29,354428): escolha esse "
+         "formato."},
+        {Geodesicas, Gms, "-29\u00B035'44\"N;-50\u00B036'12,00;1",
+         "latitude: '-29\u00B035'44\"N' tem sinal e hemisfério contrários."},
+        // A Ctrl+Z that does not end the file.
+        {Geodesicas, Compacto, "-29,354428;-50\x1A,3612;1",
+         "Ctrl+Z: a linha tem um Ctrl+Z (byte 26, marca de fim de arquivo), mas o arquivo "
+         "continua depois dele."},
         {Geodesicas, Compacto, "-29\u00B035'44,28;-50\u00B036'12,00;1",
          "latitude: '-29\u00B035'44,28' não é um número válido. Os ângulos parecem estar no "
          "formato gms (-29°35'44,28): escolha esse formato."},

@@ -335,7 +335,12 @@ INSTANTIATE_TEST_SUITE_P(
                        "LATITUDE\tLONGITUDE\tALTITUDE\tLOCAL\n"
                        "-15°47'56\t-47°52'46\t1172\tBrasília (DF)\n"
                        "-23°33'01\t-46°38'02\t760\tSão Paulo (SP)\n"
-                       "-3°06'00\t-60°01'00\t92\tManaus\n"}),
+                       "-3°06'00\t-60°01'00\t92\tManaus\n"},
+        CasoEntradaCsv{"LetrasDeHemisferio",
+                       "lat;lon;alt;local\n"
+                       "15°47'56 S;47°52'46 O;1172;Brasília (DF)\n"
+                       "23.550277778 S;W 46.633888889;760;São Paulo (SP)\n"
+                       "3,1 Sul;60,016666667 Oeste;92;Manaus\n"}),
     [](const auto& info) { return std::string(info.param.Nome); });
 
 TEST_F(SaidasLote, EntradaCsvRecusadaNomeiaLinhaEColuna) {
@@ -346,7 +351,12 @@ TEST_F(SaidasLote, EntradaCsvRecusadaNomeiaLinhaEColuna) {
     for (const Caso& caso :
          {Caso{"lat;lon\n-15,5;-47,5\n-16,x;-47,5\n", "linha 3, lat (coluna 1)"},
           Caso{"a;lon;lat\n1;-47,5;-95\n", "linha 2, lat (coluna 3)"},
-          Caso{"nome;valor\n1;2\n", "linha 1, cabeçalho"}}) {
+          Caso{"nome;valor\n1;2\n", "linha 1, cabeçalho"},
+          Caso{"lat;lon\n15,5 N;-47,5\n-15,5 N;-47,5\n", "linha 3, lat (coluna 1): '-15,5 N' tem sinal"},
+          // Decimal commas in a ","-separated file split every number.
+          Caso{"lat,lon,alt\n-10.5,-50.5,0\n-10,5,-50,5,0\n",
+               "linha 3, campos: a linha tem 5 campos e o cabeçalho, 3 colunas. Se os números "
+               "usam vírgula decimal"}}) {
         SCOPED_TRACE(caso.Texto);
         std::ofstream(pasta / "pontos.txt", std::ios::binary | std::ios::trunc) << caso.Texto;
         OpcoesLote opcoes;
