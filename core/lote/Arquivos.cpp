@@ -105,6 +105,9 @@ EntradaArquivo::EntradaArquivo(const std::string& nome) : Proprio(true), Nome(no
         const std::uintmax_t tamanho = fs::file_size(caminho, erro);
         if (!erro)
             TamanhoBytes = tamanho;
+        const fs::file_time_type quando = fs::last_write_time(caminho, erro);
+        if (!erro)
+            Modificado = quando;
     }
 }
 
@@ -127,7 +130,27 @@ std::size_t EntradaArquivo::Le(char* destino, std::size_t tamanho) {
         }
         throw ErroDoSistema(Nome, false);
     }
+    Lidos += lidos;
+    if (lidos == 0 && Proprio)
+        ConfereInalterado();
     return lidos;
+}
+
+void EntradaArquivo::ConfereInalterado() const {
+    if (!TamanhoBytes)
+        return;
+    const fs::path caminho = CaminhoDeUtf8(Nome);
+    std::error_code erro;
+    const std::uintmax_t agora = fs::file_size(caminho, erro);
+    const bool mesmoTamanho = erro || agora == *TamanhoBytes;
+    const fs::file_time_type quando = fs::last_write_time(caminho, erro);
+    const bool mesmaHora = erro || !Modificado || quando == *Modificado;
+    if (Lidos == *TamanhoBytes && mesmoTamanho && mesmaHora)
+        return;
+    throw ErroEntradaSaida("O arquivo de entrada " + Nome +
+                           " foi alterado durante o cálculo: tinha " +
+                           std::to_string(*TamanhoBytes) + " bytes no início e " +
+                           std::to_string(Lidos) + " foram lidos.");
 }
 
 void EntradaArquivo::Fecha() {

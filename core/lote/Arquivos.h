@@ -29,7 +29,8 @@ inline constexpr const char* MensagemSaidaIgualEntrada =
 // An input file read as bytes.
 class EntradaArquivo : public FonteEntrada {
 public:
-    // Opens the named file; throws ErroEntradaSaida (also for a folder).
+    // Opens the named file; throws ErroEntradaSaida (also for a folder). Its
+    // end is only reached when it did not change while read (ConfereInalterado).
     explicit EntradaArquivo(const std::string& nome);
     // Reads an already open stream (such as stdin) that the caller closes;
     // `tamanho` is its size when known.
@@ -45,9 +46,16 @@ public:
     void Fecha();
 
 private:
+    // At the end of a named file: throws ErroEntradaSaida when the bytes read
+    // are not the size it had when opened, or its size or modification time
+    // changed since (a file emptied, cut or rewritten during the run).
+    void ConfereInalterado() const;
+
     std::FILE* Arquivo = nullptr;
     bool Proprio = false; // opened here, closed here
     std::optional<std::uint64_t> TamanhoBytes;
+    std::optional<std::filesystem::file_time_type> Modificado; // when opened
+    std::uint64_t Lidos = 0; // bytes read so far
     std::string Nome; // for messages
 };
 

@@ -617,6 +617,52 @@ TEST_F(LoteTest, AStopAskedEndsACsvRunAsItEndsAText) {
               resultado.Pontos + 1);
 }
 
+// A file emptied, cut, grown or rewritten while read does not reach its end
+// quietly: what was read would be put in place as the whole result.
+TEST_F(LoteTest, InputChangedWhileReadIsAnErrorAtItsEnd) {
+    const std::string linhas(40000, 'x');
+    const struct {
+        const char* nome;
+        void (*muda)(const fs::path&);
+    } casos[] = {
+        {"emptied", [](const fs::path& p) { fs::resize_file(p, 0); }},
+        {"cut", [](const fs::path& p) { fs::resize_file(p, 20000); }},
+        {"grown", [](const fs::path& p) { std::ofstream(p, std::ios::app) << "1;2;3\r\n"; }},
+        {"rewritten, same size",
+         [](const fs::path& p) {
+             std::fstream(p, std::ios::in | std::ios::out | std::ios::binary) << "y";
+             fs::last_write_time(p, fs::last_write_time(p) + std::chrono::seconds(5));
+         }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Grava(config.ArquivoEntrada, linhas);
+        EntradaArquivo entrada(config.ArquivoEntrada);
+        char bloco[4096];
+        ASSERT_EQ(entrada.Le(bloco, sizeof bloco), sizeof bloco);
+        caso.muda(config.ArquivoEntrada);
+        try {
+            while (entrada.Le(bloco, sizeof bloco) > 0) {
+            }
+            ADD_FAILURE() << "end reached without a word";
+        } catch (const ErroEntradaSaida& erro) {
+            EXPECT_NE(std::string(erro.what()).find("O arquivo de entrada " + config.ArquivoEntrada +
+                                                    " foi alterado durante o cálculo: tinha 40000 "
+                                                    "bytes no início"),
+                      std::string::npos)
+                << erro.what();
+        }
+    }
+    // Unchanged, the end is reached as always.
+    Grava(config.ArquivoEntrada, linhas);
+    EntradaArquivo entrada(config.ArquivoEntrada);
+    char bloco[4096];
+    std::size_t total = 0;
+    while (const std::size_t n = entrada.Le(bloco, sizeof bloco))
+        total += n;
+    EXPECT_EQ(total, linhas.size());
+}
+
 TEST_F(LoteTest, InputThatCannotBeOpenedStopsBeforeTheResultExists) {
     EXPECT_EQ(ErroDe<ErroEntradaSaida>(), "Arquivo não encontrado: " + config.ArquivoEntrada);
     EXPECT_FALSE(fs::exists(config.ArquivoSaida));

@@ -53,6 +53,7 @@
 #include "text/Codificacao.h"
 #include "text/Datas.h"
 #include "text/Erros.h"
+#include "text/LeituraAngulo.h"
 #include "text/LeituraCampos.h"
 #include "text/Numeros.h"
 #include "text/Sexagesimal.h"
@@ -223,26 +224,37 @@ Execucao Executa(const Cenario& cenario, const ConfiguracaoLote& config,
 
 
 // The decoded input (byte-order mark and UTF-16 handled, read at once) split
-// into lines up to a Ctrl+Z: the bytes of each and whether its end (break or
-// Ctrl+Z) was seen.
+// into lines. It ends at a Ctrl+Z after which only line breaks and Ctrl+Z
+// follow; any other Ctrl+Z is left out of its line and marks it for refusal.
+// Each line's bytes and whether its end was seen: a break, or that final
+// Ctrl+Z when the input was read to its end.
 struct LinhaEntrada {
-    std::string_view Bytes;
+    std::string Bytes;
     bool Completa;
+    bool CtrlZ;
 };
 
-std::vector<LinhaEntrada> Linhas(std::string_view texto, bool& ctrlZ) {
-    const std::size_t fim = texto.find('\x1A');
-    ctrlZ = fim != std::string_view::npos;
+std::vector<LinhaEntrada> Linhas(std::string_view texto, bool lidaAteOFim) {
+    const std::size_t ultimoDado = texto.find_last_not_of("\r\n\x1A");
+    const std::size_t fim =
+        texto.find('\x1A', ultimoDado == std::string_view::npos ? 0 : ultimoDado + 1);
+    const bool ctrlZFinal = fim != std::string_view::npos;
     texto = texto.substr(0, fim);
+    const auto linha = [](std::string_view bytes, bool completa) {
+        LinhaEntrada l{std::string(bytes), completa, false};
+        l.CtrlZ = l.Bytes.find('\x1A') != std::string::npos;
+        l.Bytes.erase(std::remove(l.Bytes.begin(), l.Bytes.end(), '\x1A'), l.Bytes.end());
+        return l;
+    };
     std::vector<LinhaEntrada> linhas;
     std::size_t i = 0;
     while (i < texto.size()) {
         const std::size_t quebra = texto.find_first_of("\r\n", i);
         if (quebra == std::string_view::npos) {
-            linhas.push_back({texto.substr(i), ctrlZ});
+            linhas.push_back(linha(texto.substr(i), ctrlZFinal && lidaAteOFim));
             break;
         }
-        linhas.push_back({texto.substr(i, quebra - i), true});
+        linhas.push_back(linha(texto.substr(i, quebra - i), true));
         i = quebra + 1;
         if (texto[quebra] == '\r' && i < texto.size() && texto[i] == '\n')
             ++i;
@@ -293,6 +305,41 @@ bool SoBrancos(std::string_view texto) {
     return texto.find_first_not_of(" \t") == std::string_view::npos;
 }
 
+// An accepted angle field against its own text, read here without the
+// batch's reader: the sign is the one written (a leading "-", or a south or
+// west letter or word at either end), and the whole degrees are the digits
+// before the degree sign or the decimal mark (one more after a carried 60).
+void ConfereComoEscrito(std::string_view campo, double graus) {
+    std::string texto(SemBrancosEmVolta(campo));
+    for (char& c : texto)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const auto comeca = [&](std::string_view p) { return texto.rfind(p, 0) == 0; };
+    const auto termina = [&](std::string_view p) {
+        return texto.size() >= p.size() && texto.compare(texto.size() - p.size(), p.size(), p) == 0;
+    };
+    bool negativo = comeca("-");
+    for (const std::string_view sul : {"s", "sul", "o", "oeste", "w"})
+        negativo = negativo || comeca(sul) || termina(sul);
+    Confere(graus == 0 || (graus < 0) == negativo,
+            "angle read with the other sign: '" + std::string(campo) + "'");
+    if (texto.find('e') != std::string::npos)
+        return; // an exponent, or the letter E
+    const std::size_t inicio = texto.find_first_of("0123456789");
+    std::size_t fim = texto.find("\xC2\xB0");
+    if (fim == std::string::npos)
+        fim = texto.find_first_of(",.");
+    if (fim == std::string::npos)
+        fim = texto.find_first_not_of("0123456789", inicio);
+    if (fim == std::string::npos)
+        fim = texto.size();
+    if (inicio == std::string::npos || inicio > fim || fim - inicio > 6)
+        return;
+    const double escritos = std::stod(texto.substr(inicio, fim - inicio));
+    const double lidos = std::floor(std::fabs(graus) + 1e-9);
+    Confere(lidos == escritos || lidos == escritos + 1,
+            "angle read with other degrees: '" + std::string(campo) + "'");
+}
+
 // A point of the input on the single-point path.
 struct PontoEsperado {
     ResultadoCalculo Resultado;
@@ -309,10 +356,14 @@ std::optional<PontoEsperado> CalculaLinha(const FormatoRegional& formato, std::s
         const std::string_view campo2 = ExtraiCampo(texto, ';');
         const std::string_view campo3 = ExtraiCampo(texto, ';');
         if (pedido.Tipo == TipoCoordenada::Geodesica) {
-            pedido.Latitude = compacto ? LeAnguloCompacto(campo1, "latitude")
-                                       : LeAnguloGms(formato, campo1, "latitude");
-            pedido.Longitude = compacto ? LeAnguloCompacto(campo2, "longitude")
-                                        : LeAnguloGms(formato, campo2, "longitude");
+            const CampoSemGrau semGrau =
+                compacto ? CampoSemGrau::Compacto : CampoSemGrau::GrausInteiros;
+            pedido.Latitude =
+                LeAnguloDoCampo(formato, campo1, EixoAngulo::Latitude, 90, "latitude", semGrau);
+            pedido.Longitude =
+                LeAnguloDoCampo(formato, campo2, EixoAngulo::Longitude, 180, "longitude", semGrau);
+            ConfereComoEscrito(campo1, pedido.Latitude);
+            ConfereComoEscrito(campo2, pedido.Longitude);
         } else {
             pedido.Norte = LeNumeroDoCampo(campo1, "norte");
             pedido.Este = LeNumeroDoCampo(campo2, "este");
@@ -444,10 +495,8 @@ Esperado Referencia(const Cenario& cenario, const Execucao& execucao,
     const std::string texto =
         Decodifica(cenario.Entrada.substr(0, execucao.FalhaLeitura ? execucao.Entregues
                                                                    : cenario.Entrada.size()));
-    bool ctrlZ = false;
-    std::vector<LinhaEntrada> linhas = Linhas(texto, ctrlZ);
+    std::vector<LinhaEntrada> linhas = Linhas(texto, !execucao.FalhaLeitura);
     if (execucao.FalhaLeitura) {
-        Confere(!(ctrlZ && detectado), "read on after a Ctrl+Z");
         if (!detectado)
             linhas.clear();
         if (!linhas.empty() && !linhas.back().Completa)
@@ -479,7 +528,7 @@ Esperado Referencia(const Cenario& cenario, const Execucao& execucao,
             continue;
         std::string_view lidos;
         std::optional<PontoEsperado> ponto;
-        if (CamposLidos(linha.Bytes, config.EntradaCsv, cenario.SaidaCsv, lidos)) {
+        if (!linha.CtrlZ && CamposLidos(linha.Bytes, config.EntradaCsv, cenario.SaidaCsv, lidos)) {
             const std::string_view decodificada = DecodificaLinha(lidos, conversao);
             if (SoBrancos(decodificada))
                 continue;
