@@ -173,6 +173,7 @@ ConfiguracaoLote Configuracao(const OpcoesLote& opcoes, const FormatoRegional& s
     config.MeridianoCentral = pedido.MeridianoCentral;
     config.Codificacao = CodificacaoDe(opcoes, config.ArquivoSaida);
     config.ContinuarAposErro = opcoes.Continuar;
+    config.SubstituiSomenteLeitura = opcoes.Forcar;
     config.Nucleos = opcoes.Nucleos;
     return config;
 }
@@ -225,6 +226,9 @@ CLI::App* RegistraLote(CLI::App& app, OpcoesLote& opcoes) {
                       "longitude fora da faixa, minutos ou segundos de 60 ou mais) é informada "
                       "no stderr e pulada, e o lote segue; o código de saída é 3 no fim. Sem "
                       "esta opção o lote para na primeira linha recusada");
+    comando->add_flag("--forcar", opcoes.Forcar,
+                      "Substitui SAIDA mesmo quando ela é somente leitura (sem esta opção, um "
+                      "arquivo de saída protegido contra gravação não é substituído)");
     comando
         ->add_option("--nucleos", opcoes.Nucleos,
                      "Número de núcleos que calculam os pontos (padrão: todos); o resultado é "

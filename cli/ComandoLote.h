@@ -23,6 +23,7 @@ struct OpcoesLote {
     bool Utf8 = false;
     bool Eco = false;
     bool Continuar = false; // a refused line is reported and skipped
+    bool Forcar = false;    // a read-only SAIDA is replaced too
     unsigned Nucleos = 0;   // threads of the batch; 0: one per core
     // texto, csv, gpkg, geojson, kml or shp; empty: by SAIDA's extension, else texto
     std::string SaidaFormato;

@@ -43,6 +43,7 @@ void ProcessaTextoOuCsv(FormatoSaidaLote formato, FonteEntrada& entrada, Destino
         ProcessaEmBytes(formato, entrada, *saidaPadrao, corrida);
         return;
     }
+    ConfereSubstituivel(nome, corrida.Config.SubstituiSomenteLeitura);
     SaidaProvisoria arquivo(nome, nomeEntrada);
     ProcessaEmBytes(formato, entrada, arquivo, corrida);
 }

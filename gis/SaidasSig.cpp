@@ -25,6 +25,7 @@ void ProcessaNoFormato(FormatoSaidaLote formato, FonteEntrada& entrada, DestinoS
     for (const std::string& gravado : NomesGravados(nome, formato))
         if (nomeEntrada && MesmoArquivo(*nomeEntrada, gravado))
             throw ErroEntradaSaida(MensagemSaidaIgualEntrada);
+    ConfereSubstituivel(nome, corrida.Config.SubstituiSomenteLeitura);
     SaidaOgr ogr(nome, formato, corrida.Config.Datum);
     ProcessaLote(entrada, ogr, corrida);
 #else

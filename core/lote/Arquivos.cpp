@@ -236,6 +236,19 @@ void CopiaPermissoes(const std::string& antigo, const std::string& novo) noexcep
 #endif
 }
 
+void ConfereSubstituivel(const std::string& nome, bool forcar) {
+    std::error_code erro;
+    const fs::file_status estado = fs::status(CaminhoDeUtf8(nome), erro);
+    if (forcar || erro || !fs::is_regular_file(estado))
+        return;
+    constexpr fs::perms escrita =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if ((estado.permissions() & escrita) == fs::perms::none)
+        throw ErroEntradaSaida("O arquivo " + nome +
+                               " é somente leitura e não foi substituído; para substituí-lo, "
+                               "use --forcar (ou tire a proteção do arquivo).");
+}
+
 SaidaProvisoria::SaidaProvisoria(const std::string& nome, const std::string* nomeEntrada)
     : NomeDado(nome), Destino(nome) {
     if (nomeEntrada && MesmoArquivo(*nomeEntrada, nome))

@@ -120,6 +120,11 @@ private:
 // not exist. Best effort: a refusal is not an error.
 void CopiaPermissoes(const std::string& antigo, const std::string& novo) noexcept;
 
+// Refuses (ErroEntradaSaida) to replace `nome` when it is a regular file that
+// no one may write (no write permission bit; on Windows, the read-only
+// attribute), unless `forcar`: a protected result is not replaced by mistake.
+void ConfereSubstituivel(const std::string& nome, bool forcar);
+
 // Where a stopped run keeps its lines: "saida.txt" -> "saida.txt.parcial".
 std::string NomeParcial(const std::string& nome);
 

@@ -71,6 +71,7 @@ struct ConfiguracaoLote {
     double MeridianoCentral = -51;           // of the plane zone, decimal degrees
     CodificacaoSaida Codificacao = CodificacaoSaida::Windows1252;
     bool ContinuarAposErro = false; // a refused line is reported and skipped
+    bool SubstituiSomenteLeitura = false; // a read-only result may be replaced
     // The input is a spreadsheet/GIS CSV file (lote/EntradaCsv.h): its header
     // names the columns; Formato and ComCabecalho do not apply.
     bool EntradaCsv = false;

@@ -26,6 +26,7 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -38,6 +39,13 @@
 using namespace pexal;
 
 namespace {
+
+// A file that no one may write (no write permission bit).
+bool SomenteLeitura(const QString& arquivo) {
+    constexpr QFileDevice::Permissions escrita =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return (QFileInfo(arquivo).permissions() & escrita) == 0;
+}
 
 QString Texto(const std::string& utf8) {
     return QString::fromStdString(utf8);
@@ -103,9 +111,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     RelataErro = [this](const QString& mensagem) { MostraErro(this, mensagem); };
     ConfirmaAviso = [this](const std::string& texto) { return MostraAviso(this, Texto(texto)); };
     ConfirmaSubstituicao = [this](const QString& arquivo) {
-        return MostraPergunta(this, QStringLiteral("O arquivo de resultados já existe:\n") +
-                                        QDir::toNativeSeparators(arquivo) +
-                                        QStringLiteral("\n\nSubstituir o arquivo?"));
+        const bool protegido = SomenteLeitura(arquivo);
+        return MostraPergunta(
+            this, (protegido ? QStringLiteral("O arquivo de resultados já existe e é somente "
+                                              "leitura:\n")
+                             : QStringLiteral("O arquivo de resultados já existe:\n")) +
+                      QDir::toNativeSeparators(arquivo) +
+                      (protegido ? QStringLiteral("\n\nSubstituir mesmo assim?")
+                                 : QStringLiteral("\n\nSubstituir o arquivo?")));
     };
     ConfirmaInterrupcao = [this] {
         return MostraPergunta(this, QStringLiteral("Um arquivo está sendo calculado.\n\n"

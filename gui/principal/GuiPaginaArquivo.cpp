@@ -106,6 +106,8 @@ void GuiPaginaArquivo::Inicia(TipoCoordenada tipo, Hemisferio hemisferio,
     config.MeridianoCentral = estado_.MeridianoCentral;
     config.ContinuarAposErro = ui_.CheckBox2->isChecked();
     const QString saida = ui_.Edit19->text();
+    // The question names a read-only result; a yes is leave to replace it.
+    config.SubstituiSomenteLeitura = true;
     if (QFileInfo(saida).isFile() && !janela_.ConfirmaSubstituicao(saida)) {
         ui_.StatusBar1->showMessage(QStringLiteral("Cálculo não feito: o arquivo ") + saida +
                                     QStringLiteral(" foi mantido."));

@@ -464,6 +464,33 @@ TEST_F(CliTest, StoppedLoteLeavesThePreviousResultAndKeepsItsLinesInParcial) {
             << arquivo.path();
 }
 
+// A result protected against writing is not replaced by mistake, in any
+// output format; --forcar replaces it, keeping its mode.
+TEST_F(CliTest, ReadOnlyResultIsReplacedOnlyWithForcar) {
+    Grava(pasta / "pontos.txt", "-15,4756;-47,5246;1172\r\n");
+    const std::vector<std::string> opcoes = {"--formato", "compacto", "--sem-cabecalho", "--data",
+                                             "08/03/2006"};
+    for (const std::string saida : {"res.txt", "res.csv", "res.geojson"}) {
+        SCOPED_TRACE(saida);
+        const std::string anterior = "protegido";
+        Grava(pasta / saida, anterior);
+        fs::permissions(pasta / saida, fs::perms::owner_read | fs::perms::group_read);
+        const auto recusado = Executa(Com({"lote", "pontos.txt", saida}, opcoes));
+        EXPECT_EQ(recusado.Codigo, Arquivo);
+        EXPECT_EQ(recusado.Erros, "O arquivo " + saida +
+                                      " é somente leitura e não foi substituído; para "
+                                      "substituí-lo, use --forcar (ou tire a proteção do "
+                                      "arquivo).\n");
+        EXPECT_EQ(Le(pasta / saida), anterior);
+
+        ASSERT_EQ(Executa(Com(Com({"lote", "pontos.txt", saida}, opcoes), {"--forcar"})).Codigo,
+                  Ok);
+        EXPECT_NE(Le(pasta / saida), anterior);
+        EXPECT_EQ(fs::status(pasta / saida).permissions(),
+                  fs::perms::owner_read | fs::perms::group_read);
+    }
+}
+
 TEST_F(CliTest, SignalStopsLoteAndKeepsItsLinesInParcial) {
     const std::string linhas = "LAT;LON;ALT\r\n-15,4756;-47,5246;1172\r\n-23,3301;-46,3802;760\r\n";
     Grava(pasta / "res.txt", "anterior");

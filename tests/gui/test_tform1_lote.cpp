@@ -183,6 +183,27 @@ private slots:
         QCOMPARE(completo.mid(0, parcial.size()), parcial);
     }
 
+    // A read-only result is replaced only after the question, which says so.
+    void ResultadoSomenteLeituraSoComResposta() {
+        Prepara(10, QStringLiteral("01/06/2025"));
+        QFile::setPermissions(saida, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+        QString pergunta;
+        form->ConfirmaSubstituicao = [&](const QString& arquivo) {
+            pergunta = arquivo;
+            return false;
+        };
+        Calcula();
+        QCOMPARE(pergunta, saida);
+        QCOMPARE(Le(saida), QByteArray("antigo\r\n"));
+
+        form->ConfirmaSubstituicao = [](const QString&) { return true; };
+        Calcula();
+        QTRY_VERIFY_WITH_TIMEOUT(!form->CalculandoArquivo(), 30000);
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(QLatin1Char('\n'))));
+        QCOMPARE(LinhasDoArquivo(Le(saida)).size(), 10);
+        QCOMPARE(QFileInfo(saida).permissions() & QFileDevice::WriteOwner, 0);
+    }
+
     void AvisoCanceladoDeixaOResultado() {
         Prepara(50000, QStringLiteral("01/01/2031"));
         const int antes = Memo()->NumeroLinhas();
