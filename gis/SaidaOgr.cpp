@@ -301,6 +301,7 @@ void SaidaOgr::Conclui() {
         fs::remove(CaminhoDeUtf8(arquivo), erro);
     if (Shapefile)
         RemoveAcompanhantes(destino.parent_path(), parcial);
+    RemoveRestosAntigos(Utf8DoCaminho(destino));
 }
 
 std::string SaidaOgr::Interrompe() noexcept {

@@ -236,6 +236,38 @@ void CopiaPermissoes(const std::string& antigo, const std::string& novo) noexcep
 #endif
 }
 
+namespace {
+
+// True for `prefixo` followed by exactly 8 lowercase hexadecimal digits.
+bool NomeTemporarioDe(std::string_view nome, std::string_view prefixo) {
+    if (nome.size() != prefixo.size() + 8 || nome.substr(0, prefixo.size()) != prefixo)
+        return false;
+    return nome.substr(prefixo.size()).find_first_not_of("0123456789abcdef") ==
+           std::string_view::npos;
+}
+
+} // namespace
+
+void RemoveRestosAntigos(const std::string& destino) noexcept {
+    try {
+        const fs::path caminho = CaminhoDeUtf8(destino);
+        const fs::path pasta = caminho.has_parent_path() ? caminho.parent_path() : fs::path(".");
+        const std::string prefixoArquivo = Utf8DoCaminho(caminho.filename()) + ".~pexal";
+        const auto limite = fs::file_time_type::clock::now() - std::chrono::hours(1);
+        std::error_code erro;
+        for (const fs::directory_entry& entrada : fs::directory_iterator(pasta, erro)) {
+            const std::string nome = Utf8DoCaminho(entrada.path().filename());
+            const bool arquivo = NomeTemporarioDe(nome, prefixoArquivo) &&
+                                 entrada.is_regular_file(erro);
+            const bool pastaSig = NomeTemporarioDe(nome, ".~pexal") && entrada.is_directory(erro);
+            if ((!arquivo && !pastaSig) || entrada.last_write_time(erro) > limite || erro)
+                continue;
+            fs::remove_all(entrada.path(), erro);
+        }
+    } catch (...) {
+    }
+}
+
 void ConfereSubstituivel(const std::string& nome, bool forcar) {
     std::error_code erro;
     const fs::file_status estado = fs::status(CaminhoDeUtf8(nome), erro);
@@ -317,6 +349,7 @@ void SaidaProvisoria::Conclui() {
     Temporario.clear();
     // The lines an earlier stopped run kept are now out of date.
     fs::remove(CaminhoDeUtf8(NomeParcial(Destino)), erro);
+    RemoveRestosAntigos(Destino);
 }
 
 std::string SaidaProvisoria::Interrompe() noexcept {

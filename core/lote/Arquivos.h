@@ -125,6 +125,13 @@ void CopiaPermissoes(const std::string& antigo, const std::string& novo) noexcep
 // attribute), unless `forcar`: a protected result is not replaced by mistake.
 void ConfereSubstituivel(const std::string& nome, bool forcar);
 
+// Removes what killed runs left beside `destino`: the temporary files of its
+// text result ("NOME.~pexal" and 8 hexadecimal digits) and the temporary
+// folders of GIS outputs (".~pexal" and 8 digits), when untouched for more
+// than an hour (a run that is going on writes to its own all the time).
+// Best effort: what cannot be removed stays.
+void RemoveRestosAntigos(const std::string& destino) noexcept;
+
 // Where a stopped run keeps its lines: "saida.txt" -> "saida.txt.parcial".
 std::string NomeParcial(const std::string& nome);
 

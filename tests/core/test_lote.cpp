@@ -663,6 +663,37 @@ TEST_F(LoteTest, InputChangedWhileReadIsAnErrorAtItsEnd) {
     EXPECT_EQ(total, linhas.size());
 }
 
+// What a killed run left (its temporary file, a GIS output's temporary
+// folder) goes when a later run of the same result completes; what a run
+// going on is writing, and other files, stay.
+TEST_F(LoteTest, CompletedRunRemovesTheLeftoversOfKilledRuns) {
+    Grava(config.ArquivoEntrada, "LAT;LON;ALT\r\n-29,354428;-50,3612;100\r\n");
+    config.Formato = Compacto;
+    const fs::path saida = config.ArquivoSaida;
+    const auto antigo = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    const fs::path restos[] = {saida.string() + ".~pexal0123abcd", pasta / ".~pexal89abcdef"};
+    const fs::path ficam[] = {saida.string() + ".~pexal0123abce", // written a moment ago
+                              saida.string() + ".~pexal0123", pasta / ".~pexalnotahex!",
+                              pasta / "outro.txt.~pexal0123abcd"};
+    for (const fs::path& p : restos) {
+        if (p.filename().string()[0] == '.')
+            fs::create_directories(p / "x");
+        else
+            Grava(p, "resto");
+        fs::last_write_time(p, antigo);
+    }
+    for (const fs::path& p : ficam) {
+        Grava(p, "fica");
+        if (p.string().find("abce") == std::string::npos)
+            fs::last_write_time(p, antigo);
+    }
+    Executa();
+    for (const fs::path& p : restos)
+        EXPECT_FALSE(fs::exists(p)) << p;
+    for (const fs::path& p : ficam)
+        EXPECT_TRUE(fs::exists(p)) << p;
+}
+
 TEST_F(LoteTest, InputThatCannotBeOpenedStopsBeforeTheResultExists) {
     EXPECT_EQ(ErroDe<ErroEntradaSaida>(), "Arquivo não encontrado: " + config.ArquivoEntrada);
     EXPECT_FALSE(fs::exists(config.ArquivoSaida));
