@@ -1373,7 +1373,7 @@ TEST_F(CliTest, GradeRefusesBeforeWritingAndReplacesOnlyWhenComplete) {
     Grava(pasta / "g.tif", "grade anterior");
     Grava(pasta / "pontos.txt", "-15;-47;0\r\n");
     const std::vector<std::string> area = {"grade", "--area", "-1", "-1", "1", "1",
-                                           "--passo", "0.5", "--data", "16/12/2026"};
+                                           "--passo", "0,5", "--data", "16/12/2026"};
     const struct {
         std::vector<std::string> Mais;
         int Codigo;
@@ -1381,7 +1381,11 @@ TEST_F(CliTest, GradeRefusesBeforeWritingAndReplacesOnlyWhenComplete) {
     } casos[] = {
         {{"--saida", "pontos.txt"}, Uso, ".tif ou .tiff"},
         {{"--saida", "g.tif", "--isogonas", "iso.txt"}, Uso, "--isogonas"},
-        {{"--saida", "g.tif", "--isogonas", "iso.geojson", "--intervalo", "nan"}, Uso, "--intervalo"},
+        {{"--saida", "g.tif", "--isogonas", "iso.geojson", "--intervalo", "nan"}, EntradaRuim,
+         "--intervalo: 'nan' não é um número válido."},
+        {{"--saida", "g.tif", "--isogonas", "iso.geojson", "--intervalo", "0"}, Uso, "--intervalo"},
+        {{"--saida", "g.tif", "--isogonas", "iso.geojson", "--intervalo", "0.5"}, EntradaRuim,
+         "--intervalo: '0.5': o separador de milhar '.' só separa grupos de três algarismos"},
         {{"--saida", "g.tif", "--isogonas", "falta/iso.geojson"}, Arquivo, "falta/iso.geojson"},
     };
     for (const auto& caso : casos) {
