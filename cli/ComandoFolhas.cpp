@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ComandoFolhas.h"
 
+#include "cli/Modulos.h"
 #include "cli/NumerosDasOpcoes.h"
 #include "cli/ObservadorTerminal.h"
 #include "cli/SistemaOperacional.h"
@@ -9,7 +10,6 @@
 #include "sheets/CsvFolhas.h"
 #include "text/Codificacao.h"
 #include "text/Erros.h"
-#include "cli/Modulos.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -109,10 +109,9 @@ CodigoSaida ExecutaFolhas(const OpcoesFolhas& opcoes) {
     const LugarFolhas lugar = LugarDasOpcoes(opcoes, separadores);
     const int escala = EscalaDoTexto(opcoes.Escala);
     Articulacao articulacao =
-        lugar.Area.empty()
-            ? Articulacao::DoPonto(lugar.Ponto.at(0), lugar.Ponto.at(1), escala)
-            : Articulacao(lugar.Area.at(0), lugar.Area.at(1), lugar.Area.at(2),
-                          lugar.Area.at(3), escala);
+        lugar.Area.empty() ? Articulacao::DoPonto(lugar.Ponto.at(0), lugar.Ponto.at(1), escala)
+                           : Articulacao(lugar.Area.at(0), lugar.Area.at(1), lugar.Area.at(2),
+                                         lugar.Area.at(3), escala);
 
     const std::optional<FormatoSaidaLote> formato = FormatoDaExtensao(opcoes.Saida);
     if (opcoes.Saida == "-" || formato == FormatoSaidaLote::Csv) {

@@ -3,9 +3,9 @@
 
 #include "cli/AvisoValidade.h"
 #include "cli/CapturaSinais.h"
-#include "cli/NumerosDasOpcoes.h"
 #include "cli/ModelosCli.h"
 #include "cli/Modulos.h"
+#include "cli/NumerosDasOpcoes.h"
 #include "cli/ObservadorTerminal.h"
 #include "cli/SistemaOperacional.h"
 #include "geomag/DataParaAno.h"
@@ -19,8 +19,8 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <thread>
 

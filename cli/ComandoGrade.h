@@ -17,8 +17,8 @@ class App;
 
 namespace pexal {
 
-inline constexpr double PassoPadrao = 0.1;     // decimal degrees
-inline constexpr double IntervaloPadrao = 1;   // degrees
+inline constexpr double PassoPadrao = 0.1;   // decimal degrees
+inline constexpr double IntervaloPadrao = 1; // degrees
 
 // The numbers as typed, read with the command's separators.
 struct OpcoesGrade {
@@ -35,8 +35,8 @@ CLI::App* RegistraGrade(CLI::App& app, OpcoesGrade& opcoes);
 
 // The numbers of the options read with `formato` (FormatoDasOpcoes).
 struct NumerosGrade {
-    AreaGrade Area;          // with the step
-    double Intervalo = 0;    // degrees between isogonic lines
+    AreaGrade Area;       // with the step
+    double Intervalo = 0; // degrees between isogonic lines
 };
 
 // Throws ErroCampo naming the option for a text that is not a number, and

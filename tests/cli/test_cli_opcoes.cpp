@@ -38,8 +38,8 @@ Lidos LeNumeros(const std::string& linha) {
         app.parse(linha);
         if (comandoGrade->parsed()) {
             const NumerosGrade n = NumerosDasOpcoes(grade, FormatoDasOpcoes(grade.Comuns));
-            return {{n.Area.Sul, n.Area.Oeste, n.Area.Norte, n.Area.Leste, n.Area.Passo,
-                     n.Intervalo}};
+            return {
+                {n.Area.Sul, n.Area.Oeste, n.Area.Norte, n.Area.Leste, n.Area.Passo, n.Intervalo}};
         }
         if (comandoFolhas->parsed()) {
             const LugarFolhas lugar = LugarDasOpcoes(folhas, FormatoDasOpcoes(folhas.Comuns));
@@ -75,21 +75,26 @@ TEST(CliOpcoesTest, NumbersOfEveryOptionFollowTheCommandsSeparators) {
         // grade: --area, --passo, --intervalo
         {grade + "--area -34 -74 6 -34", {-34, -74, 6, -34, 0.1, 1}, ""},
         {grade + "--area -33,5 -74 5,5 -34 --passo 0,5 --intervalo 0,25",
-         {-33.5, -74, 5.5, -34, 0.5, 0.25}, ""},
+         {-33.5, -74, 5.5, -34, 0.5, 0.25},
+         ""},
         {grade + "--area -0,5 -1,25 +0,5 1 --passo ,05", {-0.5, -1.25, 0.5, 1, 0.05, 1}, ""},
         {grade + "--area=-34 -74 6 -34 --passo 1e-2", {-34, -74, 6, -34, 0.01, 1}, ""},
         {grade + "--area -1 -2 -0,5 -0,25", {-1, -2, -0.5, -0.25, 0.1, 1}, ""},
         {grade + "--area -1 -1 1 1 --intervalo 1.000", {-1, -1, 1, 1, 0.1, 1000}, ""},
         {grade + pontoDecimal + "--area -33.5 -74 5.5 -34 --passo 0.25 --intervalo 1,000.5",
-         {-33.5, -74, 5.5, -34, 0.25, 1000.5}, ""},
+         {-33.5, -74, 5.5, -34, 0.25, 1000.5},
+         ""},
         {grade + "--area -33.5 -74 5.5 -34", {}, "--area: '-33.5': " + naoTres},
         {grade + "--area -34 -74 6 -34 --passo 0.5", {}, "--passo: '0.5': " + naoTres},
         {grade + "--area -34 -74 6 -34 --intervalo 0.5", {}, "--intervalo: '0.5': " + naoTres},
         {grade + "--area -34 -74 6 x", {}, "--area: 'x' não é um número válido."},
         {grade + "--area -34 -74 6 -34 --passo nan", {}, "--passo: 'nan' não é um número válido."},
         {grade + "--area -34 -74 6 -34 --intervalo 0", {}, "--intervalo: use um número de graus"},
-        {grade + "--area -34 -74 6 -34 --intervalo -0,5", {}, "--intervalo: use um número de graus"},
-        {grade + pontoDecimal + "--area -34 -74 6 -34 --passo 0,5", {},
+        {grade + "--area -34 -74 6 -34 --intervalo -0,5",
+         {},
+         "--intervalo: use um número de graus"},
+        {grade + pontoDecimal + "--area -34 -74 6 -34 --passo 0,5",
+         {},
          "--passo: '0,5': o separador de milhar ','"},
         {grade + "--area -34 -74 6", {}, "--area: são precisos 4 valores, vieram 3."},
         // folhas: --area, --ponto
