@@ -1220,6 +1220,13 @@ TEST_F(CliTest, DiagramaCarriesTheComputedAnglesAsTextInTheSvg) {
     const auto pasta404 =
         Executa({"diagrama", "--lat", "1", "--lon", "1", "--saida", "nao/existe/d.png"});
     EXPECT_EQ(pasta404.Codigo, Arquivo);
+    // A sheet's altitude is read as a point's: "1.5" is no group of three.
+    const auto altitude =
+        Executa({"diagrama", "--folha", "SG-22", "--altitude", "1.5", "--saida", "a.svg"});
+    EXPECT_EQ(altitude.Codigo, EntradaRuim);
+    EXPECT_EQ(altitude.Erros.rfind("Altitude: '1.5': o separador de milhar '.' só separa", 0), 0u)
+        << altitude.Erros;
+    EXPECT_FALSE(fs::exists(pasta / "a.svg"));
 }
 #endif
 
