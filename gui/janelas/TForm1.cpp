@@ -52,14 +52,9 @@ std::chrono::year_month_day ParaData(QDate data) {
            std::chrono::day{static_cast<unsigned>(data.day())};
 }
 
-// The item that a combo box's text names; -1 for typed text that names none.
-int IndiceItem(const QComboBox* caixa) {
-    return caixa->findText(caixa->currentText(), Qt::MatchFixedString);
-}
-
 // The combo items in domain terms: the datum box's items in the order of
-// DatumGeodesico, the coordinate-type box's in the order of TipoCoordenada
-// (both hold only their items), the hemisphere box's NORTE, SUL.
+// DatumGeodesico, the coordinate-type box's in the order of TipoCoordenada,
+// and the hemisphere box's NORTE, SUL (the boxes hold only their items).
 DatumGeodesico DatumDaCaixa(const QComboBox* caixa) {
     return static_cast<DatumGeodesico>(caixa->currentIndex());
 }
@@ -67,7 +62,7 @@ TipoCoordenada TipoDaCaixa(const QComboBox* caixa) {
     return static_cast<TipoCoordenada>(caixa->currentIndex());
 }
 Hemisferio HemisferioDaCaixa(const QComboBox* caixa) {
-    return IndiceItem(caixa) == 1 ? Hemisferio::Sul : Hemisferio::Norte;
+    return caixa->currentIndex() == 1 ? Hemisferio::Sul : Hemisferio::Norte;
 }
 // The datum chosen last; SIRGAS 2000, Brazil's datum, for a new user.
 QSettings Configuracoes() {

@@ -361,10 +361,10 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Caixa("MaskEdit1")); // the next row's box
     }
 
-    // The datum and coordinate-type boxes hold only their items: no text can
-    // be typed into them, and keys choose among the items.
-    void CombosDeDatumETipoSoTemSeusItens() {
-        for (const char* nome : {"ComboBox1", "ComboBox2"}) {
+    // The datum, coordinate-type, hemisphere and angle-format boxes hold only
+    // their items: no text can be typed into them, and keys choose an item.
+    void CombosSoTemSeusItens() {
+        for (const char* nome : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"}) {
             auto* combo = Controle<QComboBox>(nome);
             QVERIFY2(!combo->isEditable() && !combo->lineEdit(), nome);
         }
