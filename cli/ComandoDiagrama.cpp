@@ -56,7 +56,7 @@ CodigoSaida ExecutaDiagrama(const OpcoesDiagrama& opcoes) {
         const CantosFolha cantos = CantosDaFolha(opcoes.Folha);
         pedido.Latitude = cantos.LatitudeCentro();
         pedido.Longitude = cantos.LongitudeCentro();
-        pedido.Altitude = LeNumero(formato, c.Altitude);
+        pedido.Altitude = AltitudeDasOpcoes(formato, c);
         titulo = "Folha " + NomesDasFolhas(pedido.Latitude, pedido.Longitude)[cantos.Escala];
     } else {
         PontoLido lido = PedidoDoPonto(opcoes.Comuns, opcoes.Ponto);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ComandoFolhas.h"
 
+#include "cli/Modulos.h"
+#include "cli/NumerosDasOpcoes.h"
 #include "cli/ObservadorTerminal.h"
 #include "cli/SistemaOperacional.h"
 #include "gis/FormatoSaida.h"
@@ -8,7 +10,6 @@
 #include "sheets/CsvFolhas.h"
 #include "text/Codificacao.h"
 #include "text/Erros.h"
-#include "cli/Modulos.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -68,12 +69,18 @@ CLI::App* RegistraFolhas(CLI::App& app, OpcoesFolhas& opcoes) {
     CLI::App* comando = app.add_subcommand(
         "folhas", "Articulação das folhas IBGE de uma escala que cobrem uma área (ou a folha "
                   "de um ponto): polígonos com nome, escala e cantos, ou CSV");
-    auto* area = comando->add_option("--area", opcoes.Area,
-                                     "Área: SUL OESTE NORTE LESTE em graus decimais")
+    auto* area = comando
+                     ->add_option("--area", opcoes.Area,
+                                  "Área: SUL OESTE NORTE LESTE em graus decimais, negativos ao "
+                                  "sul e a oeste (--area -23,7 -46,9 -23,4 -46,4; escreva -0,5, "
+                                  "não -,5)")
+                     ->type_name("GRAUS")
                      ->expected(4);
-    auto* ponto =
-        comando->add_option("--ponto", opcoes.Ponto, "Ponto: LAT LON em graus decimais")
-            ->expected(2);
+    auto* ponto = comando
+                      ->add_option("--ponto", opcoes.Ponto,
+                                   "Ponto: LAT LON em graus decimais (--ponto -23,55 -46,63)")
+                      ->type_name("GRAUS")
+                      ->expected(2);
     area->excludes(ponto);
     comando
         ->add_option("--escala", opcoes.Escala,
@@ -89,17 +96,22 @@ CLI::App* RegistraFolhas(CLI::App& app, OpcoesFolhas& opcoes) {
     return comando;
 }
 
+LugarFolhas LugarDasOpcoes(const OpcoesFolhas& opcoes, const FormatoRegional& formato) {
+    return {LeNumerosDaOpcao(formato, opcoes.Area, "--area"),
+            LeNumerosDaOpcao(formato, opcoes.Ponto, "--ponto")};
+}
+
 CodigoSaida ExecutaFolhas(const OpcoesFolhas& opcoes) {
-    const PedidoPonto pedido =
-        PedidoDasOpcoes(opcoes.Comuns, FormatoDasOpcoes(opcoes.Comuns), Hoje());
+    const FormatoRegional separadores = FormatoDasOpcoes(opcoes.Comuns);
+    const PedidoPonto pedido = PedidoDasOpcoes(opcoes.Comuns, separadores, Hoje());
     if (opcoes.Area.empty() == opcoes.Ponto.empty())
         throw ErroUso("dê --area SUL OESTE NORTE LESTE ou --ponto LAT LON");
+    const LugarFolhas lugar = LugarDasOpcoes(opcoes, separadores);
     const int escala = EscalaDoTexto(opcoes.Escala);
     Articulacao articulacao =
-        opcoes.Area.empty()
-            ? Articulacao::DoPonto(opcoes.Ponto.at(0), opcoes.Ponto.at(1), escala)
-            : Articulacao(opcoes.Area.at(0), opcoes.Area.at(1), opcoes.Area.at(2),
-                          opcoes.Area.at(3), escala);
+        lugar.Area.empty() ? Articulacao::DoPonto(lugar.Ponto.at(0), lugar.Ponto.at(1), escala)
+                           : Articulacao(lugar.Area.at(0), lugar.Area.at(1), lugar.Area.at(2),
+                                         lugar.Area.at(3), escala);
 
     const std::optional<FormatoSaidaLote> formato = FormatoDaExtensao(opcoes.Saida);
     if (opcoes.Saida == "-" || formato == FormatoSaidaLote::Csv) {

@@ -5,6 +5,7 @@
 #include "cli/CapturaSinais.h"
 #include "cli/ModelosCli.h"
 #include "cli/Modulos.h"
+#include "cli/NumerosDasOpcoes.h"
 #include "cli/ObservadorTerminal.h"
 #include "cli/SistemaOperacional.h"
 #include "geomag/DataParaAno.h"
@@ -13,12 +14,13 @@
 #include "mapas/Isolinhas.h"
 #include "text/Datas.h"
 #include "text/Erros.h"
+#include "text/LeituraCampos.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <thread>
 
@@ -48,8 +50,6 @@ void VerificaOpcoes(const OpcoesGrade& opcoes) {
         if (isogonas != ".gpkg" && isogonas != ".geojson" && isogonas != ".json" &&
             isogonas != ".shp" && isogonas != ".svg")
             throw ErroUso("--isogonas: use um arquivo .gpkg, .geojson, .shp ou .svg.");
-        if (!std::isfinite(opcoes.Intervalo) || opcoes.Intervalo <= 0)
-            throw ErroUso("--intervalo: use um número de graus maior que zero.");
     }
 }
 
@@ -100,11 +100,16 @@ CLI::App* RegistraGrade(CLI::App& app, OpcoesGrade& opcoes) {
     CLI::App* comando = app.add_subcommand(
         "grade", "Grava uma grade GeoTIFF da declinação (banda 1) e da variação anual (banda 2), "
                  "em graus, sobre uma área, e opcionalmente as linhas isogônicas");
-    comando->add_option("--area", opcoes.Area, "Área: SUL OESTE NORTE LESTE em graus decimais")
+    comando
+        ->add_option("--area", opcoes.Area,
+                     "Área: SUL OESTE NORTE LESTE em graus decimais, negativos ao sul e a oeste "
+                     "(--area -33,5 -74 5,5 -34; escreva -0,5, não -,5)")
+        ->type_name("GRAUS")
         ->expected(4)
         ->required();
     comando->add_option("--passo", opcoes.Passo, "Distância entre os pontos da grade, em graus")
-        ->capture_default_str();
+        ->type_name("GRAUS")
+        ->default_str("0,1");
     comando->add_option("--saida", opcoes.Saida, "Arquivo GeoTIFF (.tif), criado de novo")
         ->required();
     comando->add_option("--isogonas", opcoes.Isogonas,
@@ -112,8 +117,8 @@ CLI::App* RegistraGrade(CLI::App& app, OpcoesGrade& opcoes) {
                         "com sua declinação na coluna declinacao; a agônica (0°) incluída; ou "
                         ".svg: o mapa das linhas sobre os contornos dos países");
     comando->add_option("--intervalo", opcoes.Intervalo, "Graus entre as linhas isogônicas")
-        ->capture_default_str()
-        ->check(CLI::PositiveNumber);
+        ->type_name("GRAUS")
+        ->default_str("1");
     comando
         ->add_option("--nucleos", opcoes.Nucleos,
                      "Número de núcleos que calculam a grade (padrão: todos)")
@@ -123,9 +128,24 @@ CLI::App* RegistraGrade(CLI::App& app, OpcoesGrade& opcoes) {
     return comando;
 }
 
+NumerosGrade NumerosDasOpcoes(const OpcoesGrade& opcoes, const FormatoRegional& formato) {
+    const std::vector<double> area = LeNumerosDaOpcao(formato, opcoes.Area, "--area");
+    NumerosGrade numeros;
+    numeros.Area = {area.at(0), area.at(1), area.at(2), area.at(3),
+                    opcoes.Passo ? LeNumeroDigitado(formato, *opcoes.Passo, "--passo")
+                                 : PassoPadrao};
+    numeros.Intervalo = opcoes.Intervalo
+                            ? LeNumeroDigitado(formato, *opcoes.Intervalo, "--intervalo")
+                            : IntervaloPadrao;
+    if (!(numeros.Intervalo > 0))
+        throw ErroUso("--intervalo: use um número de graus maior que zero.");
+    return numeros;
+}
+
 CodigoSaida ExecutaGrade(const OpcoesGrade& opcoes) {
     VerificaOpcoes(opcoes);
     const FormatoRegional formato = FormatoDasOpcoes(opcoes.Comuns);
+    const NumerosGrade numeros = NumerosDasOpcoes(opcoes, formato);
     const PedidoPonto pedido = PedidoDasOpcoes(opcoes.Comuns, formato, Hoje());
     const double ano = AnoDaData(pedido.Data);
     CatalogoModelos catalogo = CatalogoDoAmbiente();
@@ -137,8 +157,7 @@ CodigoSaida ExecutaGrade(const OpcoesGrade& opcoes) {
             return aviso.Interrompe();
     }
 
-    const AreaGrade area{opcoes.Area.at(0), opcoes.Area.at(1), opcoes.Area.at(2), opcoes.Area.at(3),
-                         opcoes.Passo};
+    const AreaGrade& area = numeros.Area;
     const unsigned threads =
         opcoes.Nucleos > 0 ? opcoes.Nucleos : std::max(1u, std::thread::hardware_concurrency());
     CalculadoraGrade calculadora(campo, pedido.Datum, ano, area, threads);
@@ -177,11 +196,11 @@ CodigoSaida ExecutaGrade(const OpcoesGrade& opcoes) {
     }
     if (vetorial) {
         if (!gis.GravaIsolinhas(*opcoes.Isogonas, pedido.Datum,
-                                IsogonasDaGrade(area, tamanho, todas, opcoes.Intervalo)))
+                                IsogonasDaGrade(area, tamanho, todas, numeros.Intervalo)))
             throw ErroUso("--isogonas: use um arquivo .gpkg, .geojson, .shp ou .svg.");
     } else if (opcoes.Isogonas) {
         GravaMapaSvg(formato, *opcoes.Isogonas, campo, pedido.Datum, ano, pedido.Data, area,
-                     opcoes.Intervalo, threads);
+                     numeros.Intervalo, threads);
     }
     if (SinalRecebido())
         Interrompida();

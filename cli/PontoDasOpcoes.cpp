@@ -56,6 +56,11 @@ void AdicionaOpcoesCoordenadas(CLI::App& comando, OpcoesCoordenadas& opcoes) {
         ->capture_default_str();
 }
 
+double AltitudeDasOpcoes(const FormatoRegional& formato, const OpcoesCoordenadas& coordenadas) {
+    const bool semAltitude = coordenadas.Altitude.find_first_not_of(" \t") == std::string::npos;
+    return semAltitude ? 0.0 : LeNumeroDigitado(formato, coordenadas.Altitude, "altitude");
+}
+
 PontoLido PedidoDoPonto(const OpcoesComuns& comuns, const OpcoesCoordenadas& coordenadas) {
     ConfereCoordenadas(coordenadas, TipoDasOpcoes(comuns) != TipoCoordenada::Geodesica);
     PontoLido lido;
@@ -73,10 +78,7 @@ PontoLido PedidoDoPonto(const OpcoesComuns& comuns, const OpcoesCoordenadas& coo
         pedido.Norte = LeNumeroDigitado(formato, *coordenadas.Norte, "norte");
         pedido.Este = LeNumeroDigitado(formato, *coordenadas.Este, "este");
     }
-    // An empty altitude is 0 m.
-    const bool semAltitude = coordenadas.Altitude.find_first_not_of(" \t") == std::string::npos;
-    pedido.Altitude =
-        semAltitude ? 0.0 : LeNumeroDigitado(formato, coordenadas.Altitude, "altitude");
+    pedido.Altitude = AltitudeDasOpcoes(formato, coordenadas);
     return lido;
 }
 

@@ -25,6 +25,10 @@ struct OpcoesCoordenadas {
 // Adds --lat, --lon, --norte, --este and --altitude.
 void AdicionaOpcoesCoordenadas(CLI::App& comando, OpcoesCoordenadas& opcoes);
 
+// The altitude in metres read with `formato` (LeNumeroDigitado); an empty
+// text is 0 m.
+double AltitudeDasOpcoes(const FormatoRegional& formato, const OpcoesCoordenadas& coordenadas);
+
 // The request of the options and the separators they choose.
 struct PontoLido {
     FormatoRegional Formato;

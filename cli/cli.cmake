@@ -25,6 +25,7 @@ add_library(pexal_cli STATIC
     cli/FormatoAmbiente.cpp
     cli/ModelosCli.cpp
     cli/NomesOpcoes.cpp
+    cli/NumerosDasOpcoes.cpp
     cli/ObservadorTerminal.cpp
     cli/OpcoesComuns.cpp
     cli/PontoDasOpcoes.cpp

@@ -60,24 +60,17 @@ std::chrono::year_month_day ParaData(QDate data) {
            std::chrono::day{static_cast<unsigned>(data.day())};
 }
 
-// The item that a combo box's text names; -1 for typed text that names none.
-int IndiceItem(const QComboBox* caixa) {
-    return caixa->findText(caixa->currentText(), Qt::MatchFixedString);
-}
-
 // The combo items in domain terms: the datum box's items in the order of
-// DatumGeodesico (SAD-69 when the text names none), the coordinate-type
-// box's in the order of TipoCoordenada, the hemisphere box's NORTE, SUL.
+// DatumGeodesico, the coordinate-type box's in the order of TipoCoordenada,
+// and the hemisphere box's NORTE, SUL (the boxes hold only their items).
 DatumGeodesico DatumDaCaixa(const QComboBox* caixa) {
-    const int indice = IndiceItem(caixa);
-    return indice < 0 ? DatumGeodesico::Sad69 : static_cast<DatumGeodesico>(indice);
+    return static_cast<DatumGeodesico>(caixa->currentIndex());
 }
-std::optional<TipoCoordenada> TipoDaCaixa(const QComboBox* caixa) {
-    const int indice = IndiceItem(caixa);
-    return indice < 0 ? std::nullopt : std::optional(static_cast<TipoCoordenada>(indice));
+TipoCoordenada TipoDaCaixa(const QComboBox* caixa) {
+    return static_cast<TipoCoordenada>(caixa->currentIndex());
 }
 Hemisferio HemisferioDaCaixa(const QComboBox* caixa) {
-    return IndiceItem(caixa) == 1 ? Hemisferio::Sul : Hemisferio::Norte;
+    return caixa->currentIndex() == 1 ? Hemisferio::Sul : Hemisferio::Norte;
 }
 // The datum chosen last; SIRGAS 2000, Brazil's datum, for a new user.
 QSettings Configuracoes() {
@@ -398,9 +391,7 @@ void TForm1::ComboBox1Change() {
 void TForm1::ComboBox2Change() {
     LimpaResultados();
     Executa([this] {
-        const auto escolhido = TipoDaCaixa(ui->ComboBox2);
-        if (!escolhido) // typed text that names no item yet
-            return;
+        const TipoCoordenada escolhido = TipoDaCaixa(ui->ComboBox2);
         const TipoCoordenada anterior = tipo;
         const bool eraPlano = anterior != TipoCoordenada::Geodesica;
         // The point as the boxes hold it, before they change meaning.
@@ -417,7 +408,7 @@ void TForm1::ComboBox2Change() {
             latitudeDigitada = ui->Edit2->text();
             longitudeDigitada = ui->Edit3->text();
         }
-        tipo = *escolhido;
+        tipo = escolhido;
         SelecionaTipoCoordenada(estado, tipo, Utf8(ui->Edit1->text()));
         const bool plano = tipo != TipoCoordenada::Geodesica;
         ui->Label13->setText(plano ? QStringLiteral("Norte (&Y):") : QStringLiteral("&Latitude:"));
@@ -585,7 +576,7 @@ void TForm1::Calculo() {
     if (!resultado) // the validity warning was cancelled
         return;
     ui->Edit5->setText(Texto(resultado->TextoDeclinacao));
-    ui->Edit6->setText(Texto(resultado->TextoVariacao));
+    ui->Edit6->setText(Texto(resultado->TextoVariacao + "/ano"));
     ui->Edit7->setText(Texto(resultado->TextoConvergencia));
     ui->EditDeclQuadricula->setText(Texto(FormataGms(6, resultado->DeclinacaoQuadricula)));
     // The model, and its uncertainty of D where it publishes one; out of its

@@ -12,6 +12,21 @@
 
 #include <QKeyEvent>
 
+namespace {
+
+// A meridian with its side in words, as the other windows write it:
+// " 51° W" becomes " 51° Oeste", "  9° E" becomes "  9° Leste".
+QString LadoPorExtenso(const std::string& meridiano) {
+    QString texto = QString::fromStdString(meridiano);
+    if (texto.endsWith(QLatin1String(" W")))
+        texto.replace(texto.size() - 1, 1, QStringLiteral("Oeste"));
+    else if (texto.endsWith(QLatin1String(" E")))
+        texto.replace(texto.size() - 1, 1, QStringLiteral("Leste"));
+    return texto;
+}
+
+} // namespace
+
 TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm3>()) {
     ui->setupUi(this);
     RelataErro = [this](const QString& mensagem) { pexal::MostraErro(this, mensagem); };
@@ -59,9 +74,9 @@ void TForm3::Calcula(const pexal::RelatorErro& relator) {
             pexal::LeAnguloTexto(pexal::FormatoJanela(), texto, pexal::EixoAngulo::Longitude, 180,
                                  "longitude");
         const pexal::ResultadoMeridianos resultado = pexal::CalculaMeridianos(longitude);
-        ui->Edit2->setText(QString::fromStdString(resultado.Utm));
-        ui->Edit3->setText(QString::fromStdString(resultado.Rtm));
-        ui->Edit4->setText(QString::fromStdString(resultado.Ltm));
+        ui->Edit2->setText(LadoPorExtenso(resultado.Utm));
+        ui->Edit3->setText(LadoPorExtenso(resultado.Rtm));
+        ui->Edit4->setText(LadoPorExtenso(resultado.Ltm));
         ui->Edit5->setText(QString::fromStdString(resultado.Zona));
     });
 }

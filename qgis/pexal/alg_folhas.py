@@ -54,9 +54,9 @@ class ArticulacaoDeFolhas(QgsProcessingAlgorithm):
             raise QgsProcessingException("A extensão está vazia.")
         escala = ESCALAS[self.parameterAsEnum(parametros, self.ESCALA, contexto)]
         saida = self.parameterAsOutputLayer(parametros, self.SAIDA, contexto)
-        execucao = executa(["folhas", "--area", extensao.yMinimum(), extensao.xMinimum(),
-                            extensao.yMaximum(), extensao.xMaximum(), "--escala", escala,
-                            "--saida", saida, "--datum", indice_datum], feedback)
+        execucao = executa(["folhas", "--area"] + comuns.numeros_da_extensao(extensao)
+                           + ["--escala", escala, "--saida", saida, "--datum", indice_datum],
+                           feedback)
         if execucao.cancelada:
             return {}
         if execucao.codigo != SUCESSO:

@@ -60,11 +60,11 @@ class GradeEIsogonas(QgsProcessingAlgorithm):
             raise QgsProcessingException("A extensão está vazia.")
         grade = self.parameterAsOutputLayer(parametros, self.GRADE, contexto)
         isogonas = self.parameterAsOutputLayer(parametros, self.ISOGONAS, contexto)
-        argumentos = ["grade", "--area", extensao.yMinimum(), extensao.xMinimum(),
-                      extensao.yMaximum(), extensao.xMaximum(),
-                      "--passo", self.parameterAsDouble(parametros, self.PASSO, contexto),
-                      "--saida", grade, "--isogonas", isogonas,
-                      "--intervalo", self.parameterAsDouble(parametros, self.INTERVALO, contexto)]
+        passo = self.parameterAsDouble(parametros, self.PASSO, contexto)
+        intervalo = self.parameterAsDouble(parametros, self.INTERVALO, contexto)
+        argumentos = ["grade", "--area"] + comuns.numeros_da_extensao(extensao) + [
+            "--passo", comuns.numero(passo), "--saida", grade, "--isogonas", isogonas,
+            "--intervalo", comuns.numero(intervalo)]
         argumentos += comuns.opcoes_comuns(indice_datum,
                                            comuns.modelo_escolhido(self, parametros, contexto),
                                            comuns.data_escolhida(self, parametros, contexto))

@@ -59,6 +59,18 @@ def data_escolhida(algoritmo, parametros, contexto):
     return data if data.isValid() else QDate.currentDate()
 
 
+def numero(valor):
+    """A number as pexal-cli reads it by default: decimal comma, no thousands mark, every
+    digit of the float kept ("-23,55", "1e-05")."""
+    return repr(float(valor)).replace(".", ",")
+
+
+def numeros_da_extensao(extensao):
+    """SUL OESTE NORTE LESTE of a rectangle in geographic degrees, for --area."""
+    return [numero(extensao.yMinimum()), numero(extensao.xMinimum()),
+            numero(extensao.yMaximum()), numero(extensao.xMaximum())]
+
+
 def opcoes_comuns(indice_datum, modelo, data):
     """The options of every run (pexal-cli's separators are fixed: decimal comma)."""
     return ["--datum", indice_datum, "--modelo", modelo, "--data", texto_data(data)]

@@ -185,6 +185,20 @@ def test_grade_e_isogonas_em_utm(tmp_path):
                for f in isogonas.getFeatures())
 
 
+def test_grade_recebe_a_extensao_e_o_passo_com_todos_os_digitos(tmp_path):
+    # pexal-cli reads a decimal comma: the corner and the step reach it whole.
+    resultado = executa("grade_isogonas", {
+        "EXTENT": "-46.123456789012,-46.0,-23.5,-23.4 [EPSG:4674]", "PASSO": 0.012345,
+        "DATA": "2025-06-15", "DATUM": 0, "MODELO": 0, "INTERVALO": 0.25,
+        "OUTPUT": str(tmp_path / "g.tif"), "ISOGONAS": str(tmp_path / "i.gpkg")})
+    grade = QgsRasterLayer(resultado["OUTPUT"], "grade")
+    assert grade.isValid()
+    assert grade.rasterUnitsPerPixelX() == pytest.approx(0.012345, abs=1e-15)
+    # The first node (a cell centre) is the extent's north-west corner.
+    assert grade.extent().xMinimum() + 0.012345 / 2 == pytest.approx(-46.123456789012, abs=1e-12)
+    assert grade.extent().yMaximum() - 0.012345 / 2 == pytest.approx(-23.4, abs=1e-12)
+
+
 @pytest.mark.parametrize("extensao", ["-47,-46.4,-24,-23.4 [EPSG:4674]",
                                       "300000,360000,7350000,7400000 [EPSG:31983]"])
 def test_folhas_com_os_nomes_da_janela(tmp_path, extensao):

@@ -1247,6 +1247,13 @@ TEST_F(CliTest, DiagramaCarriesTheComputedAnglesAsTextInTheSvg) {
     const auto pasta404 =
         Executa({"diagrama", "--lat", "1", "--lon", "1", "--saida", "nao/existe/d.png"});
     EXPECT_EQ(pasta404.Codigo, Arquivo);
+    // A sheet's altitude is read as a point's: "1.5" is no group of three.
+    const auto altitude =
+        Executa({"diagrama", "--folha", "SG-22", "--altitude", "1.5", "--saida", "a.svg"});
+    EXPECT_EQ(altitude.Codigo, EntradaRuim);
+    EXPECT_EQ(altitude.Erros.rfind("Altitude: '1.5': o separador de milhar '.' só separa", 0), 0u)
+        << altitude.Erros;
+    EXPECT_FALSE(fs::exists(pasta / "a.svg"));
 }
 #endif
 
@@ -1400,7 +1407,7 @@ TEST_F(CliTest, GradeRefusesBeforeWritingAndReplacesOnlyWhenComplete) {
     Grava(pasta / "g.tif", "grade anterior");
     Grava(pasta / "pontos.txt", "-15;-47;0\r\n");
     const std::vector<std::string> area = {"grade", "--area", "-1", "-1", "1", "1",
-                                           "--passo", "0.5", "--data", "16/12/2026"};
+                                           "--passo", "0,5", "--data", "16/12/2026"};
     const struct {
         std::vector<std::string> Mais;
         int Codigo;
@@ -1408,7 +1415,11 @@ TEST_F(CliTest, GradeRefusesBeforeWritingAndReplacesOnlyWhenComplete) {
     } casos[] = {
         {{"--saida", "pontos.txt"}, Uso, ".tif ou .tiff"},
         {{"--saida", "g.tif", "--isogonas", "iso.txt"}, Uso, "--isogonas"},
-        {{"--saida", "g.tif", "--isogonas", "iso.geojson", "--intervalo", "nan"}, Uso, "--intervalo"},
+        {{"--saida", "g.tif", "--isogonas", "iso.geojson", "--intervalo", "nan"}, EntradaRuim,
+         "--intervalo: 'nan' não é um número válido."},
+        {{"--saida", "g.tif", "--isogonas", "iso.geojson", "--intervalo", "0"}, Uso, "--intervalo"},
+        {{"--saida", "g.tif", "--isogonas", "iso.geojson", "--intervalo", "0.5"}, EntradaRuim,
+         "--intervalo: '0.5': o separador de milhar '.' só separa grupos de três algarismos"},
         {{"--saida", "g.tif", "--isogonas", "falta/iso.geojson"}, Arquivo, "falta/iso.geojson"},
     };
     for (const auto& caso : casos) {

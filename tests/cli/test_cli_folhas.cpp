@@ -47,7 +47,7 @@ protected:
 
 TEST_F(CliFolhas, CsvDaAreaNaSaidaPadrao) {
     std::string saida;
-    ASSERT_EQ(Executa("folhas --area -23.7 -46.9 -23.4 -46.4 --escala 1:25.000 --saida -", saida), 0);
+    ASSERT_EQ(Executa("folhas --area -23,7 -46,9 -23,4 -46,4 --escala 1:25.000 --saida -", saida), 0);
     std::istringstream linhas(saida);
     std::string linha;
     std::getline(linhas, linha);
@@ -119,7 +119,7 @@ TEST_F(CliFolhas, PoligonosNosFormatosGis) {
     const Articulacao articulacao(-24, -54, -22.5, -51, EscalaDoTexto("1:100000"));
     for (const char* nome : {"f.gpkg", "f.geojson", "f.shp"}) {
         std::string saida;
-        ASSERT_EQ(Executa(std::string("folhas --area -24 -54 -22.5 -51 --escala 1:100000 --datum "
+        ASSERT_EQ(Executa(std::string("folhas --area -24 -54 -22,5 -51 --escala 1:100000 --datum "
                                       "SIRGAS-2000 --saida ") + nome, saida), 0) << nome;
         const Lida lida = LeCamada(pasta / nome);
         EXPECT_EQ(lida.Epsg, 4674) << nome;
@@ -141,7 +141,7 @@ TEST_F(CliFolhas, PoligonosNosFormatosGis) {
 
 TEST_F(CliFolhas, KmlConvertidoParaWgs84) {
     std::string saida;
-    ASSERT_EQ(Executa("folhas --ponto -23.55 -46.63 --escala 1:50000 --datum SAD-69 --saida f.kml",
+    ASSERT_EQ(Executa("folhas --ponto -23,55 -46,63 --escala 1:50000 --datum SAD-69 --saida f.kml",
                       saida), 0);
     const Lida lida = LeCamada(pasta / "f.kml");
     ASSERT_EQ(lida.Nomes, std::vector<std::string>{"SF-23-Y-C-VI-2"});

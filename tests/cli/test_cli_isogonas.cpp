@@ -110,9 +110,9 @@ TEST(IsogonasGrade, ArquivoVetorialESvgComAsMesmasLinhas) {
     fs::create_directories(pasta);
     // 120 x 100 steps: the SVG map is drawn from this very grid.
     OpcoesGrade opcoes;
-    opcoes.Area = {-30, -60, -20, -48};
-    opcoes.Passo = 0.1;
-    opcoes.Intervalo = 0.5;
+    opcoes.Area = {"-30", "-60", "-20", "-48"};
+    opcoes.Passo = "0,1";
+    opcoes.Intervalo = "0,5";
     opcoes.Comuns.Data = "01/01/2025";
     std::vector<Linha> vetorial, mapa;
     for (const char* isogonas : {"l.geojson", "l.svg"}) {

@@ -8,6 +8,7 @@
 #include "cli/ComandoGrade.h"
 #include "cli/ModelosCli.h"
 #include "text/Erros.h"
+#include "text/Numeros.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +26,18 @@ using namespace pexal;
 namespace fs = std::filesystem;
 
 namespace {
+
+// A number as typed after an option (decimal comma).
+std::string Texto(double valor) {
+    return NumeroParaTexto(FormatoBrasileiro, 10, false, valor);
+}
+
+std::vector<std::string> Textos(const std::vector<double>& valores) {
+    std::vector<std::string> textos;
+    for (const double valor : valores)
+        textos.push_back(Texto(valor));
+    return textos;
+}
 
 class GradeTest : public ::testing::Test {
 protected:
@@ -68,8 +81,8 @@ class GradeValores : public GradeTest, public ::testing::WithParamInterface<Caso
 TEST_P(GradeValores, CelulasIguaisAoPontoNoMesmoLugar) {
     const CasoGrade caso = GetParam();
     OpcoesGrade opcoes;
-    opcoes.Area = caso.Area;
-    opcoes.Passo = caso.Passo;
+    opcoes.Area = Textos(caso.Area);
+    opcoes.Passo = Texto(caso.Passo);
     opcoes.Saida = (pasta / "g.tif").string();
     opcoes.Nucleos = caso.Threads;
     opcoes.Comuns.Data = "01/01/2025";
@@ -140,11 +153,11 @@ std::optional<double> Interpola(GDALRasterBand& banda, const double t[6], double
 TEST_F(GradeTest, IsogonasPassamOndeAGradeTemSeuValorEAAgonicaAparece) {
     // Chile and western Argentina: the declination changes sign in 2025.
     OpcoesGrade opcoes;
-    opcoes.Area = {-36, -76, -22, -60};
-    opcoes.Passo = 0.25;
+    opcoes.Area = {"-36", "-76", "-22", "-60"};
+    opcoes.Passo = "0,25";
     opcoes.Saida = (pasta / "g.tif").string();
     opcoes.Isogonas = (pasta / "i.geojson").string();
-    opcoes.Intervalo = 2;
+    opcoes.Intervalo = "2";
     opcoes.Comuns.Data = "01/01/2025";
     ASSERT_EQ(ExecutaGrade(opcoes), CodigoSaida::Sucesso);
 
@@ -190,11 +203,11 @@ TEST_F(GradeTest, IsogonasPassamOndeAGradeTemSeuValorEAAgonicaAparece) {
 // between the grid's extremes, the agonic line among them.
 TEST_F(GradeTest, IsogonasEmSvgComUmRotuloPorNivel) {
     OpcoesGrade opcoes;
-    opcoes.Area = {-36, -76, -22, -60};
-    opcoes.Passo = 0.25;
+    opcoes.Area = {"-36", "-76", "-22", "-60"};
+    opcoes.Passo = "0,25";
     opcoes.Saida = (pasta / "g.tif").string();
     opcoes.Isogonas = (pasta / "i.svg").string();
-    opcoes.Intervalo = 2;
+    opcoes.Intervalo = "2";
     opcoes.Comuns.Data = "01/01/2025";
     ASSERT_EQ(ExecutaGrade(opcoes), CodigoSaida::Sucesso);
 

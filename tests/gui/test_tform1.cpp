@@ -170,6 +170,15 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Caixa("Edit1"));
         QCOMPARE(Controle<QLabel>("Label13")->text(), QStringLiteral("Norte (&Y):"));
         QCOMPARE(Controle<QLabel>("Label14")->text(), QStringLiteral("Este (&X):"));
+        // The plane boxes have tips of their own.
+        QVERIFY2(Caixa("Edit2")->toolTip().startsWith(QStringLiteral("Coordenada Norte (Y)")),
+                 qPrintable(Caixa("Edit2")->toolTip()));
+        QVERIFY2(Caixa("Edit3")->toolTip().startsWith(QStringLiteral("Coordenada Este (X)")),
+                 qPrintable(Caixa("Edit3")->toolTip()));
+        QCOMPARE(Caixa("Edit2")->statusTip(), Caixa("Edit2")->toolTip());
+        // Every caption beside a box of the window's top ends with a colon.
+        for (const char* nome : {"Label1", "Label2", "Label9", "Label10", "Label4", "Label5"})
+            QVERIFY2(Visivel(Controle<QLabel>(nome)->text()).endsWith(u':'), nome);
         for (const char* nome : {"Label10", "Edit1", "Label4", "ComboBox4"})
             QVERIFY2(form->findChild<QWidget*>(QString::fromLatin1(nome))->isVisible(), nome);
         QCOMPARE(form->Estado().MeridianoCentral, -51.0);
@@ -352,14 +361,24 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Caixa("MaskEdit1")); // the next row's box
     }
 
-    void TextoDigitadoNoComboNaoEscolheItem() {
-        auto* combo = Controle<QComboBox>("ComboBox1");
-        QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
-        combo->lineEdit()->selectAll();
-        QTest::keyClicks(combo->lineEdit(), QStringLiteral("WGS-84"));
+    // The datum, coordinate-type, hemisphere and angle-format boxes hold only
+    // their items: no text can be typed into them, and keys choose an item.
+    void CombosSoTemSeusItens() {
+        for (const char* nome : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"}) {
+            auto* combo = Controle<QComboBox>(nome);
+            QVERIFY2(!combo->isEditable() && !combo->lineEdit(), nome);
+        }
+        auto* datum = Controle<QComboBox>("ComboBox1");
+        datum->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(datum, QStringLiteral("W"));
+        QCOMPARE(datum->currentText(), QStringLiteral("WGS-84"));
         QCOMPARE(form->Estado().SemiEixoA, 6378137.0);
-        QTest::keyClicks(combo->lineEdit(), QStringLiteral("x"));
-        QCOMPARE(form->Estado().SemiEixoA, 6378160.0); // no item: SAD-69
+        datum->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(datum, QStringLiteral("SAD-69XYZ"));
+        const QStringList itens = {QStringLiteral("SAD-69"), QStringLiteral("CÓRREGO ALEGRE"),
+                                   QStringLiteral("WGS-84"), QStringLiteral("SIRGAS-2000")};
+        QVERIFY2(itens.contains(datum->currentText()), qPrintable(datum->currentText()));
+        QCOMPARE(datum->currentText(), itens[datum->currentIndex()]);
     }
 
     void DataDigitadaSoEChecadaAoSair_data() {
@@ -528,7 +547,8 @@ private slots:
         const int linhas = LinhasDoMemo().size();
         Calcula();
         QCOMPARE(Caixa("Edit5")->text(), QStringLiteral(" -18°20'12  (Oeste)"));
-        QVERIFY(!Caixa("Edit6")->text().isEmpty());
+        QVERIFY2(Caixa("Edit6")->text().endsWith(QStringLiteral("/ano")),
+                 qPrintable(Caixa("Edit6")->text()));
         QVERIFY(!Caixa("Edit7")->text().isEmpty());
         const QStringList memo = LinhasDoMemo();
         QCOMPARE(memo.size(), linhas + 1);

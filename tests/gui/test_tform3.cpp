@@ -40,17 +40,25 @@ private slots:
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<QStringList>("esperado");
         QTest::newRow("-50,3345") << "-50,3345"
-                                  << QStringList{" 51° W", " 51° W", " 50°30' W", " 22"};
+                                  << QStringList{" 51° Oeste", " 51° Oeste", " 50°30' Oeste",
+                                                 " 22"};
         QTest::newRow("-50.3345") << "-50.3345"
-                                  << QStringList{" 51° W", " 51° W", " 50°30' W", " 22"};
-        QTest::newRow("50,3345 O") << "50,3345 O"
-                                   << QStringList{" 51° W", " 51° W", " 50°30' W", " 22"};
-        QTest::newRow("-48") << "-48" << QStringList{" 51° W", " 49° W", " 48°30' W", " 22"};
-        QTest::newRow("-0,3") << "-0,3" << QStringList{"  3° W", "  1° W", "  0°30' W", " 30"};
-        QTest::newRow("0") << "0" << QStringList{"  3° E", "  1° E", "  0°30' E", " 31"};
-        QTest::newRow("6") << "6" << QStringList{"  9° E", "  7° E", "  6°30' E", " 32"};
-        QTest::newRow("-179") << "-179" << QStringList{"177° W", "179° W", "179°30' W", "  1"};
-        QTest::newRow("179") << "179" << QStringList{"177° E", "179° E", "179°30' E", " 60"};
+                                  << QStringList{" 51° Oeste", " 51° Oeste", " 50°30' Oeste",
+                                                 " 22"};
+        QTest::newRow("50,3345 O")
+            << "50,3345 O" << QStringList{" 51° Oeste", " 51° Oeste", " 50°30' Oeste", " 22"};
+        QTest::newRow("-48") << "-48"
+                             << QStringList{" 51° Oeste", " 49° Oeste", " 48°30' Oeste", " 22"};
+        QTest::newRow("-0,3") << "-0,3"
+                              << QStringList{"  3° Oeste", "  1° Oeste", "  0°30' Oeste", " 30"};
+        QTest::newRow("0") << "0"
+                           << QStringList{"  3° Leste", "  1° Leste", "  0°30' Leste", " 31"};
+        QTest::newRow("6") << "6"
+                           << QStringList{"  9° Leste", "  7° Leste", "  6°30' Leste", " 32"};
+        QTest::newRow("-179") << "-179"
+                              << QStringList{"177° Oeste", "179° Oeste", "179°30' Oeste", "  1"};
+        QTest::newRow("179") << "179"
+                             << QStringList{"177° Leste", "179° Leste", "179°30' Leste", " 60"};
     }
 
     // Enter computes, moves to "Calcular" and so leaves the box, which shows
@@ -173,6 +181,24 @@ private slots:
 
         Mostra(janela);
         QTest::keyClick(janela.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::Key_Escape);
+        QVERIFY(!janela.isVisible());
+    }
+
+    // Cancelar and Fechar close this window only, and their tips say so.
+    void CancelarEFecharFechamSoEstaJanela_data() {
+        QTest::addColumn<QString>("botao");
+        QTest::newRow("Cancelar") << "Button2";
+        QTest::newRow("Fechar") << "Button3";
+    }
+    void CancelarEFecharFechamSoEstaJanela() {
+        QFETCH(QString, botao);
+        TForm3 janela;
+        Mostra(janela);
+        auto* pressionado = janela.findChild<QPushButton*>(botao);
+        QCOMPARE(pressionado->toolTip(),
+                 QStringLiteral("Fecha esta janela; o programa continua aberto"));
+        QCOMPARE(pressionado->statusTip(), pressionado->toolTip());
+        QTest::mouseClick(pressionado, Qt::LeftButton);
         QVERIFY(!janela.isVisible());
     }
 
