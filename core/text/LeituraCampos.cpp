@@ -211,6 +211,48 @@ bool MilharEmGruposDeTres(std::string_view texto, std::string_view milhar,
     return primeiro || grupo == 3;
 }
 
+bool Comeca(std::string_view texto, size_t pos, std::string_view marca) {
+    return !marca.empty() && texto.substr(pos, marca.size()) == marca;
+}
+
+// [+-] digits and thousands marks [decimal mark digits] [(e|E) [+-] digits],
+// with the separators of `formato` and at least one digit: no other
+// character, so that nothing typed is dropped unseen ("12x", "0,5" where the
+// decimal mark is ".").
+bool EhNumeroDigitado(std::string_view texto, const FormatoRegional& formato) {
+    size_t pos = 0, digitos = 0;
+    if (pos < texto.size() && (texto[pos] == '+' || texto[pos] == '-'))
+        ++pos;
+    while (pos < texto.size()) {
+        if (Comeca(texto, pos, formato.SeparadorDecimal))
+            break;
+        if (Comeca(texto, pos, formato.SeparadorMilhar))
+            pos += formato.SeparadorMilhar.size();
+        else if (EhDigito(texto[pos]))
+            ++pos, ++digitos;
+        else
+            break;
+    }
+    if (Comeca(texto, pos, formato.SeparadorDecimal)) {
+        pos += formato.SeparadorDecimal.size();
+        while (pos < texto.size() && EhDigito(texto[pos]))
+            ++pos, ++digitos;
+    }
+    if (digitos == 0)
+        return false;
+    if (pos < texto.size() && (texto[pos] == 'e' || texto[pos] == 'E')) {
+        ++pos;
+        if (pos < texto.size() && (texto[pos] == '+' || texto[pos] == '-'))
+            ++pos;
+        const size_t inicio = pos;
+        while (pos < texto.size() && EhDigito(texto[pos]))
+            ++pos;
+        if (pos == inicio)
+            return false;
+    }
+    return pos == texto.size();
+}
+
 } // namespace
 
 double LeNumeroDigitado(const FormatoRegional& formato, std::string_view texto,
@@ -222,6 +264,8 @@ double LeNumeroDigitado(const FormatoRegional& formato, std::string_view texto,
                             "' só separa grupos de três algarismos; para a fração use o "
                             "separador decimal '" +
                             formato.SeparadorDecimal + "'.");
+    if (!EhNumeroDigitado(SemBrancos(texto), formato))
+        NaoENumero(texto, campo);
     double valor = 0;
     try {
         valor = LeNumero(formato, texto);

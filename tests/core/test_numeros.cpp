@@ -187,6 +187,30 @@ TEST(LeNumeroDigitado, ThousandsMarksOnlyInGroupsOfThree) {
     EXPECT_THROW(LeNumeroDigitado(FormatoPonto, "760,5", "norte"), ErroCampo);
 }
 
+// Nothing typed is dropped unseen: a character that is neither a digit, a
+// sign, an exponent nor one of the separators refuses the number.
+TEST(LeNumeroDigitado, RefusesCharactersItWouldDrop) {
+    const FormatoRegional semMilhar{".", "", "/"};
+    const struct {
+        const FormatoRegional& formato;
+        const char* texto;
+    } casos[] = {
+        {FormatoBrasileiro, "12x"},  {FormatoBrasileiro, "1 000"}, {FormatoBrasileiro, "12m"},
+        {FormatoBrasileiro, "1-2"},  {FormatoBrasileiro, "1e"},    {FormatoBrasileiro, "+"},
+        {FormatoBrasileiro, "1,2,3"}, {semMilhar, "0,5"},          {semMilhar, "1'000"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.texto);
+        try {
+            LeNumeroDigitado(caso.formato, caso.texto, "altitude");
+            ADD_FAILURE() << "accepted";
+        } catch (const ErroCampo& erro) {
+            EXPECT_EQ(erro.Detalhe, "'" + std::string(caso.texto) + "' não é um número válido.");
+        }
+    }
+    EXPECT_EQ(LeNumeroDigitado(semMilhar, " -0.5e1 ", "altitude"), -5);
+}
+
 TEST(NumeroParaTexto, WritesFixedDecimalsWithTheLocaleSeparators) {
     const FormatoRegional formato = FormatoBrasileiro;
     const struct {
