@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ComandoGrade.h"
 
+#include "lote/Arquivos.h"
+
 #include "cli/AvisoValidade.h"
 #include "cli/CapturaSinais.h"
 #include "cli/ModelosCli.h"
@@ -10,6 +12,7 @@
 #include "cli/SistemaOperacional.h"
 #include "geomag/DataParaAno.h"
 #include "geomag/EscolhaModelo.h"
+#include "lote/Arquivos.h"
 #include "mapas/GradeDeclinacao.h"
 #include "mapas/Isolinhas.h"
 #include "text/Datas.h"
@@ -119,6 +122,8 @@ CLI::App* RegistraGrade(CLI::App& app, OpcoesGrade& opcoes) {
     comando->add_option("--intervalo", opcoes.Intervalo, "Graus entre as linhas isogônicas")
         ->type_name("GRAUS")
         ->default_str("1");
+    comando->add_flag("--forcar", opcoes.Forcar,
+                      "Substitui as saídas mesmo quando são somente leitura");
     comando
         ->add_option("--nucleos", opcoes.Nucleos,
                      "Número de núcleos que calculam a grade (padrão: todos)")
@@ -144,6 +149,9 @@ NumerosGrade NumerosDasOpcoes(const OpcoesGrade& opcoes, const FormatoRegional& 
 
 CodigoSaida ExecutaGrade(const OpcoesGrade& opcoes) {
     VerificaOpcoes(opcoes);
+    ConfereSubstituivel(opcoes.Saida, opcoes.Forcar);
+    if (opcoes.Isogonas)
+        ConfereSubstituivel(*opcoes.Isogonas, opcoes.Forcar);
     const FormatoRegional formato = FormatoDasOpcoes(opcoes.Comuns);
     const NumerosGrade numeros = NumerosDasOpcoes(opcoes, formato);
     const PedidoPonto pedido = PedidoDasOpcoes(opcoes.Comuns, formato, Hoje());

@@ -29,6 +29,7 @@ struct OpcoesGrade {
     std::optional<std::string> Isogonas;   // .gpkg, .geojson, .shp or .svg
     std::optional<std::string> Intervalo;  // between isogonic lines, degrees; none: IntervaloPadrao
     unsigned Nucleos = 0;                  // threads; 0: one per core
+    bool Forcar = false;                   // read-only outputs are replaced too
 };
 
 CLI::App* RegistraGrade(CLI::App& app, OpcoesGrade& opcoes);

@@ -489,6 +489,15 @@ TEST_F(CliTest, ReadOnlyResultIsReplacedOnlyWithForcar) {
         EXPECT_EQ(fs::status(pasta / saida).permissions(),
                   fs::perms::owner_read | fs::perms::group_read);
     }
+    // The grid refuses before it computes anything.
+    Grava(pasta / "grade.tif", "protegido");
+    fs::permissions(pasta / "grade.tif", fs::perms::owner_read);
+    const std::vector<std::string> grade = {"grade", "--area", "-11", "-51", "-10", "-50",
+                                            "--passo", "0,5", "--saida", "grade.tif"};
+    EXPECT_EQ(Executa(grade).Codigo, Arquivo);
+    EXPECT_EQ(Le(pasta / "grade.tif"), "protegido");
+    EXPECT_EQ(Executa(Com(grade, {"--forcar"})).Codigo, Ok);
+    EXPECT_NE(Le(pasta / "grade.tif"), "protegido");
 }
 
 TEST_F(CliTest, SignalStopsLoteAndKeepsItsLinesInParcial) {
