@@ -25,6 +25,13 @@ std::string TraduzErroDeUso(const std::string& mensagem) {
         {std::regex("(.+): At least (\\d+) required but received (\\d+)"),
          "$1: são precisos $2 valores, vieram $3."},
         {std::regex("Could not convert: (.+) = (.*)"), "$1: '$2' não é um valor válido."},
+        {std::regex("(.+) excludes (.+)"), "$1 e $2 não podem ser usadas juntas."},
+        {std::regex("(.+) requires (.+)"), "$1 precisa de $2."},
+        {std::regex("(.+): Too many positional arguments with unlimited expected args"),
+         "$1: argumentos demais."},
+        {std::regex("(.+) was given a disallowed flag value"), "$1 não aceita um valor."},
+        {std::regex("(.+): Expected at most (\\d+) arguments? but received (\\d+)"),
+         "$1: no máximo $2 valores, vieram $3."},
     };
     for (const Traducao& traducao : traducoes)
         if (std::regex_match(mensagem, traducao.Ingles))

@@ -259,7 +259,15 @@ ModeloCampo LeArquivoCof(std::string_view texto, const std::string& nome) {
         local.Falha("arquivo vazio");
     local.Linha(l);
     EpocaCampo epoca;
-    epoca.Ano = LeEpoca(Palavras(linhas[l])[0].Texto, local);
+    // Its first line must be a model's title line (epoch, name, date), or it
+    // is some other file: named without quoting what it holds.
+    double ano = 0;
+    const std::string_view primeira = Palavras(linhas[l])[0].Texto;
+    const auto [fim, erro] = std::from_chars(primeira.data(), primeira.data() + primeira.size(), ano);
+    if (erro != std::errc() || fim != primeira.data() + primeira.size())
+        local.Falha("não é um arquivo de modelo: a primeira linha não começa pela época do "
+                    "modelo (um arquivo .COF começa como \"2025.0 WMM-2025 11/13/2024\")");
+    epoca.Ano = LeEpoca(primeira, local);
 
     auto tem = SemCoeficientes();
     int grau = 0;

@@ -23,14 +23,36 @@ namespace fs = std::filesystem;
 ErroEntradaSaida ErroDeArquivo(int numeroErro, const std::string& nome, bool gravando) {
     switch (numeroErro) {
     case ENOENT:
+    case ENOTDIR: {
+        const fs::path pasta = CaminhoDeUtf8(nome).parent_path();
+        std::error_code erro;
+        if (gravando && !pasta.empty() && !fs::is_directory(pasta, erro))
+            return ErroEntradaSaida("A pasta " + Utf8DoCaminho(pasta) + " não existe; " + nome +
+                                    " não pode ser criado.");
         return ErroEntradaSaida("Arquivo não encontrado: " + nome);
+    }
+    case ENAMETOOLONG:
+        return ErroEntradaSaida("Nome de arquivo longo demais (até 255 bytes por nome e 4.096 "
+                                "no caminho inteiro): " + nome);
+    case EMFILE:
+    case ENFILE:
+        return ErroEntradaSaida("Arquivos abertos demais no sistema ao " +
+                                std::string(gravando ? "gravar " : "ler ") + nome);
     case EACCES:
     case EPERM:
     case EROFS:
         return ErroEntradaSaida(std::string("Sem permissão para ") + (gravando ? "gravar: " : "ler: ") +
                                 nome);
     case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
         return ErroEntradaSaida("Disco cheio ao gravar " + nome);
+    case EFBIG:
+        return ErroEntradaSaida("Arquivo grande demais para o sistema de arquivos: " + nome);
+    case EIO:
+        return ErroEntradaSaida(std::string("Falha do dispositivo ao ") +
+                                (gravando ? "gravar " : "ler ") + nome);
     case EISDIR:
         return ErroEntradaSaida(nome + " é uma pasta, não um arquivo");
     default:

@@ -4,17 +4,33 @@
 // throws them; the windows show the message in a critical box, the command
 // line on stderr.
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
 namespace pexal {
 
+// The text with its control bytes written as "\x1b" (line breaks and tabs
+// kept): a quoted field never cuts a message at a NUL byte nor sends
+// escape sequences to a terminal.
+inline std::string SemControles(std::string texto) {
+    static constexpr char Hexa[] = "0123456789abcdef";
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const auto c = static_cast<unsigned char>(texto[i]);
+        if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7F) {
+            texto.replace(i, 1, {'\\', 'x', Hexa[c >> 4], Hexa[c & 15]});
+            i += 3;
+        }
+    }
+    return texto;
+}
+
 struct ErroPexal : std::runtime_error {
     explicit ErroPexal(const std::string& mensagem)
-        : std::runtime_error(mensagem), Mensagem(mensagem) {}
+        : std::runtime_error(SemControles(mensagem)), Mensagem(SemControles(mensagem)) {}
     const char* what() const noexcept override { return Mensagem.c_str(); }
     // Adds a sentence to the message (where a stopped batch kept its lines).
-    void Acrescenta(const std::string& frase) { Mensagem += frase; }
+    void Acrescenta(const std::string& frase) { Mensagem += SemControles(frase); }
 
 private:
     std::string Mensagem;
@@ -47,7 +63,7 @@ struct ErroCampo : ErroPexal {
 
 protected:
     ErroCampo(const std::string& campo, const std::string& detalhe, const std::string& mensagem)
-        : ErroPexal(mensagem), Campo(campo), Detalhe(detalhe) {}
+        : ErroPexal(mensagem), Campo(SemControles(campo)), Detalhe(SemControles(detalhe)) {}
 
 private:
     static std::string ComMaiuscula(std::string texto) {

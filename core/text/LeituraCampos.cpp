@@ -128,6 +128,9 @@ void ConfereMinutosSegundos(std::string_view texto, size_t marca, std::string_vi
 
 std::string TextoGraus(const FormatoRegional& formato, double graus) {
     std::string texto = NumeroParaTexto(formato, 6, false, graus);
+    if (texto.find_first_of("eE") != std::string::npos ||
+        texto.find(formato.SeparadorDecimal) == std::string::npos)
+        return texto; // a huge value in exponent form ("1E300"): its zeros are the exponent's
     const size_t fim = texto.find_last_not_of('0');
     texto.erase(fim + 1);
     const std::string& decimal = formato.SeparadorDecimal;

@@ -175,3 +175,21 @@ TEST(CliOpcoesTest, DateSeparatorOfTheLocalesDateFormat) {
         EXPECT_EQ(SeparadorDoFormatoData(caso.formato), caso.separador);
     }
 }
+
+// The option parser's refusals reach the user in Portuguese.
+TEST(CliOpcoesTest, UsageErrorsAreWrittenInPortuguese) {
+    const struct {
+        const char* ingles;
+        const char* portugues;
+    } casos[] = {
+        {"--area excludes --ponto", "--area e --ponto não podem ser usadas juntas."},
+        {"--saida requires --area", "--saida precisa de --area."},
+        {"The following argument was not expected: c", "Argumento não esperado: c."},
+        {"--area: At least 4 required but received 3", "--area: são precisos 4 valores, vieram 3."},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(TraduzErroDeUso(caso.ingles), caso.portugues);
+    // Through the real options.
+    EXPECT_EQ(LeNumeros("folhas --area -11 -51 -10 -50 --ponto 1 1 --escala 1:250000").Recusa,
+              "--area e --ponto não podem ser usadas juntas.");
+}

@@ -360,6 +360,9 @@ TEST_F(LoteTest, RefusedLinesNameTheFileTheLineAndTheField) {
          "formato."},
         {Geodesicas, Gms, "-29\u00B035'44\"N;-50\u00B036'12,00;1",
          "latitude: '-29\u00B035'44\"N' tem sinal e hemisfério contrários."},
+        // Control bytes of a field shown escaped: no cut message, no terminal escapes.
+        {Geodesicas, Compacto, std::string("-29,354428;\x1b[31m\0X;1", 20),
+         "longitude: '\\x1b[31m\\x00X' não é um número válido."},
         // A Ctrl+Z that does not end the file.
         {Geodesicas, Compacto, "-29,354428;-50\x1A,3612;1",
          "Ctrl+Z: a linha tem um Ctrl+Z (byte 26, marca de fim de arquivo), mas o arquivo "

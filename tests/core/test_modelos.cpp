@@ -191,6 +191,9 @@ TEST_F(PastaModelos, MalformedFilesAreLeftOutWithFileAndLine) {
         {"H.COF", "2030.0 X\n  1  0  -2e7 0 0 0\n", "H.COF, linha 2: '-2e7' está fora da faixa"},
         {"I.txt", "g/h n m inf SV\ng 1 0 1 2\n", "I.txt, linha 1: 'inf' não é um número"},
         {"J.txt", "g/h n m -5.0 SV\ng 1 0 1 2\n", "J.txt, linha 1: a época deve ser um ano"},
+        // Another kind of file: named, its content not quoted.
+        {"K.COF", "root:x:0:0:root:/root:/bin/bash\n",
+         "K.COF, linha 1: não é um arquivo de modelo: a primeira linha não começa pela época"},
     };
     for (const auto& caso : casos)
         Grava(caso.nome, caso.texto);

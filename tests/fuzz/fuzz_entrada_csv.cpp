@@ -105,6 +105,28 @@ struct Registro : ObservadorLote {
     std::vector<std::pair<std::uint64_t, std::string>> Recusadas;
 };
 
+// The fields of a CSV line up to its last non-blank one (all of them with
+// `todos`), counted here without the reader: separators outside '"' quotes.
+std::size_t CamposCheios(std::string_view linha, char sep, bool todos = false) {
+    std::size_t campos = 1, cheios = 0;
+    bool aspas = false, temTexto = false;
+    for (const char c : linha) {
+        if (c == '"')
+            aspas = !aspas;
+        if (c == sep && !aspas) {
+            if (temTexto || todos)
+                cheios = campos;
+            ++campos;
+            temTexto = false;
+        } else if (c != ' ' && c != '\t' && c != '"') {
+            temTexto = true;
+        }
+    }
+    if (temTexto || todos)
+        cheios = campos;
+    return cheios;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
@@ -151,6 +173,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
             lidas.push_back(Le(*leitor, linhas[i]));
             const Leitura& l = lidas.back();
             Confere(Iguais(l, Le(copia, linhas[i])), "a copy of the reader reads otherwise");
+            if (!l.Ponto && l.Campo == "campos") {
+                Confere(CamposCheios(linhas[i], sep) > CamposCheios(linhas[0], sep, true),
+                        "row refused for its fields with no more than the header's columns");
+                continue;
+            }
             if (!l.Ponto) {
                 const std::size_t coluna = ColunaNomeada(l.Campo);
                 Confere(coluna >= 1 && coluna <= colunas,
