@@ -234,7 +234,8 @@ void TForm1::AplicaParadas() {
         ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit8, ui->Edit5, ui->Edit6, ui->Edit7,
         ui->EditDeclQuadricula,
         // "Arquivo"
-        ui->Edit18, ui->Button9, ui->CheckBox1, ui->ComboBox3, ui->CheckBox2, ui->Edit19,
+        ui->Edit18, ui->Button9, ui->CheckBox1, ui->ComboBox3, ui->CheckBox2, ui->CheckBox3,
+        ui->Edit19,
         ui->Button10, ui->BtCancelar,
         ui->Memo1, ui->Button1, ui->Button2, ui->Button3, ui->Button6, ui->Button4, ui->Button5};
     QWidget* anterior = nullptr;

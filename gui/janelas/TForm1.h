@@ -24,7 +24,8 @@
 //   "Arquivo": Edit18 input file (Label20) with Button9 "..." (OpenDialog1),
 //              Edit19 result file (Label19) with Button10 "..." (SaveDialog1),
 //              CheckBox1 header line, CheckBox2 keep going after refused
-//              lines, ComboBox3 angle format (Label3), ProgressBar1 and
+//              lines, CheckBox3 result text in UTF-8, ComboBox3 angle format
+//              (Label3), ProgressBar1 and
 //              BtCancelar for the run
 //   Memo1        the result lines
 //   Button1 Calcular, Button2 central meridian window (TForm3), Button3 chart

@@ -105,6 +105,8 @@ void GuiPaginaArquivo::Inicia(TipoCoordenada tipo, Hemisferio hemisferio,
     config.Hemisferio = hemisferio;
     config.MeridianoCentral = estado_.MeridianoCentral;
     config.ContinuarAposErro = ui_.CheckBox2->isChecked();
+    config.Codificacao = ui_.CheckBox3->isChecked() ? CodificacaoSaida::Utf8
+                                                    : CodificacaoSaida::Windows1252;
     const QString saida = ui_.Edit19->text();
     // The question names a read-only result; a yes is leave to replace it.
     config.SubstituiSomenteLeitura = true;
@@ -134,7 +136,7 @@ void GuiPaginaArquivo::Marca(bool emAndamento) {
     for (QWidget* controle : std::initializer_list<QWidget*>{
              ui_.ComboBox1, ui_.MaskEdit1, ui_.BtCalendar, ui_.ComboBox2, ui_.Edit1,
              ui_.ComboBox4, ui_.ComboBox5, ui_.Edit18, ui_.Button9, ui_.Edit19, ui_.Button10,
-             ui_.CheckBox1, ui_.CheckBox2, ui_.ComboBox3, ui_.Button1})
+             ui_.CheckBox1, ui_.CheckBox2, ui_.CheckBox3, ui_.ComboBox3, ui_.Button1})
         controle->setEnabled(!emAndamento);
     ui_.CheckBox1->setEnabled(!emAndamento && !EntradaCsvDaCaixa(ui_.ComboBox3));
     emit Andamento(emAndamento);

@@ -15,6 +15,7 @@ target_compile_options(pexal_core PRIVATE
 target_link_options(pexal_core INTERFACE ${PEXAL_FUZZ_SANITIZERS})
 
 set(PEXAL_FUZZ_FONTES
+    tests/fuzz/fuzz_azimute.cpp
     tests/fuzz/fuzz_data_para_ano.cpp
     tests/fuzz/fuzz_entrada_csv.cpp
     tests/fuzz/fuzz_gms_texto_para_real.cpp

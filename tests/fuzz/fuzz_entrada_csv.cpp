@@ -138,6 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
 
     // The lines as the batch reads them: whole, decoded one by one.
     std::vector<std::string> linhas;
+    std::vector<bool> comCtrlZ; // a Ctrl+Z that does not end the file: refused
     {
         FonteMemoria fonte(arquivo);
         LeitorLinhas leitor(fonte, 4096, LeitorLinhas::Modo::Inteira);
@@ -147,9 +148,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
             if (leitor.LinhaLonga())
                 return 0; // refused by its size before the reader sees it
             linhas.emplace_back(DecodificaLinha(bruta, conversao));
+            comCtrlZ.push_back(leitor.CtrlZNoMeio());
         }
     }
-    if (linhas.empty())
+    if (linhas.empty() || comCtrlZ[0])
         return 0;
 
     // The reader on its own.
@@ -165,6 +167,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         Confere(sep == ';' || sep == ',' || sep == '\t', "separator that is none of ; , tab");
         const std::size_t colunas = leitor->NomesExtras().size() + 3; // at most
         for (std::size_t i = 1; i < linhas.size(); ++i) {
+            if (comCtrlZ[i]) {
+                lidas.push_back({std::nullopt, {}, "Ctrl+Z"});
+                continue;
+            }
             if (linhas[i].find_first_not_of(" \t") == std::string::npos) {
                 lidas.emplace_back();
                 continue;

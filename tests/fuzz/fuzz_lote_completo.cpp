@@ -513,7 +513,7 @@ Esperado Referencia(const Cenario& cenario, const Execucao& execucao,
         esperado.UltimaLinha = numero;
         if (numero == 1 && config.EntradaCsv) {
             try {
-                if (linha.Bytes.size() > LimiteLinhaInteira)
+                if (linha.Bytes.size() > LimiteLinhaInteira || linha.CtrlZ)
                     throw ErroCampo("tamanho", "");
                 csv.emplace(DecodificaLinha(linha.Bytes, conversao),
                             config.Tipo != TipoCoordenada::Geodesica, config.Separadores);

@@ -256,7 +256,7 @@ private slots:
             << 1 << "Edit18" << int(Qt::Key_Return) << QStringList{"CheckBox1"};
         QTest::newRow("Arquivo, last box")
             << 1 << "Edit19" << int(Qt::Key_Return) << QStringList{"Button1"};
-        QTest::newRow("Arquivo, Up") << 1 << "Edit19" << int(Qt::Key_Up) << QStringList{"CheckBox2"};
+        QTest::newRow("Arquivo, Up") << 1 << "Edit19" << int(Qt::Key_Up) << QStringList{"CheckBox3"};
     }
 
     // Each key goes to the control that has the focus; the path stops at a

@@ -229,7 +229,7 @@ private slots:
                                        baixo;
         QTest::newRow("Arquivo") << 1
                                  << topo + QStringList{"Edit18", "Button9", "CheckBox1",
-                                                       "ComboBox3", "CheckBox2", "Edit19",
+                                                       "ComboBox3", "CheckBox2", "CheckBox3", "Edit19",
                                                        "Button10"} +
                                         baixo;
     }

@@ -64,8 +64,8 @@ qsizetype Inteiro(QString texto) {
 // The controls that set a run, disabled while it goes on.
 const char* const EntradasDoLote[] = {"ComboBox1", "MaskEdit1", "BtCalendar", "ComboBox2",
                                       "ComboBox5", "Edit18",    "Button9",    "Edit19",
-                                      "Button10",  "CheckBox1", "CheckBox2",  "ComboBox3",
-                                      "Button1"};
+                                      "Button10",  "CheckBox1", "CheckBox2",  "CheckBox3",
+                                      "ComboBox3", "Button1"};
 
 } // namespace
 
@@ -202,6 +202,19 @@ private slots:
         QVERIFY2(erros.isEmpty(), qPrintable(erros.join(QLatin1Char('\n'))));
         QCOMPARE(LinhasDoArquivo(Le(saida)).size(), 10);
         QCOMPARE(QFileInfo(saida).permissions() & QFileDevice::WriteOwner, 0);
+    }
+
+    // The result text in UTF-8 when asked for, in Windows-1252 otherwise.
+    void ResultadoEmUtf8QuandoPedido() {
+        for (const bool utf8 : {false, true}) {
+            Prepara(3, QStringLiteral("01/06/2025"));
+            Controle<QCheckBox>("CheckBox3")->setChecked(utf8);
+            Calcula();
+            QTRY_VERIFY_WITH_TIMEOUT(!form->CalculandoArquivo(), 30000);
+            const QByteArray bytes = Le(saida);
+            QCOMPARE(bytes.contains("\xC2\xB0"), utf8);
+            QCOMPARE(bytes.contains('\xB0'), true);
+        }
     }
 
     void AvisoCanceladoDeixaOResultado() {
