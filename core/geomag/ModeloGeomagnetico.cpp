@@ -33,11 +33,18 @@ void ModeloGeomagnetico::Carrega(const ModeloCampo& modelo, double ano, double s
     H = Triangular(epoca.Campo.H, GrauCampo);
     TaxaG = Triangular(epoca.Taxas.G, GrauTaxas);
     TaxaH = Triangular(epoca.Taxas.H, GrauTaxas);
-    GComTaxa.resize(TaxaG.size());
-    HComTaxa.resize(TaxaH.size());
-    for (std::size_t i = 0; i < TaxaG.size(); ++i) {
-        GComTaxa[i] = ParDeReais{G[i], TaxaG[i]};
-        HComTaxa[i] = ParDeReais{H[i], TaxaH[i]};
+    GrauBaixo = GrauCampo <= GrauMaximoSinteseBaixa;
+    if (GrauBaixo) {
+        SinteseBaixa.Prepara(epoca);
+        GComTaxa.clear();
+        HComTaxa.clear();
+    } else {
+        GComTaxa.resize(TaxaG.size());
+        HComTaxa.resize(TaxaH.size());
+        for (std::size_t i = 0; i < TaxaG.size(); ++i) {
+            GComTaxa[i] = ParDeReais{G[i], TaxaG[i]};
+            HComTaxa[i] = ParDeReais{H[i], TaxaH[i]};
+        }
     }
     SenoM.assign(static_cast<std::size_t>(std::max(GrauCampo, 1)) + 1, 0.0);
     CossenoM.assign(SenoM.size(), 0.0);
@@ -79,9 +86,15 @@ DeclinacoesDoPonto ModeloGeomagnetico::Declinacoes(const Vetores& v, double ano,
 ModeloGeomagnetico::Vetores ModeloGeomagnetico::Sintetiza(double alturaKm, double latitude,
                                                          double longitude) {
     Posiciona(alturaKm, latitude);
-    CalculaTermosLongitude(longitude);
     const Posicao& p = *UltimaPosicao;
     ComponentesEsfericas campo, taxas;
+    if (GrauBaixo) {
+        const double lambda = longitude * GrausParaRadianos;
+        SinteseBaixa.Sintetiza(p.CosColat, p.SenColat, RaioReferencia / p.Raio, std::sin(lambda),
+                               std::cos(lambda), campo, taxas);
+        return NoReferencialGeodesico(campo, taxas);
+    }
+    CalculaTermosLongitude(longitude);
     SintetizaPonto(p.CosColat, p.SenColat, RaioReferencia / p.Raio, SenoM.data(), CossenoM.data(),
                    G.data(), H.data(), GrauCampo, GComTaxa.data(), HComTaxa.data(), GrauTaxas, Trabalho,
                    campo, taxas);

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "geomag/SinteseGrauBaixo.h"
+
+#include <cmath>
+
+namespace pexal {
+
+namespace {
+
+// Pairs of a row of the highest degree, and the pair of zeros after it.
+constexpr int ParesPorLinha = GrauMaximoSinteseBaixa / 2 + 2;
+
+// Schmidt factors S(n,m) = P(n,m) Schmidt / P(n,m) Gauss, by IndiceGauss.
+std::vector<double> FatoresSchmidt(int grau) {
+    std::vector<double> s(IndiceGauss(grau + 1, 0));
+    s[0] = 1;
+    for (int n = 1; n <= grau; ++n) {
+        s[IndiceGauss(n, 0)] = s[IndiceGauss(n - 1, 0)] * (2 * n - 1) / n;
+        for (int m = 1; m <= n; ++m) {
+            const double j = m == 1 ? 2 : 1;
+            s[IndiceGauss(n, m)] = s[IndiceGauss(n, m - 1)] * std::sqrt((n - m + 1) * j / (n + m));
+        }
+    }
+    return s;
+}
+
+// {2j, 2j+1}: the orders of pair j.
+constexpr ParDeReais OrdensDoPar[ParesPorLinha] = {
+    {0, 1}, {2, 3}, {4, 5}, {6, 7}, {8, 9}, {10, 11}, {12, 13}, {14, 15}, {16, 17}, {18, 19}};
+static_assert(ParesPorLinha == 10);
+
+} // namespace
+
+void SinteseGrauBaixo::Prepara(const EpocaCampo& epoca) {
+    Grau = epoca.Grau;
+    const std::vector<double> schmidt = FatoresSchmidt(Grau);
+    Termos.clear();
+    for (int n = 1; n <= Grau; ++n) {
+        for (int j = 0; 2 * j <= n; ++j) {
+            DuasOrdens t{};
+            for (int lado = 0; lado < 2; ++lado) {
+                const int m = 2 * j + lado;
+                if (m > n)
+                    break;
+                const double s = schmidt[IndiceGauss(n, m)];
+                t.G[lado] = epoca.Campo.G.Valor(n, m) * s;
+                t.H[lado] = epoca.Campo.H.Valor(n, m) * s;
+                t.TaxaG[lado] = epoca.Taxas.G.Valor(n, m) * s;
+                t.TaxaH[lado] = epoca.Taxas.H.Valor(n, m) * s;
+                t.K[lado] = m < n ? double((n - 1) * (n - 1) - m * m) / ((2 * n - 1) * (2 * n - 3))
+                                  : 0.0;
+            }
+            Termos.push_back(t);
+        }
+    }
+}
+
+void SinteseGrauBaixo::Sintetiza(double ct, double st, double rho, double s1, double c1,
+                                 ComponentesEsfericas& campo, ComponentesEsfericas& taxas) const {
+    // {cos, sin(m lambda)} for m = 2j, 2j+1, j = 0..Grau/2, stepping by 2 lambda.
+    ParDeReais cosseno[ParesPorLinha], seno[ParesPorLinha];
+    {
+        const double c2 = c1 * c1 - s1 * s1, s2 = 2 * s1 * c1;
+        ParDeReais c{1, c1}, s{0, s1};
+        for (int j = 0; 2 * j <= Grau; ++j) {
+            cosseno[j] = c;
+            seno[j] = s;
+            const ParDeReais sen = s * c2 + c * s2;
+            c = c * c2 - s * s2;
+            s = sen;
+        }
+    }
+    // Rows n, n-1, n-2 of Q(n,m) = rho^(n+2) P(n,m) and of dQ(n,m)/dtheta;
+    // each ends in a pair of zeros, which the next two rows read as Q(n,m)
+    // for m > n.
+    ParDeReais linhas[3][ParesPorLinha], derivadas[3][ParesPorLinha];
+    ParDeReais* q0 = linhas[0];
+    ParDeReais* q1 = linhas[1];
+    ParDeReais* q2 = linhas[2];
+    ParDeReais* d0 = derivadas[0];
+    ParDeReais* d1 = derivadas[1];
+    ParDeReais* d2 = derivadas[2];
+    const ParDeReais zero{0, 0};
+    q1[0] = ParDeReais{rho * rho, 0}; // Q(0,0)
+    q1[1] = d1[0] = d1[1] = zero;
+    q2[0] = q2[1] = d2[0] = d2[1] = zero;
+
+    const double rc = rho * ct, rs = rho * st, r2 = rho * rho;
+    const ParDeReais rcp{rc, rc}, rsp{rs, rs}, r2p{r2, r2};
+    ParDeReais radialCampo = zero, sulCampo = zero, lesteCampo = zero;
+    ParDeReais radialTaxas = zero, sulTaxas = zero, lesteTaxas = zero;
+    const DuasOrdens* t = Termos.data();
+    for (int n = 1; n <= Grau; ++n) {
+        const int pares = (n + 2) / 2;
+        ParDeReais radialLinhaCampo = zero, radialLinhaTaxas = zero;
+        // Row n, orders 2j and 2j+1: the recursion, then the sums.
+        const auto linha = [&](int j) {
+            const ParDeReais k = r2p * t[j].K;
+            q0[j] = rcp * q1[j] - k * q2[j];
+            d0[j] = rcp * d1[j] - rsp * q1[j] - k * d2[j];
+        };
+        const auto soma = [&](int j) {
+            const ParDeReais q = q0[j], d = d0[j], c = cosseno[j], s = seno[j];
+            const ParDeReais mq = OrdensDoPar[j] * q;
+            const DuasOrdens& o = t[j];
+            const ParDeReais t1c = o.G * c + o.H * s, t2c = o.G * s - o.H * c;
+            const ParDeReais t1t = o.TaxaG * c + o.TaxaH * s, t2t = o.TaxaG * s - o.TaxaH * c;
+            radialLinhaCampo = radialLinhaCampo + t1c * q;
+            sulCampo = sulCampo + t1c * d;
+            lesteCampo = lesteCampo + t2c * mq;
+            radialLinhaTaxas = radialLinhaTaxas + t1t * q;
+            sulTaxas = sulTaxas + t1t * d;
+            lesteTaxas = lesteTaxas + t2t * mq;
+        };
+        for (int j = 0; j < pares - 1; ++j) {
+            linha(j);
+            soma(j);
+        }
+        // The last pair holds m = n, where the recursion gave 0:
+        // Q(n,n) = rs Q(n-1,n-1).
+        const int j = pares - 1, lado = n % 2;
+        const double qAnterior = q1[(n - 1) / 2][(n - 1) % 2];
+        const double dAnterior = d1[(n - 1) / 2][(n - 1) % 2];
+        linha(j);
+        q0[j][lado] = rs * qAnterior;
+        d0[j][lado] = rs * dAnterior + rc * qAnterior;
+        soma(j);
+        q0[pares] = d0[pares] = zero;
+        t += pares;
+
+        const double n1 = n + 1;
+        radialCampo = radialCampo + n1 * radialLinhaCampo;
+        radialTaxas = radialTaxas + n1 * radialLinhaTaxas;
+        ParDeReais* q = q2;
+        q2 = q1;
+        q1 = q0;
+        q0 = q;
+        ParDeReais* d = d2;
+        d2 = d1;
+        d1 = d0;
+        d0 = d;
+    }
+    campo = {radialCampo[0] + radialCampo[1], -(sulCampo[0] + sulCampo[1]),
+             lesteCampo[0] + lesteCampo[1]};
+    taxas = {radialTaxas[0] + radialTaxas[1], -(sulTaxas[0] + sulTaxas[1]),
+             lesteTaxas[0] + lesteTaxas[1]};
+    if (st != 0) {
+        campo.Leste /= st;
+        taxas.Leste /= st;
+        return;
+    }
+    // At a geographic pole only order 1 gives an east component, with the
+    // limit of Q(n,1) / sin: R(n) = rc R(n-1) - r2 K(n,1) R(n-2), R(1) = rho^3.
+    ParDeReais polo = zero;
+    double rAtual = r2 * rho, rAnterior = 0;
+    t = Termos.data();
+    for (int n = 1; n <= Grau; ++n) {
+        const DuasOrdens& o = t[0]; // orders 0 and 1
+        if (n > 1) {
+            const double r = rc * rAtual - r2 * o.K[1] * rAnterior;
+            rAnterior = rAtual;
+            rAtual = r;
+        }
+        polo = polo + ParDeReais{o.G[1] * s1 - o.H[1] * c1, o.TaxaG[1] * s1 - o.TaxaH[1] * c1} *
+                          rAtual;
+        t += (n + 2) / 2;
+    }
+    campo.Leste = polo[0];
+    taxas.Leste = polo[1];
+}
+
+} // namespace pexal
