@@ -11,13 +11,12 @@ namespace {
 constexpr double GrausParaRadianos = std::numbers::pi / 180;
 constexpr double RadianosParaGraus = 180 / std::numbers::pi;
 
-// A table's rows 1..grau laid out by IndiceGauss.
-std::vector<double> Triangular(const TabelaGauss& tabela, int grau) {
-    std::vector<double> valores(IndiceGauss(grau + 1, 0), 0.0);
-    for (int n = 1; n <= grau; ++n)
-        for (int m = 0; m <= n; ++m)
-            valores[IndiceGauss(n, m)] = tabela.Valor(n, m);
-    return valores;
+// A table's rows 1..grau laid out by IndiceGauss (rows it lacks are 0), into
+// `valores`, whose memory is kept from load to load.
+void Triangular(const TabelaGauss& tabela, int grau, std::vector<double>& valores) {
+    valores.assign(IndiceGauss(grau + 1, 0), 0.0);
+    for (int n = 1; n <= std::min(grau, tabela.Grau()); ++n)
+        std::copy(tabela[n], tabela[n] + n + 1, valores.begin() + IndiceGauss(n, 0));
 }
 } // namespace
 
@@ -29,10 +28,10 @@ void ModeloGeomagnetico::Carrega(const ModeloCampo& modelo, double ano, double s
     EpocaModelo = epoca.Ano;
     SemiEixoA = semiEixoA;
     SemiEixoB = semiEixoB;
-    G = Triangular(epoca.Campo.G, GrauCampo);
-    H = Triangular(epoca.Campo.H, GrauCampo);
-    TaxaG = Triangular(epoca.Taxas.G, GrauTaxas);
-    TaxaH = Triangular(epoca.Taxas.H, GrauTaxas);
+    Triangular(epoca.Campo.G, GrauCampo, G);
+    Triangular(epoca.Campo.H, GrauCampo, H);
+    Triangular(epoca.Taxas.G, GrauTaxas, TaxaG);
+    Triangular(epoca.Taxas.H, GrauTaxas, TaxaH);
     GrauBaixo = GrauCampo <= GrauMaximoSinteseBaixa;
     if (GrauBaixo) {
         SinteseBaixa.Prepara(epoca);

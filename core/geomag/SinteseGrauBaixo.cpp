@@ -10,18 +10,33 @@ namespace {
 // Pairs of a row of the highest degree, and the pair of zeros after it.
 constexpr int ParesPorLinha = GrauMaximoSinteseBaixa / 2 + 2;
 
-// Schmidt factors S(n,m) = P(n,m) Schmidt / P(n,m) Gauss, by IndiceGauss.
-std::vector<double> FatoresSchmidt(int grau) {
-    std::vector<double> s(IndiceGauss(grau + 1, 0));
-    s[0] = 1;
-    for (int n = 1; n <= grau; ++n) {
-        s[IndiceGauss(n, 0)] = s[IndiceGauss(n - 1, 0)] * (2 * n - 1) / n;
-        for (int m = 1; m <= n; ++m) {
-            const double j = m == 1 ? 2 : 1;
-            s[IndiceGauss(n, m)] = s[IndiceGauss(n, m - 1)] * std::sqrt((n - m + 1) * j / (n + m));
+// The constants of every degree up to GrauMaximoSinteseBaixa, by IndiceGauss:
+// the Schmidt factors S(n,m) = P(n,m) Schmidt / P(n,m) Gauss and K(n,m) of
+// the Gauss recursion (0 for m = n).
+struct FatoresGauss {
+    double Schmidt[IndiceGauss(GrauMaximoSinteseBaixa + 1, 0)];
+    double K[IndiceGauss(GrauMaximoSinteseBaixa + 1, 0)];
+
+    FatoresGauss() {
+        Schmidt[0] = 1;
+        K[0] = 0;
+        for (int n = 1; n <= GrauMaximoSinteseBaixa; ++n) {
+            Schmidt[IndiceGauss(n, 0)] = Schmidt[IndiceGauss(n - 1, 0)] * (2 * n - 1) / n;
+            for (int m = 1; m <= n; ++m) {
+                const double j = m == 1 ? 2 : 1;
+                Schmidt[IndiceGauss(n, m)] =
+                    Schmidt[IndiceGauss(n, m - 1)] * std::sqrt((n - m + 1) * j / (n + m));
+            }
+            for (int m = 0; m <= n; ++m)
+                K[IndiceGauss(n, m)] =
+                    m < n ? double((n - 1) * (n - 1) - m * m) / ((2 * n - 1) * (2 * n - 3)) : 0.0;
         }
     }
-    return s;
+};
+
+const FatoresGauss& Fatores() {
+    static const FatoresGauss fatores;
+    return fatores;
 }
 
 // {2j, 2j+1}: the orders of pair j.
@@ -32,26 +47,29 @@ static_assert(ParesPorLinha == 10);
 } // namespace
 
 void SinteseGrauBaixo::Prepara(const EpocaCampo& epoca) {
+    const FatoresGauss& fatores = Fatores();
+    static constexpr double LinhaDeZeros[GrauMaximoSinteseBaixa + 1] = {};
+    // Row n of a table, or zeros where the table has no such row.
+    const auto linhaDe = [](const TabelaGauss& tabela, int n) {
+        return n <= tabela.Grau() ? tabela[n] : LinhaDeZeros;
+    };
     Grau = epoca.Grau;
-    const std::vector<double> schmidt = FatoresSchmidt(Grau);
     Termos.clear();
+    Termos.reserve(static_cast<std::size_t>(Grau + 2) * (Grau + 2) / 4 + 1);
     for (int n = 1; n <= Grau; ++n) {
-        for (int j = 0; 2 * j <= n; ++j) {
-            DuasOrdens t{};
-            for (int lado = 0; lado < 2; ++lado) {
-                const int m = 2 * j + lado;
-                if (m > n)
-                    break;
-                const double s = schmidt[IndiceGauss(n, m)];
-                t.G[lado] = epoca.Campo.G.Valor(n, m) * s;
-                t.H[lado] = epoca.Campo.H.Valor(n, m) * s;
-                t.TaxaG[lado] = epoca.Taxas.G.Valor(n, m) * s;
-                t.TaxaH[lado] = epoca.Taxas.H.Valor(n, m) * s;
-                t.K[lado] = m < n ? double((n - 1) * (n - 1) - m * m) / ((2 * n - 1) * (2 * n - 3))
-                                  : 0.0;
-            }
-            Termos.push_back(t);
-        }
+        const double* schmidt = fatores.Schmidt + IndiceGauss(n, 0);
+        const double* k = fatores.K + IndiceGauss(n, 0);
+        const double* g = linhaDe(epoca.Campo.G, n);
+        const double* h = linhaDe(epoca.Campo.H, n);
+        const double* taxaG = linhaDe(epoca.Taxas.G, n);
+        const double* taxaH = linhaDe(epoca.Taxas.H, n);
+        const auto par = [&](const double* valores, int m) {
+            return m < n ? ParDeReais{valores[m] * schmidt[m], valores[m + 1] * schmidt[m + 1]}
+                         : ParDeReais{valores[m] * schmidt[m], 0};
+        };
+        for (int m = 0; m <= n; m += 2)
+            Termos.push_back({par(g, m), par(h, m), par(taxaG, m), par(taxaH, m),
+                              m < n ? ParDeReais{k[m], k[m + 1]} : ParDeReais{k[m], 0}});
     }
 }
 
@@ -89,6 +107,7 @@ void SinteseGrauBaixo::Sintetiza(double ct, double st, double rho, double s1, do
     const ParDeReais rcp{rc, rc}, rsp{rs, rs}, r2p{r2, r2};
     ParDeReais radialCampo = zero, sulCampo = zero, lesteCampo = zero;
     ParDeReais radialTaxas = zero, sulTaxas = zero, lesteTaxas = zero;
+    double qnn = r2, dnn = 0; // Q(n,n) and its derivative, from n = 0
     const DuasOrdens* t = Termos.data();
     for (int n = 1; n <= Grau; ++n) {
         const int pares = (n + 2) / 2;
@@ -118,12 +137,13 @@ void SinteseGrauBaixo::Sintetiza(double ct, double st, double rho, double s1, do
         }
         // The last pair holds m = n, where the recursion gave 0:
         // Q(n,n) = rs Q(n-1,n-1).
-        const int j = pares - 1, lado = n % 2;
-        const double qAnterior = q1[(n - 1) / 2][(n - 1) % 2];
-        const double dAnterior = d1[(n - 1) / 2][(n - 1) % 2];
+        const double qSetorial = rs * qnn;
+        dnn = rs * dnn + rc * qnn;
+        qnn = qSetorial;
+        const int j = pares - 1;
         linha(j);
-        q0[j][lado] = rs * qAnterior;
-        d0[j][lado] = rs * dAnterior + rc * qAnterior;
+        q0[j][n % 2] = qnn;
+        d0[j][n % 2] = dnn;
         soma(j);
         q0[pares] = d0[pares] = zero;
         t += pares;
