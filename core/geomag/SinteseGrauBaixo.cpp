@@ -75,14 +75,18 @@ void SinteseGrauBaixo::Prepara(const EpocaCampo& epoca) {
 
 void SinteseGrauBaixo::Sintetiza(double ct, double st, double rho, double s1, double c1,
                                  ComponentesEsfericas& campo, ComponentesEsfericas& taxas) const {
-    // {cos, sin(m lambda)} for m = 2j, 2j+1, j = 0..Grau/2, stepping by 2 lambda.
+    // {cos, sin(m lambda)} for m = 2j, 2j+1, j = 0..Grau/2, stepping by 2
+    // lambda; and m times them, for the eastward sums.
     ParDeReais cosseno[ParesPorLinha], seno[ParesPorLinha];
+    ParDeReais mCosseno[ParesPorLinha], mSeno[ParesPorLinha];
     {
         const double c2 = c1 * c1 - s1 * s1, s2 = 2 * s1 * c1;
         ParDeReais c{1, c1}, s{0, s1};
         for (int j = 0; 2 * j <= Grau; ++j) {
             cosseno[j] = c;
             seno[j] = s;
+            mCosseno[j] = OrdensDoPar[j] * c;
+            mSeno[j] = OrdensDoPar[j] * s;
             const ParDeReais sen = s * c2 + c * s2;
             c = c * c2 - s * s2;
             s = sen;
@@ -111,7 +115,7 @@ void SinteseGrauBaixo::Sintetiza(double ct, double st, double rho, double s1, do
     const DuasOrdens* t = Termos.data();
     for (int n = 1; n <= Grau; ++n) {
         const int pares = (n + 2) / 2;
-        ParDeReais radialLinhaCampo = zero, radialLinhaTaxas = zero;
+        const ParDeReais n1{n + 1.0, n + 1.0};
         // Row n, orders 2j and 2j+1: the recursion, then the sums.
         const auto linha = [&](int j) {
             const ParDeReais k = r2p * t[j].K;
@@ -120,16 +124,16 @@ void SinteseGrauBaixo::Sintetiza(double ct, double st, double rho, double s1, do
         };
         const auto soma = [&](int j) {
             const ParDeReais q = q0[j], d = d0[j], c = cosseno[j], s = seno[j];
-            const ParDeReais mq = OrdensDoPar[j] * q;
+            const ParDeReais ms = mSeno[j], mc = mCosseno[j], nq = n1 * q;
             const DuasOrdens& o = t[j];
-            const ParDeReais t1c = o.G * c + o.H * s, t2c = o.G * s - o.H * c;
-            const ParDeReais t1t = o.TaxaG * c + o.TaxaH * s, t2t = o.TaxaG * s - o.TaxaH * c;
-            radialLinhaCampo = radialLinhaCampo + t1c * q;
+            const ParDeReais t1c = o.G * c + o.H * s, t2c = o.G * ms - o.H * mc;
+            const ParDeReais t1t = o.TaxaG * c + o.TaxaH * s, t2t = o.TaxaG * ms - o.TaxaH * mc;
+            radialCampo = radialCampo + t1c * nq;
             sulCampo = sulCampo + t1c * d;
-            lesteCampo = lesteCampo + t2c * mq;
-            radialLinhaTaxas = radialLinhaTaxas + t1t * q;
+            lesteCampo = lesteCampo + t2c * q;
+            radialTaxas = radialTaxas + t1t * nq;
             sulTaxas = sulTaxas + t1t * d;
-            lesteTaxas = lesteTaxas + t2t * mq;
+            lesteTaxas = lesteTaxas + t2t * q;
         };
         for (int j = 0; j < pares - 1; ++j) {
             linha(j);
@@ -148,9 +152,6 @@ void SinteseGrauBaixo::Sintetiza(double ct, double st, double rho, double s1, do
         q0[pares] = d0[pares] = zero;
         t += pares;
 
-        const double n1 = n + 1;
-        radialCampo = radialCampo + n1 * radialLinhaCampo;
-        radialTaxas = radialTaxas + n1 * radialLinhaTaxas;
         ParDeReais* q = q2;
         q2 = q1;
         q1 = q0;
