@@ -44,6 +44,9 @@ constexpr ParDeReais OrdensDoPar[ParesPorLinha] = {
     {0, 1}, {2, 3}, {4, 5}, {6, 7}, {8, 9}, {10, 11}, {12, 13}, {14, 15}, {16, 17}, {18, 19}};
 static_assert(ParesPorLinha == 10);
 
+// The lane of an even and of an odd order.
+constexpr ParDeReais LadoDaOrdem[2] = {{1, 0}, {0, 1}};
+
 } // namespace
 
 void SinteseGrauBaixo::Prepara(const EpocaCampo& epoca) {
@@ -117,13 +120,13 @@ void SinteseGrauBaixo::Sintetiza(double ct, double st, double rho, double s1, do
         const int pares = (n + 2) / 2;
         const ParDeReais n1{n + 1.0, n + 1.0};
         // Row n, orders 2j and 2j+1: the recursion, then the sums.
-        const auto linha = [&](int j) {
+        const auto linha = [&](int j, ParDeReais& q, ParDeReais& d) {
             const ParDeReais k = r2p * t[j].K;
-            q0[j] = rcp * q1[j] - k * q2[j];
-            d0[j] = rcp * d1[j] - rsp * q1[j] - k * d2[j];
+            q = rcp * q1[j] - k * q2[j];
+            d = rcp * d1[j] - rsp * q1[j] - k * d2[j];
         };
-        const auto soma = [&](int j) {
-            const ParDeReais q = q0[j], d = d0[j], c = cosseno[j], s = seno[j];
+        const auto soma = [&](int j, const ParDeReais& q, const ParDeReais& d) {
+            const ParDeReais c = cosseno[j], s = seno[j];
             const ParDeReais ms = mSeno[j], mc = mCosseno[j], nq = n1 * q;
             const DuasOrdens& o = t[j];
             const ParDeReais t1c = o.G * c + o.H * s, t2c = o.G * ms - o.H * mc;
@@ -135,31 +138,38 @@ void SinteseGrauBaixo::Sintetiza(double ct, double st, double rho, double s1, do
             sulTaxas = sulTaxas + t1t * d;
             lesteTaxas = lesteTaxas + t2t * q;
         };
+        ParDeReais q, d;
         for (int j = 0; j < pares - 1; ++j) {
-            linha(j);
-            soma(j);
+            linha(j, q, d);
+            q0[j] = q;
+            d0[j] = d;
+            soma(j, q, d);
         }
         // The last pair holds m = n, where the recursion gave 0:
-        // Q(n,n) = rs Q(n-1,n-1).
+        // Q(n,n) = rs Q(n-1,n-1). Added in registers: a store of one lane
+        // read back as a pair would stall.
         const double qSetorial = rs * qnn;
         dnn = rs * dnn + rc * qnn;
         qnn = qSetorial;
         const int j = pares - 1;
-        linha(j);
-        q0[j][n % 2] = qnn;
-        d0[j][n % 2] = dnn;
-        soma(j);
+        linha(j, q, d);
+        const ParDeReais lado = LadoDaOrdem[n % 2];
+        q = q + ParDeReais{qnn, qnn} * lado;
+        d = d + ParDeReais{dnn, dnn} * lado;
+        q0[j] = q;
+        d0[j] = d;
+        soma(j, q, d);
         q0[pares] = d0[pares] = zero;
         t += pares;
 
-        ParDeReais* q = q2;
+        ParDeReais* livreQ = q2;
         q2 = q1;
         q1 = q0;
-        q0 = q;
-        ParDeReais* d = d2;
+        q0 = livreQ;
+        ParDeReais* livreD = d2;
         d2 = d1;
         d1 = d0;
-        d0 = d;
+        d0 = livreD;
     }
     campo = {radialCampo[0] + radialCampo[1], -(sulCampo[0] + sulCampo[1]),
              lesteCampo[0] + lesteCampo[1]};
