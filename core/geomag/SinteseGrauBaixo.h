@@ -5,9 +5,10 @@
 // is loaded, so the Legendre functions follow the Gauss recursion with one
 // constant per term:
 //   P(n,m) = cos P(n-1,m) - K(n,m) P(n-2,m),  P(m,m) = sin P(m-1,m-1).
-// Each row of degree n is worked two orders at a time (m even and odd in the
-// two lanes of a pair): the recursion and the sums of the field and of its
-// rates in one pass, the row's sums then weighted by (a/r)^(n+2).
+// The recursion carries the power of a/r: Q(n,m) = (a/r)^(n+2) P(n,m). Each
+// row of degree n is worked two orders at a time (m even and odd in the two
+// lanes of a pair): the recursion and the sums of the field and of its rates
+// in one pass.
 
 #include "geomag/ModeloCampo.h"
 #include "geomag/ParDeReais.h"
