@@ -73,6 +73,9 @@ void CargaEParPorPonto(benchmark::State& estado) {
 void ParPorPontoWmm2025(benchmark::State& estado) {
     PorPonto<ParDeSinteses, false, ModeloWmm2025>(estado);
 }
+void ParPorPontoIgrf14(benchmark::State& estado) {
+    PorPonto<ParDeSinteses, false, ModeloIgrf14>(estado);
+}
 void ParPorPontoWmmhr2025(benchmark::State& estado) {
     PorPonto<ParDeSinteses, false, ModeloWmmhr2025>(estado);
 }
@@ -95,6 +98,7 @@ void ParNaLinhaWmmhr2025(benchmark::State& estado) {
 BENCHMARK(ParPorPontoNoLote)->ComputeStatistics("min", Menor);
 BENCHMARK(CargaEParPorPonto)->ComputeStatistics("min", Menor);
 BENCHMARK(ParPorPontoWmm2025)->ComputeStatistics("min", Menor);
+BENCHMARK(ParPorPontoIgrf14)->ComputeStatistics("min", Menor);
 BENCHMARK(ParPorPontoWmmhr2025)->ComputeStatistics("min", Menor);
 BENCHMARK(CampoPorPontoWmmhr2025)->ComputeStatistics("min", Menor);
 BENCHMARK(ParNaLinhaWmmhr2025)->ComputeStatistics("min", Menor);

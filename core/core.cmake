@@ -25,6 +25,7 @@ add_library(pexal_core STATIC
     core/geomag/ModeloGeomagnetico.cpp
     core/geomag/ModelosEmbutidos.cpp
     core/geomag/MontaModelos.cpp
+    core/geomag/SinteseGrauBaixo.cpp
     core/geomag/SomasPorOrdem.cpp
     # geodesy/: datums, plane systems, convergence, meridians
     core/geodesy/Convergencia.cpp

@@ -11,13 +11,12 @@ namespace {
 constexpr double GrausParaRadianos = std::numbers::pi / 180;
 constexpr double RadianosParaGraus = 180 / std::numbers::pi;
 
-// A table's rows 1..grau laid out by IndiceGauss.
-std::vector<double> Triangular(const TabelaGauss& tabela, int grau) {
-    std::vector<double> valores(IndiceGauss(grau + 1, 0), 0.0);
-    for (int n = 1; n <= grau; ++n)
-        for (int m = 0; m <= n; ++m)
-            valores[IndiceGauss(n, m)] = tabela.Valor(n, m);
-    return valores;
+// A table's rows 1..grau laid out by IndiceGauss (rows it lacks are 0), into
+// `valores`, whose memory is kept from load to load.
+void Triangular(const TabelaGauss& tabela, int grau, std::vector<double>& valores) {
+    valores.assign(IndiceGauss(grau + 1, 0), 0.0);
+    for (int n = 1; n <= std::min(grau, tabela.Grau()); ++n)
+        std::copy(tabela[n], tabela[n] + n + 1, valores.begin() + IndiceGauss(n, 0));
 }
 } // namespace
 
@@ -29,15 +28,22 @@ void ModeloGeomagnetico::Carrega(const ModeloCampo& modelo, double ano, double s
     EpocaModelo = epoca.Ano;
     SemiEixoA = semiEixoA;
     SemiEixoB = semiEixoB;
-    G = Triangular(epoca.Campo.G, GrauCampo);
-    H = Triangular(epoca.Campo.H, GrauCampo);
-    TaxaG = Triangular(epoca.Taxas.G, GrauTaxas);
-    TaxaH = Triangular(epoca.Taxas.H, GrauTaxas);
-    GComTaxa.resize(TaxaG.size());
-    HComTaxa.resize(TaxaH.size());
-    for (std::size_t i = 0; i < TaxaG.size(); ++i) {
-        GComTaxa[i] = ParDeReais{G[i], TaxaG[i]};
-        HComTaxa[i] = ParDeReais{H[i], TaxaH[i]};
+    Triangular(epoca.Campo.G, GrauCampo, G);
+    Triangular(epoca.Campo.H, GrauCampo, H);
+    Triangular(epoca.Taxas.G, GrauTaxas, TaxaG);
+    Triangular(epoca.Taxas.H, GrauTaxas, TaxaH);
+    GrauBaixo = GrauCampo <= GrauMaximoSinteseBaixa;
+    if (GrauBaixo) {
+        SinteseBaixa.Prepara(epoca);
+        GComTaxa.clear();
+        HComTaxa.clear();
+    } else {
+        GComTaxa.resize(TaxaG.size());
+        HComTaxa.resize(TaxaH.size());
+        for (std::size_t i = 0; i < TaxaG.size(); ++i) {
+            GComTaxa[i] = ParDeReais{G[i], TaxaG[i]};
+            HComTaxa[i] = ParDeReais{H[i], TaxaH[i]};
+        }
     }
     SenoM.assign(static_cast<std::size_t>(std::max(GrauCampo, 1)) + 1, 0.0);
     CossenoM.assign(SenoM.size(), 0.0);
@@ -79,9 +85,15 @@ DeclinacoesDoPonto ModeloGeomagnetico::Declinacoes(const Vetores& v, double ano,
 ModeloGeomagnetico::Vetores ModeloGeomagnetico::Sintetiza(double alturaKm, double latitude,
                                                          double longitude) {
     Posiciona(alturaKm, latitude);
-    CalculaTermosLongitude(longitude);
     const Posicao& p = *UltimaPosicao;
     ComponentesEsfericas campo, taxas;
+    if (GrauBaixo) {
+        const double lambda = longitude * GrausParaRadianos;
+        SinteseBaixa.Sintetiza(p.CosColat, p.SenColat, RaioReferencia / p.Raio, std::sin(lambda),
+                               std::cos(lambda), campo, taxas);
+        return NoReferencialGeodesico(campo, taxas);
+    }
+    CalculaTermosLongitude(longitude);
     SintetizaPonto(p.CosColat, p.SenColat, RaioReferencia / p.Raio, SenoM.data(), CossenoM.data(),
                    G.data(), H.data(), GrauCampo, GComTaxa.data(), HComTaxa.data(), GrauTaxas, Trabalho,
                    campo, taxas);

@@ -10,12 +10,14 @@
 // linear in time, so the field at t is the field of the epoch's coefficients
 // plus (t - epoch) times the field of the rates; the crustal degrees (above
 // the rates' degree) are summed once whatever the year. A point costs O(N^2)
-// (one Legendre recursion). Along a row of a grid the Legendre functions are
+// (one Legendre recursion); a model of low degree (WMM, IGRF) takes
+// SinteseGrauBaixo, the others SintetizaPonto. Along a row of a grid the Legendre functions are
 // summed over the degree for each order once per height and latitude
 // (SomasPorOrdem); each longitude then costs O(N).
 
 #include "geomag/ElementosCampo.h"
 #include "geomag/ModeloCampo.h"
+#include "geomag/SinteseGrauBaixo.h"
 #include "geomag/SomasPorOrdem.h"
 
 #include <optional>
@@ -82,6 +84,8 @@ private:
     std::vector<double> G, H;               // g(n,m), h(n,m) by IndiceGauss, nT
     std::vector<double> TaxaG, TaxaH;       // their rates up to GrauTaxas, nT/year
     std::vector<ParDeReais> GComTaxa, HComTaxa; // {g, its rate}, {h, its rate} up to GrauTaxas
+    bool GrauBaixo = false;                 // the point synthesis by SinteseBaixa
+    SinteseGrauBaixo SinteseBaixa;          // laid out when GrauBaixo
 
     // The geocentric position of the last height and latitude.
     struct Posicao {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <random>
 
 using namespace pexal;
 
@@ -314,6 +315,60 @@ TEST(CalculaDeclinacaoTest, RowSynthesisEqualsThePointSynthesis) {
                 EXPECT_NEAR(a.DeclinacaoSeguinte, b.DeclinacaoSeguinte, 1e-9);
                 EXPECT_NEAR(a.IntensidadeHorizontal, b.IntensidadeHorizontal,
                             1e-9 * b.IntensidadeHorizontal);
+            }
+        }
+    }
+}
+
+// A model of the highest degree the low-degree point synthesis takes, and one
+// of the next degree, with random coefficients and rates to a lower degree:
+// the point synthesis gives the vector and its rates of the row synthesis (a
+// sum of its own) up to rounding, at the poles too.
+TEST(CalculaDeclinacaoTest, PointSynthesisAtTheLowDegreeLimitEqualsTheRowSynthesis) {
+    for (const int grau : {GrauMaximoSinteseBaixa, GrauMaximoSinteseBaixa + 1}) {
+        EpocaCampo epoca;
+        epoca.Ano = 2025;
+        epoca.Campo.Amplia(grau);
+        epoca.Taxas.Amplia(grau);
+        std::mt19937 gerador(static_cast<unsigned>(grau));
+        std::uniform_real_distribution<double> sorteio(-1, 1);
+        for (int n = 1; n <= grau; ++n) {
+            const double escala = 30000.0 / (n * n * n); // nT, falling with n as a real field's
+            for (int m = 0; m <= n; ++m) {
+                epoca.Campo.G[n][m] = escala * sorteio(gerador);
+                epoca.Campo.H[n][m] = m == 0 ? 0 : escala * sorteio(gerador);
+                if (n <= 9) {
+                    epoca.Taxas.G[n][m] = escala / 100 * sorteio(gerador);
+                    epoca.Taxas.H[n][m] = m == 0 ? 0 : escala / 100 * sorteio(gerador);
+                }
+            }
+        }
+        ModeloCampo campo;
+        campo.Nome = "sorteado";
+        campo.Epocas.push_back(epoca);
+        DefineGraus(campo);
+        ModeloGeomagnetico ponto, linha;
+        ponto.Carrega(campo, 2027, WgsA, WgsB);
+        linha.Carrega(campo, 2027, WgsA, WgsB);
+        for (const double altitude : {0.0, 8000.0}) {
+            for (const double latitude : {-90.0, -61.5, -15.0, 0.0, 33.3, 89.9999, 90.0}) {
+                for (double longitude = -180; longitude <= 180; longitude += 23.7) {
+                    SCOPED_TRACE(testing::Message() << grau << " " << altitude << " " << latitude
+                                                    << " " << longitude);
+                    const VetorCampo a =
+                        ponto.CalculaDeclinacoes(altitude, latitude, longitude, 2027, 2028).Vetor;
+                    const VetorCampo b =
+                        linha.CalculaDeclinacoesNaLinha(altitude, latitude, longitude, 2027, 2028)
+                            .Vetor;
+                    const double campoNt = std::hypot(a.X, a.Y, a.Z);
+                    const double taxaNt = std::hypot(a.TaxaX, a.TaxaY, a.TaxaZ);
+                    EXPECT_NEAR(a.X, b.X, 1e-12 * campoNt);
+                    EXPECT_NEAR(a.Y, b.Y, 1e-12 * campoNt);
+                    EXPECT_NEAR(a.Z, b.Z, 1e-12 * campoNt);
+                    EXPECT_NEAR(a.TaxaX, b.TaxaX, 1e-12 * taxaNt);
+                    EXPECT_NEAR(a.TaxaY, b.TaxaY, 1e-12 * taxaNt);
+                    EXPECT_NEAR(a.TaxaZ, b.TaxaZ, 1e-12 * taxaNt);
+                }
             }
         }
     }
