@@ -898,7 +898,7 @@ TEST_F(CliTest, FileErrorsNameTheFile) {
 
     const auto semPasta = Executa({"lote", "pontos.txt", "sem/pasta.txt"});
     EXPECT_EQ(semPasta.Codigo, Arquivo);
-    EXPECT_EQ(semPasta.Erros, "Arquivo não encontrado: sem/pasta.txt\n");
+    EXPECT_EQ(semPasta.Erros, "A pasta sem não existe; sem/pasta.txt não pode ser criado.\n");
 
     const auto cheio = Executa({"meridiano", "-48"}, "", "/dev/full");
     EXPECT_EQ(cheio.Codigo, Arquivo);
@@ -972,7 +972,7 @@ TEST_F(CliTest, HelpPageOfTheOutputsAgreesWithTheCommands) {
         ++opcoes;
         EXPECT_NE(pagina.find("<code>" + opcao), std::string::npos) << opcao;
     }
-    EXPECT_EQ(opcoes, 6);
+    EXPECT_EQ(opcoes, 7);
 
     const auto lote = Executa({"lote", "--help"});
     const auto inicio = lote.Saida.find("FORMATO:{texto,");

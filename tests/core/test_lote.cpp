@@ -722,7 +722,8 @@ TEST_F(LoteTest, ResultThatCannotBeCreatedLeavesTheInputAlone) {
         std::string saida, mensagem;
     } casos[] = {
         {(pasta / "nao-existe" / "saida.txt").string(),
-         "Arquivo não encontrado: " + (pasta / "nao-existe" / "saida.txt").string()},
+         "A pasta " + (pasta / "nao-existe").string() + " não existe; " +
+             (pasta / "nao-existe" / "saida.txt").string() + " não pode ser criado."},
         {pasta.string(), pasta.string() + " é uma pasta, não um arquivo"},
         {"/dev/full", "Disco cheio ao gravar /dev/full"},
     };
@@ -892,8 +893,12 @@ TEST(ErroDeArquivoTest, MessagesOfTheSystemErrors) {
         {EPERM, true, "Sem permissão para gravar: pontos.txt"},
         {ENOSPC, true, "Disco cheio ao gravar pontos.txt"},
         {EISDIR, false, "pontos.txt é uma pasta, não um arquivo"},
-        {EIO, false, "Erro de leitura em pontos.txt (código " + std::to_string(EIO) + ")"},
-        {EIO, true, "Erro de gravação em pontos.txt (código " + std::to_string(EIO) + ")"},
+        {EIO, false, "Falha do dispositivo ao ler pontos.txt"},
+        {EIO, true, "Falha do dispositivo ao gravar pontos.txt"},
+        {ENOENT, true, "Arquivo não encontrado: pontos.txt"}, // its folder exists
+        {ENAMETOOLONG, true, "Nome de arquivo longo demais (até 255 bytes por nome e 4.096 no "
+                             "caminho inteiro): pontos.txt"},
+        {EPROTO, true, "Erro de gravação em pontos.txt (código " + std::to_string(EPROTO) + ")"},
     };
     for (const auto& caso : casos)
         EXPECT_EQ(ErroDeArquivo(caso.numero, "pontos.txt", caso.gravando).what(), caso.mensagem);
