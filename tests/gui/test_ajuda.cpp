@@ -65,7 +65,7 @@ private slots:
         QVERIFY(arquivo);
         GuiJanelaAjuda janela(std::move(arquivo));
         QTreeWidget* sumario = janela.Sumario();
-        QCOMPARE(sumario->topLevelItemCount(), 11);
+        QCOMPARE(sumario->topLevelItemCount(), 12);
         QCOMPARE(sumario->topLevelItem(5)->text(0), QStringLiteral("Os modelos geomagnéticos"));
         QCOMPARE(sumario->topLevelItem(7)->text(0),
                  QStringLiteral("Identificação da carta (IBGE)"));
@@ -73,6 +73,7 @@ private slots:
         QCOMPARE(sumario->topLevelItem(9)->text(0),
                  QStringLiteral("Saídas: planilha, SIG, grade e mapa"));
         QCOMPARE(sumario->topLevelItem(10)->text(0), QStringLiteral("Poligonal de escritura"));
+        QCOMPARE(sumario->topLevelItem(11)->text(0), QStringLiteral("PEXAL no QGIS"));
 
         GuiNavegadorAjuda* navegador = janela.Navegador();
         for (int i = 0; i < sumario->topLevelItemCount(); ++i) {
