@@ -105,26 +105,44 @@ struct Registro : ObservadorLote {
     std::vector<std::pair<std::uint64_t, std::string>> Recusadas;
 };
 
-// The fields of a CSV line up to its last non-blank one (all of them with
-// `todos`), counted here without the reader: separators outside '"' quotes.
+// The fields of a CSV line up to its last non-empty one (all of them with
+// `todos`), counted here without the reader: a field that starts (after
+// blanks) with '"' runs to the closing quote ("" is a quote inside) and
+// anything after it up to the separator is dropped; another field is its
+// text between separators, without surrounding blanks.
 std::size_t CamposCheios(std::string_view linha, char sep, bool todos = false) {
-    std::size_t campos = 1, cheios = 0;
-    bool aspas = false, temTexto = false;
-    for (const char c : linha) {
-        if (c == '"')
-            aspas = !aspas;
-        if (c == sep && !aspas) {
-            if (temTexto || todos)
-                cheios = campos;
-            ++campos;
-            temTexto = false;
-        } else if (c != ' ' && c != '\t' && c != '"') {
-            temTexto = true;
+    std::size_t campos = 0, cheios = 0, i = 0;
+    for (;;) {
+        ++campos;
+        std::size_t j = i;
+        while (j < linha.size() && (linha[j] == ' ' || linha[j] == '\t') && linha[j] != sep)
+            ++j;
+        bool cheio = false;
+        std::size_t fim = 0;
+        if (j < linha.size() && linha[j] == '"') {
+            std::size_t k = j + 1;
+            for (; k < linha.size(); ++k) {
+                if (linha[k] != '"') {
+                    cheio = true;
+                } else if (k + 1 < linha.size() && linha[k + 1] == '"') {
+                    cheio = true;
+                    ++k;
+                } else {
+                    break;
+                }
+            }
+            fim = linha.find(sep, k);
+        } else {
+            fim = linha.find(sep, i);
+            const std::string_view texto = linha.substr(i, fim == std::string_view::npos ? fim : fim - i);
+            cheio = texto.find_first_not_of(" \t") != std::string_view::npos;
         }
+        if (cheio || todos)
+            cheios = campos;
+        if (fim == std::string_view::npos)
+            return cheios;
+        i = fim + 1;
     }
-    if (temTexto || todos)
-        cheios = campos;
-    return cheios;
 }
 
 } // namespace
