@@ -2,6 +2,8 @@
 #include "gui/comum/GuiDisposicao.h"
 
 #include <QEvent>
+#include <algorithm>
+#include <utility>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -48,7 +50,52 @@ private:
     QPoint projetada_;
 };
 
+// Follows the window's size from its designed one (the size when made).
+class Acompanhante : public QObject {
+public:
+    Acompanhante(QWidget* janela, QWidget* lista, const QList<QWidget*>& abaixo, int alturaMinima)
+        : QObject(janela), janela_(janela), lista_(lista), projetada_(janela->size()),
+          listaProjetada_(lista->geometry()), alturaMinima_(std::min(alturaMinima, lista->height())) {
+        for (QWidget* w : abaixo)
+            abaixo_.append({w, w->pos()});
+        janela->setMinimumHeight(projetada_.height() - (listaProjetada_.height() - alturaMinima_));
+        janela->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto == janela_ && evento->type() == QEvent::Resize)
+            Ajusta();
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    void Ajusta() {
+        const int largura = std::max(0, janela_->width() - projetada_.width());
+        const int altura = std::max(alturaMinima_,
+                                    listaProjetada_.height() + janela_->height() -
+                                        projetada_.height());
+        lista_->setGeometry(listaProjetada_.x(), listaProjetada_.y(),
+                            listaProjetada_.width() + largura, altura);
+        const int desce = altura - listaProjetada_.height();
+        for (const auto& [w, posicao] : abaixo_)
+            w->move(posicao.x() + largura / 2, posicao.y() + desce);
+    }
+
+    QWidget* janela_;
+    QWidget* lista_;
+    QSize projetada_;
+    QRect listaProjetada_;
+    int alturaMinima_;
+    QList<std::pair<QWidget*, QPoint>> abaixo_;
+};
+
 } // namespace
+
+void AcompanhaTamanho(QWidget* janela, QWidget* lista, const QList<QWidget*>& abaixo,
+                      int alturaMinima) {
+    new Acompanhante(janela, lista, abaixo, alturaMinima);
+}
 
 QPoint PosicaoNaTela(QPoint projetada, QSize tamanho, const QRect& disponivel) {
     const bool cabe = disponivel.contains(QRect(projetada, tamanho));

@@ -4,6 +4,7 @@
 // place when it fits there, and cannot be made smaller than designed (the
 // controls have fixed places and would be cut off).
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -23,5 +24,12 @@ QPoint PosicaoNaTela(QPoint projetada, QSize tamanho, const QRect& disponivel);
 // PosicaoNaTela on the screen that holds `projetada` (else the window's
 // screen), its frame counted.
 void DispoeNaTela(QWidget* janela, QPoint projetada);
+
+// Call after DispoeNaTela: `lista` (a list of results) takes what the window
+// grows beyond its designed size, in width and height, and gives height back
+// down to `alturaMinima` pixels, which lowers the window's minimum height; the
+// widgets of `abaixo` move down with the list's bottom and stay centred.
+void AcompanhaTamanho(QWidget* janela, QWidget* lista, const QList<QWidget*>& abaixo,
+                      int alturaMinima);
 
 } // namespace pexal

@@ -40,6 +40,8 @@ using namespace pexal;
 
 namespace {
 
+constexpr int AlturaMinimaDaLista = 40; // pixels: the header and two lines
+
 // A file that no one may write (no write permission bit).
 bool SomenteLeitura(const QString& arquivo) {
     constexpr QFileDevice::Permissions escrita =
@@ -136,6 +138,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     CriaMenus();
     FormCreate();
     DispoeNaTela(this, QPoint(247, 112));
+    // The result list grows with the window; the buttons stay below it.
+    AcompanhaTamanho(this, ui->Memo1,
+                     {ui->Button1, ui->Button2, ui->Button3, ui->Button6, ui->Button4, ui->Button5},
+                     AlturaMinimaDaLista);
 }
 
 // Arquivo, Ferramentas and Ajuda; the window grows by the bar's height so that

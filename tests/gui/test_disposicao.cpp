@@ -254,15 +254,21 @@ class TesteDisposicao : public QObject {
             pintor.end();
             retrato.save(QDir(pasta).filePath(estado + QStringLiteral("-tela.png")));
         }
+        // No window shrinks below what its controls need: the main window
+        // only gives up height of its result list (PrincipalCresceEEncolhe
+        // checks it there), the others nothing.
         const QSize aberta = janela->size();
+        const QSize limite = janela == Principal() ? janela->minimumSize() : aberta;
         janela->resize(aberta / 3);
         QCoreApplication::processEvents();
-        if (janela->width() < aberta.width() || janela->height() < aberta.height())
+        if (janela->width() < limite.width() || janela->height() < limite.height())
             Falha(QStringLiteral("encolheu: %1x%2, abriu com %3x%4")
                       .arg(janela->width())
                       .arg(janela->height())
                       .arg(aberta.width())
                       .arg(aberta.height()));
+        janela->resize(aberta);
+        QCoreApplication::processEvents();
         QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QStringLiteral("\n"))));
     }
 
@@ -317,6 +323,41 @@ private slots:
     void PrincipalArquivo() {
         Controle<QTabWidget>(Principal(), "PageControl1")->setCurrentIndex(1);
         Confere(Principal(), QStringLiteral("principal-arquivo"));
+    }
+
+    // Enlarged, the result list takes the extra width and height and the
+    // buttons stay below it, centred; made lower than designed, the list
+    // gives its height back down to a few lines. Nothing overlaps either way.
+    void PrincipalCresceEEncolhe() {
+        QWidget* janela = Principal();
+        auto* lista = Controle<QWidget>(janela, "Memo1");
+        auto* calcular = Controle<QWidget>(janela, "Button1");
+        const QSize projetada = janela->size();
+        const QRect listaAntes = lista->geometry();
+        const QPoint calcularAntes = calcular->pos();
+
+        // As much larger as the screen allows, up to 200 x 150.
+        const QRect disponivel = janela->screen()->availableGeometry();
+        janela->move(disponivel.topLeft());
+        QCoreApplication::processEvents();
+        const QSize moldura = janela->frameGeometry().size() - janela->size();
+        const QSize mais(std::min(200, disponivel.width() - projetada.width() - moldura.width()) / 2 * 2,
+                         std::min(150, disponivel.height() - projetada.height() - moldura.height()));
+        QVERIFY2(mais.width() > 20 && mais.height() > 20, "screen too small for the test");
+        janela->resize(projetada + mais);
+        QTRY_COMPARE(lista->size(), listaAntes.size() + mais);
+        QCOMPARE(calcular->pos(), calcularAntes + QPoint(mais.width() / 2, mais.height()));
+        Confere(janela, QStringLiteral("principal-grande"));
+
+        janela->resize(projetada.width(), janela->minimumHeight());
+        QTRY_VERIFY(lista->height() < listaAntes.height());
+        QVERIFY(lista->height() >= 40);
+        QCOMPARE(calcular->y() - lista->geometry().bottom(),
+                 calcularAntes.y() - listaAntes.bottom());
+        Confere(janela, QStringLiteral("principal-baixa"));
+
+        janela->resize(projetada);
+        QTRY_COMPARE(lista->geometry(), listaAntes);
     }
 
     void MeridianoCentral() {
