@@ -56,6 +56,21 @@ std::optional<LeitorCsv> LeCabecalhoCsv(LeitorLinhas& leitor, const CorridaLote&
     }
 }
 
+// The names that a header line of the text formats gives its fields after
+// the third (empty when it has none): without blanks and quotes around.
+std::vector<std::string> NomesExtrasDoCabecalho(std::string_view bruta) {
+    std::string conversao;
+    std::vector<std::string_view> campos;
+    CamposExtras(DecodificaLinha(bruta, conversao), campos);
+    std::vector<std::string> nomes;
+    for (std::string_view nome : campos) {
+        if (nome.size() >= 2 && nome.front() == '"' && nome.back() == '"')
+            nome = nome.substr(1, nome.size() - 2);
+        nomes.emplace_back(nome);
+    }
+    return nomes;
+}
+
 // Every line of the input after the header, in blocks: worked on by the run's
 // threads, handed on in input order.
 void ProcessaLinhas(LeitorLinhas& leitor, std::optional<std::uint64_t> tamanho, SaidaLote& saida,
@@ -69,11 +84,16 @@ void ProcessaLinhas(LeitorLinhas& leitor, std::optional<std::uint64_t> tamanho, 
         csv = LeCabecalhoCsv(leitor, corrida);
         if (!csv)
             return;
-    } else if (config.ComCabecalho && leitor.Proxima(bruta, bytes)) {
+    }
+    // A header line of the text formats names the fields after the third.
+    std::vector<std::string> nomesDoCabecalho;
+    if (!config.EntradaCsv && config.ComCabecalho && leitor.Proxima(bruta, bytes)) {
         ++resultado.Linha;
+        nomesDoCabecalho = NomesExtrasDoCabecalho(bruta);
     }
     EntregaOrdenada entrega(saida, corrida, tamanho,
-                            csv ? csv->NomesExtras() : std::span<const std::string>());
+                            csv ? std::span<const std::string>(csv->NomesExtras())
+                                : std::span<const std::string>(nomesDoCabecalho));
     const ContextoLote contexto{{config.Tipo != TipoCoordenada::Geodesica,
                                  config.Formato == FormatoAngulo::Compacto},
                                 config,

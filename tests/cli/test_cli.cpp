@@ -1309,7 +1309,7 @@ TEST_F(CliTest, CamposDoCampoNoCsvENoSigComoNoPonto) {
     EXPECT_EQ(linha, "data;latitude;longitude;altitude;declinacao;variacao_anual;convergencia;"
                      "declinacao_quadricula;modelo;incerteza;latitude_gms;longitude_gms;"
                      "declinacao_gms;variacao_anual_gms;convergencia_gms;" +
-                         colunas + ";campo4\r");
+                         colunas + ";nome\r");
     std::vector<std::string> nomes;
     for (std::istringstream c(colunas); std::getline(c, linha, ';');)
         nomes.push_back(linha);

@@ -130,7 +130,7 @@ TEST_F(SaidasLote, CsvComBomCabecalhoVirgulaDecimalECamposExtras) {
                          "declinacao_gms;variacao_anual_gms;convergencia_gms;inclinacao;"
                          "intensidade_total;x_norte;y_leste;z_vertical;variacao_inclinacao;"
                          "variacao_intensidade_total;variacao_x_norte;variacao_y_leste;"
-                         "variacao_z_vertical;campo4");
+                         "variacao_z_vertical;LOCAL"); // the input header names it
     for (std::size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(Pontos[i].Nome);
         const auto c = Campos(linhas[i + 1]);
@@ -238,7 +238,7 @@ TEST_P(SaidasSig, LidoPeloGdalComPontosAtributosECrs) {
         EXPECT_NEAR(Numero(*feicao, "convergencia"), r.Convergencia, 1e-9);
         EXPECT_NEAR(Numero(*feicao, "altitude"), p.Altitude, 1e-9);
         EXPECT_STREQ(feicao->GetFieldAsString("modelo"), r.Modelo.c_str());
-        EXPECT_STREQ(feicao->GetFieldAsString("campo4"), p.Nome);
+        EXPECT_STREQ(feicao->GetFieldAsString("LOCAL"), p.Nome);
         const auto* ponto = feicao->GetGeometryRef()->toPoint();
         const double deslocamento =
             std::hypot(ponto->getX() - p.Longitude, ponto->getY() - p.Latitude);
