@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ComandoFolhas.h"
 
+#include "cli/CapturaSinais.h"
+
 #include "cli/Modulos.h"
 #include "cli/NumerosDasOpcoes.h"
 #include "cli/ObservadorTerminal.h"
 #include "cli/SistemaOperacional.h"
 #include "gis/FormatoSaida.h"
+#include "lote/Arquivos.h"
 #include "sheets/Articulacao.h"
 #include "sheets/CsvFolhas.h"
 #include "text/Codificacao.h"
@@ -15,6 +18,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 namespace pexal {
 
@@ -23,12 +27,20 @@ namespace {
 constexpr std::size_t BytesPorEscrita = 1 << 20;
 
 // Gives every frame to `grava`, with the bar on stderr when it is a terminal.
+// SIGINT, SIGTERM or SIGHUP stops it between frames (the earlier file stays).
 void Percorre(Articulacao& articulacao, const std::function<void(const FolhaArticulada&)>& grava) {
+    const CapturaSinais sinais;
     ObservadorTerminal barra(EhTerminal(stderr), false);
     const std::uint64_t total = articulacao.Total();
     int percentual = -1;
     FolhaArticulada folha;
     while (articulacao.Proxima(folha)) {
+        if (SinalRecebido()) {
+            barra.ZeraProgresso();
+            throw ErroEntradaSaida("Articulação interrompida pelo sinal " +
+                                   std::to_string(SinalRecebido()) +
+                                   "; o arquivo anterior ficou como estava.");
+        }
         grava(folha);
         const auto agora = static_cast<int>(articulacao.Entregues() * 100 / total);
         if (agora != percentual)
@@ -37,20 +49,19 @@ void Percorre(Articulacao& articulacao, const std::function<void(const FolhaArti
     barra.ZeraProgresso();
 }
 
+// The CSV of the frames on stdout ("-") or in a file put in place only when
+// complete (an earlier file stays if the run stops).
 void GravaCsv(Articulacao& articulacao, const std::string& nome) {
-    const bool padrao = nome == "-";
-    std::ofstream arquivo;
-    if (!padrao) {
-        arquivo.open(CaminhoDeUtf8(nome), std::ios::binary | std::ios::trunc);
-        if (!arquivo)
-            throw ErroEntradaSaida("Não foi possível criar o arquivo " + nome + ".");
-    }
+    std::optional<SaidaProvisoria> arquivo;
+    std::optional<SaidaArquivo> padrao;
+    if (nome == "-")
+        padrao.emplace(stdout);
+    else
+        arquivo.emplace(nome, nullptr);
+    DestinoSaida& destino = padrao ? static_cast<DestinoSaida&>(*padrao) : *arquivo;
     std::string bytes = CabecalhoCsvFolhas();
     const auto esvazia = [&] {
-        if (padrao)
-            std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-        else
-            arquivo.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        destino.Escreve(bytes.data(), bytes.size());
         bytes.clear();
     };
     Percorre(articulacao, [&](const FolhaArticulada& folha) {
@@ -59,8 +70,9 @@ void GravaCsv(Articulacao& articulacao, const std::string& nome) {
             esvazia();
     });
     esvazia();
-    if (!padrao && !arquivo.flush())
-        throw ErroEntradaSaida("Não foi possível gravar " + nome + ".");
+    destino.Descarrega();
+    if (arquivo)
+        arquivo->Conclui();
 }
 
 } // namespace

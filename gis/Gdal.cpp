@@ -29,19 +29,21 @@ const char* DriverOgr(FormatoSaidaLote formato) {
     }
 }
 
-GDALDataset* CriaArquivoOgr(const std::string& nome, FormatoSaidaLote formato) {
+GDALDataset* CriaArquivoOgr(const std::string& nome, FormatoSaidaLote formato,
+                            const std::string& nomeDado) {
+    const std::string& citado = nomeDado.empty() ? nome : nomeDado;
     IniciaGdal();
     GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(DriverOgr(formato));
     if (!driver)
-        FalhaGdal("Formato indisponível para", nome);
+        FalhaGdal("Formato indisponível para", citado);
     if (std::filesystem::is_directory(nome))
-        throw ErroEntradaSaida("É uma pasta, não um arquivo: " + nome);
+        throw ErroEntradaSaida("É uma pasta, não um arquivo: " + citado);
     GDALDriver::QuietDelete(nome.c_str());
     std::error_code erro;
     std::filesystem::remove(nome, erro);
     GDALDataset* arquivo = driver->Create(nome.c_str(), 0, 0, 0, GDT_Unknown, nullptr);
     if (!arquivo)
-        FalhaGdal("Não foi possível criar o arquivo", nome);
+        FalhaGdal("Não foi possível criar o arquivo", citado);
     return arquivo;
 }
 

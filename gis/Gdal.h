@@ -21,7 +21,10 @@ const char* DriverOgr(FormatoSaidaLote formato);
 
 // A vector dataset of that format made anew at `nome`, an earlier file of the
 // name (and a shapefile's companions) removed first; a folder is refused.
-GDALDataset* CriaArquivoOgr(const std::string& nome, FormatoSaidaLote formato);
+// Messages name `nomeDado` (the user's name for a file made elsewhere first),
+// or `nome` when it is empty.
+GDALDataset* CriaArquivoOgr(const std::string& nome, FormatoSaidaLote formato,
+                            const std::string& nomeDado = {});
 
 // EPSG code of the datum's geographic CRS (SAD-69 4618, Córrego Alegre 4225,
 // WGS-84 4326, SIRGAS-2000 4674).

@@ -22,8 +22,9 @@ constexpr const char* NomesColunas[] = {"nome",  "escala", "sul", "oeste",
 } // namespace
 
 SaidaFolhas::SaidaFolhas(const std::string& nome, FormatoSaidaLote formato, DatumGeodesico datum)
-    : Nome(nome), NomeDatum(DadosDoDatum(datum).Nome) {
-    Arquivo = CriaArquivoOgr(nome, formato);
+    : Nome(nome), Provisorio(nome), Shapefile(formato == FormatoSaidaLote::Shp),
+      NomeDatum(DadosDoDatum(datum).Nome) {
+    Arquivo = CriaArquivoOgr(Provisorio.Caminho(), formato, nome);
     const bool kml = formato == FormatoSaidaLote::Kml;
     OGRSpatialReference crs = CrsEpsg(kml ? 4326 : EpsgDoDatum(datum));
     char** opcoes = nullptr;
@@ -109,6 +110,7 @@ void SaidaFolhas::Conclui() {
     Arquivo = nullptr;
     if (CPLGetLastErrorType() >= CE_Failure)
         FalhaGdal("Não foi possível fechar", Nome);
+    Provisorio.PoeNoLugar(Shapefile);
 }
 
 } // namespace pexal

@@ -6,6 +6,7 @@
 // datum's geographic CRS; KML in WGS-84 (converted), the datum in the column
 // "datum_original". Frames go to the file as they come.
 
+#include "gis/ArquivoSigProvisorio.h"
 #include "gis/FormatoSaida.h"
 #include "geodesy/Datums.h"
 #include "gis/ModuloGis.h"
@@ -22,19 +23,22 @@ namespace pexal {
 
 class SaidaFolhas final : public GravadorFolhas {
 public:
-    // Creates the file anew (an earlier file of the name is replaced);
-    // formato: Gpkg, GeoJson, Kml or Shp. Throws ErroEntradaSaida.
+    // Creates the file in a hidden folder beside `nome`, put over it by
+    // Conclui (an earlier file stays until then); formato: Gpkg, GeoJson, Kml
+    // or Shp. Throws ErroEntradaSaida.
     SaidaFolhas(const std::string& nome, FormatoSaidaLote formato, DatumGeodesico datum);
     ~SaidaFolhas() override;
     SaidaFolhas(const SaidaFolhas&) = delete;
     SaidaFolhas& operator=(const SaidaFolhas&) = delete;
 
     void Grava(const FolhaArticulada& folha) override;
-    // Commits and closes the file. Throws ErroEntradaSaida.
+    // Commits and closes the file and puts it in place. Throws ErroEntradaSaida.
     void Conclui() override;
 
 private:
     std::string Nome;
+    ArquivoSigProvisorio Provisorio;
+    bool Shapefile;
     std::string NomeDatum;
     GDALDataset* Arquivo = nullptr;
     OGRLayer* Camada = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gis/SaidaOgr.h"
 
+#include "gis/ArquivoSigProvisorio.h"
 #include "gis/ArquivosVigiados.h"
 #include "gis/Gdal.h"
 #include "lote/Arquivos.h"
@@ -20,57 +21,6 @@ namespace {
 constexpr std::uint64_t PontosPorTransacao = 100000;
 
 namespace fs = std::filesystem;
-
-// A new folder next to `destino` for the files being written.
-fs::path CriaPastaTemporaria(const fs::path& destino) {
-    static constexpr char Hexa[] = "0123456789abcdef";
-    std::random_device aleatorio;
-    for (int tentativa = 0; tentativa < 100; ++tentativa) {
-        std::string nome = ".~pexal";
-        for (int i = 0; i < 8; ++i)
-            nome += Hexa[aleatorio() % 16];
-        const fs::path pasta = destino.parent_path() / nome;
-        std::error_code erro;
-        if (fs::create_directory(pasta, erro))
-            return pasta;
-        if (erro)
-            break;
-    }
-    throw ErroEntradaSaida("Não foi possível criar uma pasta temporária ao lado de " +
-                           Utf8DoCaminho(destino) + ".");
-}
-
-// Moves every file of `pasta` to `destino`'s folder; `stem` replaces the
-// temporary name's stem (a shapefile's .shp, .dbf, .shx, ...).
-void MoveArquivos(const fs::path& pasta, const fs::path& destino, const std::string& stem) {
-    for (const fs::directory_entry& arquivo : fs::directory_iterator(pasta))
-        fs::rename(arquivo.path(),
-                   destino.parent_path() /
-                       CaminhoDeUtf8(stem + Utf8DoCaminho(arquivo.path().extension())));
-}
-
-// The files that other programs keep beside a shapefile (indexes, metadata):
-// stale once the set is replaced.
-constexpr const char* Acompanhantes[] = {".qix", ".sbn", ".sbx", ".qmd", ".cpg", ".prj",
-                                          ".shp.xml", ".fix", ".aih", ".ain", ".atx",
-                                          ".ixs", ".mxs", ".xml"};
-
-// A link followed to the file it names (as the text result does).
-fs::path DestinoReal(const fs::path& destino) {
-    std::error_code erro;
-    if (!fs::is_symlink(fs::symlink_status(destino, erro)))
-        return fs::absolute(destino);
-    const fs::path alvo = fs::weakly_canonical(destino, erro);
-    return erro ? fs::absolute(destino) : alvo;
-}
-
-// Removes the sidecars of an earlier shapefile `stem` in `pasta`.
-void RemoveAcompanhantes(const fs::path& pasta, const std::string& stem) {
-    for (const char* extensao : Acompanhantes) {
-        std::error_code erro;
-        fs::remove(pasta / CaminhoDeUtf8(stem + extensao), erro);
-    }
-}
 
 // A column name that KML writes as it is into an XML attribute: the
 // characters that XML gives a meaning to (< > & " ') become "_".
@@ -98,14 +48,7 @@ SaidaOgr::SaidaOgr(const std::string& nome, FormatoSaidaLote formato, DatumGeode
     const fs::path destino = DestinoReal(CaminhoDeUtf8(nome));
     Destino = destino;
     Shapefile = formato == FormatoSaidaLote::Shp;
-    std::error_code erro;
-    const fs::file_status estado = fs::status(destino, erro);
-    if (fs::is_directory(estado))
-        throw ErroEntradaSaida("É uma pasta, não um arquivo: " + nome);
-    // A device or a pipe cannot take a GIS file (it is put in place by a rename).
-    if (fs::exists(estado) && !fs::is_regular_file(estado))
-        throw ErroEntradaSaida("Os formatos gpkg, geojson, kml e shp são gravados só em arquivos "
-                               "comuns, não em dispositivos ou pipes: " + nome);
+    ConfereDestinoSig(destino, nome);
     Pasta = CriaPastaTemporaria(destino);
     try {
         Abre(*driver, formato, destino);

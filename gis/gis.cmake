@@ -21,6 +21,7 @@ add_library(pexal_gis STATIC gis/SaidasSig.cpp)
 target_link_libraries(pexal_gis PUBLIC pexal_saidas)
 if(TARGET GDAL::GDAL)
     target_sources(pexal_gis PRIVATE
+        gis/ArquivoSigProvisorio.cpp
         gis/ArquivosVigiados.cpp
         gis/Gdal.cpp
         gis/GradeGeoTiff.cpp

@@ -139,6 +139,24 @@ TEST_F(CliFolhas, PoligonosNosFormatosGis) {
     }
 }
 
+// A run stopped before its end (here a terminal's SIGTERM during a long
+// request) leaves an earlier file of the name as it was.
+TEST_F(CliFolhas, ArquivoAnteriorIntactoSeOCalculoPara) {
+    for (const char* nome : {"f.gpkg", "f.geojson"}) {
+        std::ofstream(pasta / nome) << "antigo";
+        const std::string comando = "cd '" + pasta.string() + "' && timeout -s TERM 1 '" PEXAL_CLI
+                                    "' folhas --area -34 -74 6 -34 --escala 1:10000 --saida " +
+                                    nome + " >/dev/null 2>&1";
+        const int estado = std::system(comando.c_str());
+        ASSERT_TRUE(WIFEXITED(estado));
+        EXPECT_NE(WEXITSTATUS(estado), 0) << nome; // stopped, not finished
+        std::ifstream lido(pasta / nome);
+        std::stringstream conteudo;
+        conteudo << lido.rdbuf();
+        EXPECT_EQ(conteudo.str(), "antigo") << nome;
+    }
+}
+
 TEST_F(CliFolhas, KmlConvertidoParaWgs84) {
     std::string saida;
     ASSERT_EQ(Executa("folhas --ponto -23,55 -46,63 --escala 1:50000 --datum SAD-69 --saida f.kml",
