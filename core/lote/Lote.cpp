@@ -89,7 +89,8 @@ void ProcessaLinhas(LeitorLinhas& leitor, std::optional<std::uint64_t> tamanho, 
     std::vector<std::string> nomesDoCabecalho;
     if (!config.EntradaCsv && config.ComCabecalho && leitor.Proxima(bruta, bytes)) {
         ++resultado.Linha;
-        nomesDoCabecalho = NomesExtrasDoCabecalho(bruta);
+        if (!leitor.LinhaLonga() && !leitor.CampoLongo() && !leitor.CtrlZNoMeio())
+            nomesDoCabecalho = NomesExtrasDoCabecalho(bruta);
     }
     EntregaOrdenada entrega(saida, corrida, tamanho,
                             csv ? std::span<const std::string>(csv->NomesExtras())

@@ -340,6 +340,21 @@ void ConfereComoEscrito(std::string_view campo, double graus) {
             "angle read with other degrees: '" + std::string(campo) + "'");
 }
 
+// The fields after the third of a header line, without blanks and quotes
+// around, split as the point lines' extra fields are split here.
+std::vector<std::string> NomesDoCabecalho(std::string_view linha) {
+    for (int i = 0; i < 3; ++i)
+        ExtraiCampo(linha, ';');
+    std::vector<std::string> nomes;
+    while (!linha.empty()) {
+        std::string_view nome = SemBrancosEmVolta(ExtraiCampo(linha, ';'));
+        if (nome.size() >= 2 && nome.front() == '"' && nome.back() == '"')
+            nome = nome.substr(1, nome.size() - 2);
+        nomes.emplace_back(nome);
+    }
+    return nomes;
+}
+
 // A point of the input on the single-point path.
 struct PontoEsperado {
     ResultadoCalculo Resultado;
@@ -524,8 +539,13 @@ Esperado Referencia(const Cenario& cenario, const Execucao& execucao,
             }
             continue;
         }
-        if (numero == 1 && config.ComCabecalho && !config.EntradaCsv)
+        if (numero == 1 && config.ComCabecalho && !config.EntradaCsv) {
+            // A header names the fields after the third (written here without the batch's code).
+            std::string_view lidos;
+            if (!linha.CtrlZ && CamposLidos(linha.Bytes, false, true, lidos))
+                esperado.NomesExtras = NomesDoCabecalho(DecodificaLinha(lidos, conversao));
             continue;
+        }
         std::string_view lidos;
         std::optional<PontoEsperado> ponto;
         if (!linha.CtrlZ && CamposLidos(linha.Bytes, config.EntradaCsv, cenario.SaidaCsv, lidos)) {
