@@ -21,6 +21,12 @@ ObservadorTerminal::~ObservadorTerminal() {
     Apaga();
 }
 
+void ObservadorTerminal::Aviso(const std::string& texto) {
+    Apaga();
+    std::fflush(stdout);
+    std::fputs(("Aviso: " + texto + "\n").c_str(), stderr);
+}
+
 void ObservadorTerminal::LinhaRecusada(std::uint64_t /*linha*/, const std::string& mensagem) {
     const bool redesenha = BarraNaTela;
     Apaga();

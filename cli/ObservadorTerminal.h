@@ -21,6 +21,8 @@ public:
     void LinhaCalculada(const std::string& linha) override;
     // The message of a refused line on stderr, one line each.
     void LinhaRecusada(std::uint64_t linha, const std::string& mensagem) override;
+    // "Aviso: ..." on stderr.
+    void Aviso(const std::string& texto) override;
     void ZeraProgresso() override;
 
     // The bar at `percentual` (0 to 100) of the run.

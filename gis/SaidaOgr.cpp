@@ -9,6 +9,7 @@
 #include "text/Erros.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <random>
 #include <gdal_priv.h>
@@ -21,6 +22,18 @@ namespace {
 constexpr std::uint64_t PontosPorTransacao = 100000;
 
 namespace fs = std::filesystem;
+
+// The longest text a shapefile's attribute holds, in bytes.
+constexpr std::size_t TextoMaximoShapefile = 254;
+
+// The fixed columns in a shapefile, whose names hold 10 bytes: short names of
+// their own instead of the driver's cut ones ("declinac_1", "variacao_2").
+constexpr std::array<std::string_view, ColunasRegistro.size()> ColunasShapefile = {
+    "data",       "latitude",   "longitude",  "altitude",   "declinacao",
+    "var_anual",  "converg",    "decl_quadr", "modelo",     "incerteza",
+    "lat_gms",    "lon_gms",    "decl_gms",   "var_gms",    "conv_gms",
+    "inclinacao", "intens_tot", "x_norte",    "y_leste",    "z_vertic",
+    "var_inclin", "var_intens", "var_x",      "var_y",      "var_z"};
 
 // A column name that KML writes as it is into an XML attribute: the
 // characters that XML gives a meaning to (< > & " ') become "_".
@@ -124,8 +137,8 @@ void SaidaOgr::Falha(const std::string& acao) {
 
 void SaidaOgr::CriaCampos(std::size_t extras) {
     for (std::size_t i = 0; i < ColunasRegistro.size(); ++i) {
-        OGRFieldDefn campo(std::string(ColunasRegistro[i]).c_str(),
-                           ColunaReal(i) ? OFTReal : OFTString);
+        const std::string_view nome = Shapefile ? ColunasShapefile[i] : ColunasRegistro[i];
+        OGRFieldDefn campo(std::string(nome).c_str(), ColunaReal(i) ? OFTReal : OFTString);
         if (Camada->CreateField(&campo) != OGRERR_NONE)
             Falha("Não foi possível criar a coluna em");
         IndicesFixos[i] = Camada->GetLayerDefn()->GetFieldCount() - 1;
@@ -154,6 +167,13 @@ void SaidaOgr::GaranteExtras(std::size_t extras) {
             return;
         }
         IndicesExtras.push_back(Camada->GetLayerDefn()->GetFieldCount() - 1);
+        ValorCortado.push_back(false);
+        const std::string gravado =
+            Camada->GetLayerDefn()->GetFieldDefn(IndicesExtras.back())->GetNameRef();
+        if (Shapefile && gravado != nome)
+            Cortes.push_back("A coluna '" + nome + "' foi gravada no shapefile como '" + gravado +
+                             "' (nomes de até 10 bytes); use GeoPackage (.gpkg) para manter o "
+                             "nome.");
     }
 }
 
@@ -192,8 +212,16 @@ void SaidaOgr::Registra(const RegistroPonto& registro) {
         feicao.SetField(i[PrimeiraColunaCampo + k], campo.Valores[k]);
     if (IndiceDatum >= 0)
         feicao.SetField(IndiceDatum, std::string(DadosDoDatum(Datum).Nome).c_str());
-    for (std::size_t k = 0; k < std::min(registro.Extras.size(), IndicesExtras.size()); ++k)
+    for (std::size_t k = 0; k < std::min(registro.Extras.size(), IndicesExtras.size()); ++k) {
         feicao.SetField(IndicesExtras[k], std::string(registro.Extras[k]).c_str());
+        if (Shapefile && registro.Extras[k].size() > TextoMaximoShapefile && !ValorCortado[k]) {
+            ValorCortado[k] = true;
+            Cortes.push_back("Textos da coluna '" + NomeCampoExtra(k, NomesExtras) +
+                             "' com mais de 254 bytes foram cortados no shapefile (o primeiro "
+                             "no ponto " + std::to_string(Pontos + 1) +
+                             "); use GeoPackage (.gpkg) para mantê-los inteiros.");
+        }
+    }
     double x = p.Longitude, y = p.Latitude;
     if (ParaWgs84 && !ParaWgs84->Transform(1, &x, &y))
         Falha("Não foi possível converter o ponto para WGS-84 em");

@@ -49,6 +49,8 @@ public:
     // is removed.
     std::string Interrompe() noexcept override;
     std::string Nome() const override { return NomeArquivo; }
+    // A shapefile's cut column names and texts, once per column.
+    std::vector<std::string> Avisos() const override { return Cortes; }
 
 private:
     // Creates the file in Pasta, its layer and its conversion.
@@ -77,6 +79,8 @@ private:
     bool ComCampos = false;
     bool Transacao = false;
     bool SemNovasColunas = false; // the format refused a column after the first point
+    std::vector<std::string> Cortes;      // what the format cut, for Avisos
+    std::vector<bool> ValorCortado;       // per extra column: a value over 254 bytes seen
     std::uint64_t Pontos = 0;
     std::uint64_t NaTransacao = 0;
 };

@@ -28,6 +28,8 @@ void ProcessaNoFormato(FormatoSaidaLote formato, FonteEntrada& entrada, DestinoS
     ConfereSubstituivel(nome, corrida.Config.SubstituiSomenteLeitura);
     SaidaOgr ogr(nome, formato, corrida.Config.Datum);
     ProcessaLote(entrada, ogr, corrida);
+    for (const std::string& aviso : ogr.Avisos())
+        corrida.Observador.Aviso(aviso);
 #else
     throw ErroEntradaSaida("Esta versão não grava arquivos de SIG (sem GDAL).");
 #endif

@@ -106,6 +106,9 @@ public:
     virtual void LinhaRecusada(std::uint64_t /*linha*/, const std::string& /*mensagem*/) {}
     // The run completed: the bar goes back to 0. Not called when a run stops.
     virtual void ZeraProgresso() {}
+    // The output had to change something it was given (a name or text cut by
+    // the format); the run went on. Called after the run, on its thread.
+    virtual void Aviso(const std::string& /*texto*/) {}
     // Asked on the calling thread before each block of lines (a few thousand)
     // is handed on: true stops the run there (FimLote::Interrompido).
     virtual bool InterrupcaoPedida() { return false; }

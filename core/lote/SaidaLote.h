@@ -11,6 +11,7 @@
 #include "lote/Lote.h"
 
 #include <string>
+#include <vector>
 #include <string_view>
 
 namespace pexal {
@@ -34,6 +35,8 @@ public:
     virtual std::string Interrompe() noexcept { return {}; }
     // The result's name in messages (empty for a stream).
     virtual std::string Nome() const { return {}; }
+    // What the format had to cut (ObservadorLote::Aviso), once per column.
+    virtual std::vector<std::string> Avisos() const { return {}; }
 };
 
 class SaidaProvisoria;

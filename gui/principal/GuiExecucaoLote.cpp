@@ -91,6 +91,10 @@ void ExecucaoLote::Termina() {
     emit Terminado();
 }
 
+QString ExecucaoLote::TextoAvisos() const {
+    return Observador ? Observador->TextoAvisos() : QString();
+}
+
 QString ExecucaoLote::ResumoRecusadas() const {
     return Observador ? Observador->ResumoRecusadas() : QString();
 }

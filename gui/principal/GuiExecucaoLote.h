@@ -49,6 +49,8 @@ public:
     std::exception_ptr Falha() const { return FalhaDoLote; } // the error that stopped it
     std::chrono::duration<double> Duracao() const { return DuracaoDoLote; } // from Inicia
     QString ResumoRecusadas() const;
+    // What the output had to cut (a shapefile's names and texts); empty when nothing.
+    QString TextoAvisos() const;
 
 signals:
     // The run ended, its lines are in the memo; emitted on this object's thread.

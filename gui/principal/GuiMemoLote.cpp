@@ -24,6 +24,16 @@ void MemoLote::LinhaRecusada(std::uint64_t /*linha*/, const std::string& mensage
         Mensagens.append(QString::fromStdString(mensagem));
 }
 
+void MemoLote::Aviso(const std::string& texto) {
+    const std::lock_guard trava(Trava);
+    Avisos.append(QString::fromStdString(texto));
+}
+
+QString MemoLote::TextoAvisos() const {
+    const std::lock_guard trava(Trava);
+    return Avisos.join(QLatin1Char('\n'));
+}
+
 void MemoLote::ZeraProgresso() {
     Zerado = true;
 }

@@ -32,6 +32,7 @@ public:
     // The run's thread.
     void LinhaCalculada(const std::string& linha) override;
     void LinhaRecusada(std::uint64_t linha, const std::string& mensagem) override;
+    void Aviso(const std::string& texto) override;
     void ZeraProgresso() override;
     bool InterrupcaoPedida() override;
     // The input's size when known, before the run reads it; then the bytes read.
@@ -46,6 +47,8 @@ public:
     // The summary of the refused lines: their count and the first messages;
     // empty when no line was refused.
     QString ResumoRecusadas() const;
+    // The output's warnings (ObservadorLote::Aviso), one per line; empty when none.
+    QString TextoAvisos() const;
 
 private:
     static constexpr int MensagensNoResumo = 5;
@@ -53,11 +56,12 @@ private:
     MemoLinhas* Memo;
     QProgressBar* Barra;
 
-    mutable std::mutex Trava; // over Pendentes, Recusadas and Mensagens
+    mutable std::mutex Trava; // over Pendentes, Recusadas, Mensagens and Avisos
     std::string Pendentes;    // result lines not yet in the memo, "\n" between them
     std::string Entregues;    // the window's side of Pendentes, kept for its capacity
     std::uint64_t Recusadas = 0;
     QStringList Mensagens; // the first MensagensNoResumo
+    QStringList Avisos;
 
     std::atomic<std::uint64_t> Tamanho{0}; // 0: unknown
     std::atomic<std::uint64_t> Lidos{0};

@@ -162,6 +162,8 @@ void GuiPaginaArquivo::Terminado() {
             estado_.Convergencia = resultado.Convergencia;
         if (const QString resumo = lote_->ResumoRecusadas(); !resumo.isEmpty())
             janela_.RelataErro(resumo);
+        if (const QString avisos = lote_->TextoAvisos(); !avisos.isEmpty())
+            janela_.RelataErro(avisos);
         if (resultado.Fim == FimLote::Concluido)
             ui_.StatusBar1->showMessage(
                 Pontos(resultado.Pontos) + QStringLiteral(" em ") +

@@ -32,6 +32,7 @@
 #include <ogrsf_frmts.h>
 #include <spawn.h>
 #include <sstream>
+#include <set>
 #include <string>
 #include <csignal>
 #include <sys/stat.h>
@@ -498,6 +499,41 @@ TEST_F(CliTest, ReadOnlyResultIsReplacedOnlyWithForcar) {
     EXPECT_EQ(Le(pasta / "grade.tif"), "protegido");
     EXPECT_EQ(Executa(Com(grade, {"--forcar"})).Codigo, Ok);
     EXPECT_NE(Le(pasta / "grade.tif"), "protegido");
+}
+
+// A shapefile holds names of 10 bytes and texts of 254: the fixed columns
+// have short names of their own, all different; an extra column's name or a
+// text that the format cuts is named in a warning that points to GeoPackage.
+TEST_F(CliTest, ShapefileNamesItsColumnsAndWarnsOfWhatItCuts) {
+    const std::string nota(300, 'n');
+    Grava(pasta / "p.txt", "LAT;LON;ALT;NOME_DO_LOCAL_LONGO;NOTA\r\n-15,4756;-47,5246;1172;A;" +
+                               nota + "\r\n-16;-47;0;B;curta\r\n");
+    const auto execucao =
+        Executa({"lote", "p.txt", "s.shp", "--formato", "compacto", "--data", "01/06/2025"});
+    ASSERT_EQ(execucao.Codigo, Ok) << execucao.Erros;
+    EXPECT_EQ(execucao.Erros,
+              "Aviso: A coluna 'NOME_DO_LOCAL_LONGO' foi gravada no shapefile como 'NOME_DO_LO' "
+              "(nomes de até 10 bytes); use GeoPackage (.gpkg) para manter o nome.\n"
+              "Aviso: Textos da coluna 'NOTA' com mais de 254 bytes foram cortados no shapefile "
+              "(o primeiro no ponto 1); use GeoPackage (.gpkg) para mantê-los inteiros.\n");
+    GDALAllRegister();
+    GDALDataset* sig = GDALDataset::Open((pasta / "s.shp").string().c_str(), GDAL_OF_VECTOR);
+    ASSERT_NE(sig, nullptr);
+    const OGRFeatureDefn* definicao = sig->GetLayer(0)->GetLayerDefn();
+    std::set<std::string> nomes;
+    for (int i = 0; i < definicao->GetFieldCount(); ++i)
+        nomes.insert(definicao->GetFieldDefn(i)->GetNameRef());
+    EXPECT_EQ(nomes.size(), static_cast<std::size_t>(definicao->GetFieldCount()));
+    for (const char* nome : {"declinacao", "var_anual", "decl_quadr", "decl_gms", "var_gms",
+                             "intens_tot", "var_intens", "var_z"})
+        EXPECT_EQ(nomes.count(nome), 1u) << nome;
+    GDALClose(sig);
+
+    // GeoPackage keeps both, without a word.
+    const auto gpkg =
+        Executa({"lote", "p.txt", "s.gpkg", "--formato", "compacto", "--data", "01/06/2025"});
+    EXPECT_EQ(gpkg.Codigo, Ok);
+    EXPECT_EQ(gpkg.Erros, "");
 }
 
 TEST_F(CliTest, SignalStopsLoteAndKeepsItsLinesInParcial) {

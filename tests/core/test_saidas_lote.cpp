@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <filesystem>
 #include <fstream>
 #include <gdal_priv.h>
@@ -199,11 +200,13 @@ struct CasoSig {
     bool Convertido;    // coordinates moved to WGS-84
 };
 
-// A field by its name, or by the first 10 characters that a shapefile keeps.
+// A field by its name, or by its short name in a shapefile.
 double Numero(OGRFeature& feicao, const std::string& nome) {
+    static const std::map<std::string, std::string> curtos = {
+        {"variacao_anual", "var_anual"}, {"convergencia", "converg"}};
     int indice = feicao.GetFieldIndex(nome.c_str());
-    if (indice < 0)
-        indice = feicao.GetFieldIndex(nome.substr(0, 10).c_str());
+    if (indice < 0 && curtos.count(nome))
+        indice = feicao.GetFieldIndex(curtos.at(nome).c_str());
     EXPECT_GE(indice, 0) << nome;
     return indice < 0 ? std::nan("") : feicao.GetFieldAsDouble(indice);
 }
