@@ -69,10 +69,10 @@ endif() # NOT CMAKE_CROSSCOMPILING
 if(TARGET pexal_gui)
     find_package(Qt6 REQUIRED COMPONENTS Test)
     # The windows read their settings and model files from folders of the build
-    # tree, never from the user's.
+    # tree, never from the user's; each suite its own settings (below), so
+    # that suites run side by side do not change each other's.
     set(PEXAL_GUI_AMBIENTE
         "QT_QPA_PLATFORM=offscreen"
-        "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/tests/gui/config"
         "XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/tests/desenho/dados"
         "PEXAL_MODELOS="
         "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/tests/lsan.supp")
@@ -125,6 +125,13 @@ if(TARGET pexal_gui)
              COMMAND gui_test_tform1_modelos ControlesNovosNaoCortadosNemSobrepostos)
     set_tests_properties(gui_test_tform1_escala15 gui_test_tform1_modelos_escala15
                          PROPERTIES ENVIRONMENT "${PEXAL_GUI_AMBIENTE};QT_SCALE_FACTOR=1.5")
+    get_directory_property(_testes TESTS)
+    foreach(teste ${_testes})
+        if(teste MATCHES "^gui_test_")
+            set_property(TEST ${teste} APPEND PROPERTY ENVIRONMENT
+                "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/tests/gui/config/${teste}")
+        endif()
+    endforeach()
 endif()
 
 if(CMAKE_CROSSCOMPILING)
