@@ -168,10 +168,6 @@ bool SexagesimalParaCompacto(std::string_view texto, std::string& compacto) {
     return true;
 }
 
-} // namespace
-
-namespace {
-
 // A text without its sign and hemisphere: the unsigned rest and its sign.
 struct SemSinal {
     std::string_view Resto;
