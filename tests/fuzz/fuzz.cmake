@@ -19,6 +19,7 @@ set(PEXAL_FUZZ_FONTES
     tests/fuzz/fuzz_data_para_ano.cpp
     tests/fuzz/fuzz_entrada_csv.cpp
     tests/fuzz/fuzz_gms_texto_para_real.cpp
+    tests/fuzz/fuzz_grade.cpp
     tests/fuzz/fuzz_le_numero.cpp
     tests/fuzz/fuzz_leitor_modelos.cpp
     tests/fuzz/fuzz_linha_lote.cpp
