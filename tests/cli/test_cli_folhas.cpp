@@ -139,13 +139,14 @@ TEST_F(CliFolhas, PoligonosNosFormatosGis) {
     }
 }
 
-// A run stopped before its end (here a terminal's SIGTERM during a long
-// request) leaves an earlier file of the name as it was.
+// A run stopped before its end (here a SIGTERM after 1 s of a request of
+// millions of sheets, which no machine ends in that time) leaves an earlier
+// file of the name as it was.
 TEST_F(CliFolhas, ArquivoAnteriorIntactoSeOCalculoPara) {
     for (const char* nome : {"f.gpkg", "f.geojson"}) {
         std::ofstream(pasta / nome) << "antigo";
         const std::string comando = "cd '" + pasta.string() + "' && timeout -s TERM 1 '" PEXAL_CLI
-                                    "' folhas --area -34 -74 6 -34 --escala 1:10000 --saida " +
+                                    "' folhas --area -80 -180 80 180 --escala 1:10000 --saida " +
                                     nome + " >/dev/null 2>&1";
         const int estado = std::system(comando.c_str());
         ASSERT_TRUE(WIFEXITED(estado));
