@@ -5,8 +5,6 @@
 #include "text/Codificacao.h"
 #include "text/Erros.h"
 
-#include <random>
-
 namespace pexal {
 
 namespace fs = std::filesystem;
@@ -20,13 +18,8 @@ constexpr const char* Acompanhantes[] = {".qix", ".sbn", ".sbx", ".qmd", ".cpg",
 } // namespace
 
 fs::path CriaPastaTemporaria(const fs::path& destino) {
-    static constexpr char Hexa[] = "0123456789abcdef";
-    std::random_device aleatorio;
     for (int tentativa = 0; tentativa < 100; ++tentativa) {
-        std::string nome = ".~pexal";
-        for (int i = 0; i < 8; ++i)
-            nome += Hexa[aleatorio() % 16];
-        const fs::path pasta = destino.parent_path() / nome;
+        const fs::path pasta = destino.parent_path() / SufixoTemporario();
         std::error_code erro;
         if (fs::create_directory(pasta, erro))
             return pasta;

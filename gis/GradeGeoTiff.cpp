@@ -9,7 +9,6 @@
 
 #include <filesystem>
 #include <gdal_priv.h>
-#include <random>
 
 namespace pexal {
 
@@ -19,13 +18,8 @@ namespace fs = std::filesystem;
 
 // A name beside `destino` (a link followed) that does not exist yet.
 std::string NomeProvisorio(const fs::path& destino) {
-    static constexpr char Hexa[] = "0123456789abcdef";
-    std::random_device aleatorio;
     for (int tentativa = 0; tentativa < 100; ++tentativa) {
-        std::string sufixo = ".~pexal";
-        for (int i = 0; i < 8; ++i)
-            sufixo += Hexa[aleatorio() % 16];
-        const std::string nome = Utf8DoCaminho(destino) + sufixo;
+        const std::string nome = Utf8DoCaminho(destino) + SufixoTemporario();
         std::error_code erro;
         if (!fs::exists(fs::symlink_status(CaminhoDeUtf8(nome), erro)))
             return nome;

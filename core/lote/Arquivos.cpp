@@ -229,17 +229,21 @@ std::string NomeParcial(const std::string& nome) {
 
 namespace {
 
-// A name for the temporary file next to `destino` that does not exist yet.
-std::string NomeTemporario(const std::string& destino, unsigned tentativa) {
-    static constexpr char Hexa[] = "0123456789abcdef";
-    std::random_device aleatorio;
-    std::string sufixo = ".~pexal";
-    for (unsigned valor = aleatorio() ^ tentativa, i = 0; i < 8; ++i, valor >>= 4)
-        sufixo.push_back(Hexa[valor & 15]);
-    return destino + sufixo;
+// A name for the temporary file next to `destino`.
+std::string NomeTemporario(const std::string& destino) {
+    return destino + SufixoTemporario();
 }
 
 } // namespace
+
+std::string SufixoTemporario() {
+    static constexpr char Hexa[] = "0123456789abcdef";
+    std::random_device aleatorio;
+    std::string sufixo(PrefixoTemporario);
+    for (unsigned valor = aleatorio(), i = 0; i < 8; ++i, valor >>= 4)
+        sufixo.push_back(Hexa[valor & 15]);
+    return sufixo;
+}
 
 void CopiaPermissoes(const std::string& antigo, const std::string& novo) noexcept {
 #ifndef _WIN32
@@ -274,14 +278,16 @@ void RemoveRestosAntigos(const std::string& destino) noexcept {
     try {
         const fs::path caminho = CaminhoDeUtf8(destino);
         const fs::path pasta = caminho.has_parent_path() ? caminho.parent_path() : fs::path(".");
-        const std::string prefixoArquivo = Utf8DoCaminho(caminho.filename()) + ".~pexal";
+        const std::string prefixoArquivo =
+            Utf8DoCaminho(caminho.filename()) + std::string(PrefixoTemporario);
         const auto limite = fs::file_time_type::clock::now() - std::chrono::hours(1);
         std::error_code erro;
         for (const fs::directory_entry& entrada : fs::directory_iterator(pasta, erro)) {
             const std::string nome = Utf8DoCaminho(entrada.path().filename());
             const bool arquivo = NomeTemporarioDe(nome, prefixoArquivo) &&
                                  entrada.is_regular_file(erro);
-            const bool pastaSig = NomeTemporarioDe(nome, ".~pexal") && entrada.is_directory(erro);
+            const bool pastaSig =
+                NomeTemporarioDe(nome, PrefixoTemporario) && entrada.is_directory(erro);
             if ((!arquivo && !pastaSig) || entrada.last_write_time(erro) > limite || erro)
                 continue;
             fs::remove_all(entrada.path(), erro);
@@ -290,14 +296,17 @@ void RemoveRestosAntigos(const std::string& destino) noexcept {
     }
 }
 
-void ConfereSubstituivel(const std::string& nome, bool forcar) {
+bool SomenteLeitura(const std::string& nome) {
     std::error_code erro;
     const fs::file_status estado = fs::status(CaminhoDeUtf8(nome), erro);
-    if (forcar || erro || !fs::is_regular_file(estado))
-        return;
     constexpr fs::perms escrita =
         fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    if ((estado.permissions() & escrita) == fs::perms::none)
+    return !erro && fs::is_regular_file(estado) &&
+           (estado.permissions() & escrita) == fs::perms::none;
+}
+
+void ConfereSubstituivel(const std::string& nome, bool forcar) {
+    if (!forcar && SomenteLeitura(nome))
         throw ErroEntradaSaida("O arquivo " + nome +
                                " é somente leitura e não foi substituído; para substituí-lo, "
                                "use --forcar (ou tire a proteção do arquivo).");
@@ -325,7 +334,7 @@ SaidaProvisoria::SaidaProvisoria(const std::string& nome, const std::string* nom
         return;
     }
     for (unsigned tentativa = 0; !Arquivo; ++tentativa) {
-        Temporario = NomeTemporario(Destino, tentativa);
+        Temporario = NomeTemporario(Destino);
         errno = 0;
         Arquivo = CriaArquivoNovo(Temporario);
         if (!Arquivo && (errno != EEXIST || tentativa == 100))

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace pexal {
 
@@ -119,6 +120,15 @@ private:
 // about to replace (and its owner when allowed); nothing when `antigo` does
 // not exist. Best effort: a refusal is not an error.
 void CopiaPermissoes(const std::string& antigo, const std::string& novo) noexcept;
+
+// What marks a name as this program's temporary one: the prefix, then 8
+// hexadecimal digits (SufixoTemporario gives a new one at random).
+inline constexpr std::string_view PrefixoTemporario = ".~pexal";
+std::string SufixoTemporario();
+
+// True when `nome` is a regular file that no one may write (no write
+// permission bit; on Windows, the read-only attribute).
+bool SomenteLeitura(const std::string& nome);
 
 // Refuses (ErroEntradaSaida) to replace `nome` when it is a regular file that
 // no one may write (no write permission bit; on Windows, the read-only

@@ -24,6 +24,20 @@ std::string_view SemBrancos(std::string_view texto) {
     throw ErroCampo(std::string(campo), ErroConversao(std::string(texto)).what());
 }
 
+// An exponent at `pos` ((e|E) [+-] digits), passed over; false when it has no
+// digits. Nothing to pass is true.
+bool PulaExpoente(std::string_view texto, size_t& pos) {
+    if (pos >= texto.size() || (texto[pos] != 'e' && texto[pos] != 'E'))
+        return true;
+    ++pos;
+    if (pos < texto.size() && (texto[pos] == '+' || texto[pos] == '-'))
+        ++pos;
+    const size_t inicio = pos;
+    while (pos < texto.size() && EhDigito(texto[pos]))
+        ++pos;
+    return pos > inicio;
+}
+
 // [+-] digits [(,|.) digits] [(e|E) [+-] digits], at least one mantissa digit.
 // Gives the position of the decimal mark (npos without one) and whether an
 // exponent is there.
@@ -43,20 +57,8 @@ bool EhNumero(std::string_view texto, size_t& marca, bool& expoente) {
         else
             break;
     }
-    if (digitos == 0)
-        return false;
-    if (pos < texto.size() && (texto[pos] == 'e' || texto[pos] == 'E')) {
-        expoente = true;
-        ++pos;
-        if (pos < texto.size() && (texto[pos] == '+' || texto[pos] == '-'))
-            ++pos;
-        const size_t inicio = pos;
-        while (pos < texto.size() && EhDigito(texto[pos]))
-            ++pos;
-        if (pos == inicio)
-            return false;
-    }
-    return pos == texto.size();
+    expoente = pos < texto.size() && (texto[pos] == 'e' || texto[pos] == 'E');
+    return digitos > 0 && PulaExpoente(texto, pos) && pos == texto.size();
 }
 
 // The two digits at `pos` (missing digits are zeros).
@@ -241,19 +243,7 @@ bool EhNumeroDigitado(std::string_view texto, const FormatoRegional& formato) {
         while (pos < texto.size() && EhDigito(texto[pos]))
             ++pos, ++digitos;
     }
-    if (digitos == 0)
-        return false;
-    if (pos < texto.size() && (texto[pos] == 'e' || texto[pos] == 'E')) {
-        ++pos;
-        if (pos < texto.size() && (texto[pos] == '+' || texto[pos] == '-'))
-            ++pos;
-        const size_t inicio = pos;
-        while (pos < texto.size() && EhDigito(texto[pos]))
-            ++pos;
-        if (pos == inicio)
-            return false;
-    }
-    return pos == texto.size();
+    return digitos > 0 && PulaExpoente(texto, pos) && pos == texto.size();
 }
 
 } // namespace

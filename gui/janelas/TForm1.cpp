@@ -18,6 +18,7 @@
 #include "gui/principal/GuiCaixaData.h"
 #include "gui/principal/GuiFerramentasDoPonto.h"
 #include "gui/principal/GuiPaginaArquivo.h"
+#include "lote/Arquivos.h"
 #include "text/Datas.h"
 #include "text/Sexagesimal.h"
 #include "ui_TForm1.h"
@@ -26,7 +27,6 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -42,12 +42,6 @@ namespace {
 
 constexpr int AlturaMinimaDaLista = 40; // pixels: the header and two lines
 
-// A file that no one may write (no write permission bit).
-bool SomenteLeitura(const QString& arquivo) {
-    constexpr QFileDevice::Permissions escrita =
-        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return (QFileInfo(arquivo).permissions() & escrita) == 0;
-}
 
 QString Texto(const std::string& utf8) {
     return QString::fromStdString(utf8);
@@ -106,7 +100,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     RelataErro = [this](const QString& mensagem) { MostraErro(this, mensagem); };
     ConfirmaAviso = [this](const std::string& texto) { return MostraAviso(this, Texto(texto)); };
     ConfirmaSubstituicao = [this](const QString& arquivo) {
-        const bool protegido = SomenteLeitura(arquivo);
+        const bool protegido = SomenteLeitura(Utf8(arquivo));
         return MostraPergunta(
             this, (protegido ? QStringLiteral("O arquivo de resultados já existe e é somente "
                                               "leitura:\n")

@@ -11,6 +11,7 @@
 // from, bytes 2-3 the declination and bytes 4-5 the convergence (signed
 // hundredths of a degree), then the typed azimuth.
 
+#include "ConfereFuzz.h"
 #include "FormatoFuzz.h"
 #include "ponto/Azimutes.h"
 #include "text/Erros.h"
@@ -26,16 +27,6 @@ using namespace pexal;
 
 namespace {
 
-[[noreturn]] void Falha(const std::string& motivo) {
-    std::fprintf(stderr, "fuzz_azimute: %s\n", motivo.c_str());
-    std::abort();
-}
-
-void Confere(bool condicao, const std::string& motivo) {
-    if (!condicao)
-        Falha(motivo);
-}
-
 // The difference of two azimuths, degrees, 0 to 180.
 double Distancia(double a, double b) {
     const double d = std::fmod(std::fabs(a - b), 360.0);
@@ -44,23 +35,6 @@ double Distancia(double a, double b) {
 
 double Graus(std::uint8_t alto, std::uint8_t baixo) {
     return static_cast<std::int16_t>(alto << 8 | baixo) / 100.0 / 2; // -163.84 to 163.83
-}
-
-// The whole degrees written in the text: the digits before its degree sign,
-// else before its decimal mark, else all its digits; -1 when not plain digits.
-double GrausEscritos(std::string_view texto) {
-    std::size_t fim = texto.find("\xC2\xB0");
-    if (fim == std::string_view::npos)
-        fim = texto.find_first_of(",.");
-    const std::size_t inicio = texto.find_first_of("0123456789");
-    if (fim == std::string_view::npos)
-        fim = texto.find_first_not_of("0123456789", inicio);
-    if (fim == std::string_view::npos)
-        fim = texto.size();
-    if (inicio == std::string_view::npos || inicio > fim || fim - inicio > 6 ||
-        texto.find_first_of("eE") != std::string_view::npos)
-        return -1;
-    return std::stod(std::string(texto.substr(inicio, fim - inicio)));
 }
 
 } // namespace

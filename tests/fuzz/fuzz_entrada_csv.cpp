@@ -13,6 +13,7 @@
 //   byte 0: bit 0 plane coordinates (norte/este), bits 1-2 the separators
 //           of the run (FormatosFuzz: they matter to "-29°35'44,28" angles)
 
+#include "ConfereFuzz.h"
 #include "FormatoFuzz.h"
 #include "lote/EntradaCsv.h"
 #include "FluxosMemoria.h"
@@ -37,16 +38,6 @@
 namespace {
 
 using namespace pexal;
-
-[[noreturn]] void Falha(const std::string& motivo) {
-    std::fprintf(stderr, "fuzz_entrada_csv: %s\n", motivo.c_str());
-    std::abort();
-}
-
-void Confere(bool condicao, const std::string& motivo) {
-    if (!condicao)
-        Falha(motivo);
-}
 
 // The column an ErroCampo names: "NOME (coluna K)" gives K, else 0.
 std::size_t ColunaNomeada(const std::string& campo) {

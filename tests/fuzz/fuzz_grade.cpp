@@ -10,6 +10,7 @@
 // 2-11 south, west, north, east and the step as signed 16-bit hundredths of
 // a degree (the step divided by 16).
 
+#include "ConfereFuzz.h"
 #include "geodesy/Datums.h"
 #include "geomag/ModeloGeomagnetico.h"
 #include "geomag/ModelosEmbutidos.h"
@@ -27,16 +28,6 @@
 using namespace pexal;
 
 namespace {
-
-[[noreturn]] void Falha(const std::string& motivo) {
-    std::fprintf(stderr, "fuzz_grade: %s\n", motivo.c_str());
-    std::abort();
-}
-
-void Confere(bool condicao, const std::string& motivo) {
-    if (!condicao)
-        Falha(motivo);
-}
 
 double Graus(const std::uint8_t* b) {
     return static_cast<std::int16_t>(b[0] << 8 | b[1]) / 100.0;

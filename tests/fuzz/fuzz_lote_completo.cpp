@@ -34,6 +34,7 @@
 //   byte 8: bits 0-5 n, a read error at read n * n (0: none); bit 6
 //           --formato csv (instead of bit 2 of byte 0); bit 7 see byte 6
 
+#include "ConfereFuzz.h"
 #include "lote/Arquivos.h"
 #include "ponto/Calculo.h"
 #include "lote/EntradaCsv.h"
@@ -73,16 +74,6 @@
 namespace {
 
 using namespace pexal;
-
-[[noreturn]] void Falha(const std::string& motivo) {
-    std::fprintf(stderr, "fuzz_lote_completo: %s\n", motivo.c_str());
-    std::abort();
-}
-
-void Confere(bool condicao, const std::string& motivo) {
-    if (!condicao)
-        Falha(motivo);
-}
 
 // Separators the command line takes, some of which ProblemaDoFormato refuses
 // together ("," both decimal and thousands).
@@ -322,19 +313,9 @@ void ConfereComoEscrito(std::string_view campo, double graus) {
         negativo = negativo || comeca(sul) || termina(sul);
     Confere(graus == 0 || (graus < 0) == negativo,
             "angle read with the other sign: '" + std::string(campo) + "'");
-    if (texto.find('e') != std::string::npos)
-        return; // an exponent, or the letter E
-    const std::size_t inicio = texto.find_first_of("0123456789");
-    std::size_t fim = texto.find("\xC2\xB0");
-    if (fim == std::string::npos)
-        fim = texto.find_first_of(",.");
-    if (fim == std::string::npos)
-        fim = texto.find_first_not_of("0123456789", inicio);
-    if (fim == std::string::npos)
-        fim = texto.size();
-    if (inicio == std::string::npos || inicio > fim || fim - inicio > 6)
+    const double escritos = GrausEscritos(texto);
+    if (escritos < 0)
         return;
-    const double escritos = std::stod(texto.substr(inicio, fim - inicio));
     const double lidos = std::floor(std::fabs(graus) + 1e-9);
     Confere(lidos == escritos || lidos == escritos + 1,
             "angle read with other degrees: '" + std::string(campo) + "'");
