@@ -35,21 +35,21 @@
 //           --formato csv (instead of bit 2 of byte 0); bit 7 see byte 6
 
 #include "ConfereFuzz.h"
-#include "lote/Arquivos.h"
-#include "ponto/Calculo.h"
-#include "lote/EntradaCsv.h"
-#include "geomag/EscolhaModelo.h"
 #include "FluxosMemoria.h"
+#include "cli/CodigosSaida.h"
+#include "cli/NomesOpcoes.h"
+#include "cli/OpcoesComuns.h"
+#include "geomag/DataParaAno.h"
+#include "geomag/EscolhaModelo.h"
+#include "lote/Arquivos.h"
+#include "lote/EntradaCsv.h"
 #include "lote/FonteDecodificada.h"
 #include "lote/LeitorLinhas.h"
 #include "lote/Lote.h"
 #include "lote/RegistrosLote.h"
 #include "lote/SaidaCsv.h"
 #include "lote/SaidaLote.h"
-#include "cli/CodigosSaida.h"
-#include "cli/NomesOpcoes.h"
-#include "cli/OpcoesComuns.h"
-#include "geomag/DataParaAno.h"
+#include "ponto/Calculo.h"
 #include "text/Campos.h"
 #include "text/Codificacao.h"
 #include "text/Datas.h"
@@ -78,8 +78,8 @@ using namespace pexal;
 // Separators the command line takes, some of which ProblemaDoFormato refuses
 // together ("," both decimal and thousands).
 constexpr std::array<const char*, 4> Decimais{",", ".", "\xC2\xB7", "'"};
-constexpr std::array<const char*, 8> Milhares{".", ",", "", " ", "\xC2\xA0", "'", "_",
-                                              "\xE2\x80\xAF"};
+constexpr std::array<const char*, 8> Milhares{".",        ",", "",  " ",
+                                              "\xC2\xA0", "'", "_", "\xE2\x80\xAF"};
 constexpr std::array<const char*, 4> SeparadoresData{"/", "-", ".", " "};
 constexpr std::array<std::string_view, 4> Modelos{"automatico", "igrf10-wmm2010", "igrf14",
                                                   "wmm2025"};
@@ -105,8 +105,7 @@ public:
         Estado ^= Estado << 13;
         Estado ^= Estado >> 17;
         Estado ^= Estado << 5;
-        const std::size_t n =
-            std::min({tamanho, 1 + Estado % Maximo, Bytes.size() - Entregues});
+        const std::size_t n = std::min({tamanho, 1 + Estado % Maximo, Bytes.size() - Entregues});
         std::copy_n(Bytes.data() + Entregues, n, destino);
         Entregues += n;
         LeuFim = LeuFim || n == 0;
@@ -168,8 +167,8 @@ struct Cenario {
     std::uint32_t Semente;
     std::uint64_t LeituraComErro;
     bool TamanhoConhecido;
-    bool Aceita;    // the answer to the validity warning
-    bool SaidaCsv;  // the result as CSV, the text result dropped
+    bool Aceita;   // the answer to the validity warning
+    bool SaidaCsv; // the result as CSV, the text result dropped
 };
 
 Execucao Executa(const Cenario& cenario, const ConfiguracaoLote& config,
@@ -212,7 +211,6 @@ Execucao Executa(const Cenario& cenario, const ConfiguracaoLote& config,
     e.Entregues = fonte.Entregues;
     return e;
 }
-
 
 // The decoded input (byte-order mark and UTF-16 handled, read at once) split
 // into lines. It ends at a Ctrl+Z after which only line breaks and Ctrl+Z
@@ -339,7 +337,7 @@ std::vector<std::string> NomesDoCabecalho(std::string_view linha) {
 // A point of the input on the single-point path.
 struct PontoEsperado {
     ResultadoCalculo Resultado;
-    double Altitude;                // metres
+    double Altitude;                 // metres
     std::vector<std::string> Extras; // the fields after the coordinates
 };
 
@@ -377,10 +375,9 @@ std::optional<PontoEsperado> CalculaLinha(const FormatoRegional& formato, std::s
 }
 
 // The same for a line of a CSV input.
-std::optional<PontoEsperado> CalculaLinhaCsv(const FormatoRegional& formato,
-                                             std::string_view texto, PedidoPonto pedido,
-                                             LeitorCsv& csv, const ModeloCampo& campo,
-                                             ModeloGeomagnetico& modelo) {
+std::optional<PontoEsperado> CalculaLinhaCsv(const FormatoRegional& formato, std::string_view texto,
+                                             PedidoPonto pedido, LeitorCsv& csv,
+                                             const ModeloCampo& campo, ModeloGeomagnetico& modelo) {
     try {
         std::vector<std::string_view> extras;
         std::vector<std::string> guarda;
@@ -450,8 +447,7 @@ void ConfereLinhaResultado(const FormatoRegional& formato, const std::string& li
 
     Confere(latitude >= -90 && latitude <= 90 && longitude >= -180 && longitude <= 180,
             "latitude or longitude out of range: " + linha);
-    Confere(declinacao >= -180 && declinacao <= 180 && convergencia >= -180 &&
-                convergencia <= 180,
+    Confere(declinacao >= -180 && declinacao <= 180 && convergencia >= -180 && convergencia <= 180,
             "declination or convergence out of range: " + linha);
     // V is D(t + 1) - D(t): the next year's declination is in range too.
     Confere(std::isfinite(variacao) && declinacao + variacao >= -180.001 &&
@@ -488,9 +484,8 @@ Esperado Referencia(const Cenario& cenario, const Execucao& execucao,
     // The byte-order mark is looked for in the first 3 bytes: bytes read
     // before an error there are lost.
     const bool detectado = execucao.Entregues >= 3 || execucao.LeuFim;
-    const std::string texto =
-        Decodifica(cenario.Entrada.substr(0, execucao.FalhaLeitura ? execucao.Entregues
-                                                                   : cenario.Entrada.size()));
+    const std::string texto = Decodifica(cenario.Entrada.substr(
+        0, execucao.FalhaLeitura ? execucao.Entregues : cenario.Entrada.size()));
     std::vector<LinhaEntrada> linhas = Linhas(texto, !execucao.FalhaLeitura);
     if (execucao.FalhaLeitura) {
         if (!detectado)
@@ -533,10 +528,10 @@ Esperado Referencia(const Cenario& cenario, const Execucao& execucao,
             const std::string_view decodificada = DecodificaLinha(lidos, conversao);
             if (SoBrancos(decodificada))
                 continue;
-            ponto = csv ? CalculaLinhaCsv(config.Separadores, decodificada, pedido, *csv, campo,
-                                          modelo)
-                        : CalculaLinha(config.Separadores, decodificada, pedido,
-                                       config.Formato == FormatoAngulo::Compacto, campo, modelo);
+            ponto =
+                csv ? CalculaLinhaCsv(config.Separadores, decodificada, pedido, *csv, campo, modelo)
+                    : CalculaLinha(config.Separadores, decodificada, pedido,
+                                   config.Formato == FormatoAngulo::Compacto, campo, modelo);
         }
         if (!ponto) {
             if (!config.ContinuarAposErro) {
@@ -573,10 +568,14 @@ std::string ComoArquivo(const std::vector<std::pair<std::uint64_t, std::string>>
 
 const char* NomeDoFim(Fim fim) {
     switch (fim) {
-    case Fim::Concluido: return "completed";
-    case Fim::Cancelado: return "cancelled";
-    case Fim::Recusa: return "refused line";
-    case Fim::ErroLeitura: return "read error";
+    case Fim::Concluido:
+        return "completed";
+    case Fim::Cancelado:
+        return "cancelled";
+    case Fim::Recusa:
+        return "refused line";
+    case Fim::ErroLeitura:
+        return "read error";
     }
     return "?";
 }
@@ -610,6 +609,14 @@ double NumeroCsv(std::string texto, const std::string& linha) {
                 std::isfinite(valor),
             "CSV number '" + texto + "' that does not read back: " + linha);
     return valor;
+}
+
+// A CSV cell taken from the input: as it was, or after a leading "'" when a
+// spreadsheet would run it as a formula.
+bool CelulaDaEntrada(const std::string& celula, const std::string& original) {
+    const bool formula = !original.empty() && std::string_view("=+-@\t\r").find(original.front()) !=
+                                                  std::string_view::npos;
+    return celula == original || (formula && celula == "'" + original);
 }
 
 // A CSV row reads back to its point: the values to their decimals, the model,
@@ -660,11 +667,8 @@ void ConfereLinhaCsv(std::string_view linha, const std::string& textoData,
     for (std::size_t i = 0; i < ponto.Extras.size(); ++i) {
         const std::string& extra = ponto.Extras[i];
         const std::string& campo = campos[ColunasRegistro.size() + i];
-        const bool formula =
-            !extra.empty() && std::string_view("=+-@\t\r").find(extra.front()) != std::string_view::npos;
-        Confere(campo == extra || (formula && campo == "'" + extra),
-                "CSV extra field " + std::to_string(i + 1) + " is not the input's '" + extra +
-                    "': " + texto);
+        Confere(CelulaDaEntrada(campo, extra), "CSV extra field " + std::to_string(i + 1) +
+                                                   " is not the input's '" + extra + "': " + texto);
     }
 }
 
@@ -698,10 +702,10 @@ void ConfereCsv(const std::string& bytes, const Esperado& esperado, Fim termino,
     Confere(cabecalho.size() == ColunasRegistro.size() + extras,
             "CSV header with another number of columns: " + std::string(linhas[0]));
     for (std::size_t i = 0; i < cabecalho.size(); ++i)
-        Confere(cabecalho[i] == (i < ColunasRegistro.size()
-                                     ? std::string(ColunasRegistro[i])
-                                     : NomeCampoExtra(i - ColunasRegistro.size(),
-                                                      esperado.NomesExtras)),
+        Confere(i < ColunasRegistro.size()
+                    ? cabecalho[i] == ColunasRegistro[i]
+                    : CelulaDaEntrada(cabecalho[i], NomeCampoExtra(i - ColunasRegistro.size(),
+                                                                   esperado.NomesExtras)),
                 "CSV header column " + std::to_string(i + 1) + ": " + std::string(linhas[0]));
     for (std::size_t i = 0; i < esperado.Pontos.size(); ++i)
         ConfereLinhaCsv(linhas[i + 1], textoData, esperado.Pontos[i]);
@@ -743,8 +747,8 @@ void ConfereExecucao(const Execucao& e, const Esperado& esperado, const Configur
     for (std::size_t i = 0; i < e.Recusadas.size(); ++i)
         Confere(e.Recusadas[i].first == esperado.Recusadas[i] &&
                     nomeiaLinha(e.Recusadas[i].second, esperado.Recusadas[i]),
-                "refused line " + std::to_string(esperado.Recusadas[i]) + " reported as: " +
-                    e.Recusadas[i].second);
+                "refused line " + std::to_string(esperado.Recusadas[i]) +
+                    " reported as: " + e.Recusadas[i].second);
     switch (esperado.Termino) {
     case Fim::Concluido:
         Confere(e.Zerados == 1 && e.Resultado.Linha == esperado.UltimaLinha,
@@ -754,8 +758,8 @@ void ConfereExecucao(const Execucao& e, const Esperado& esperado, const Configur
         break;
     case Fim::Recusa:
         Confere(e.LinhaErro == esperado.UltimaLinha && nomeiaLinha(e.Mensagem, e.LinhaErro),
-                "refusal of line " + std::to_string(esperado.UltimaLinha) + " given as: " +
-                    e.Mensagem);
+                "refusal of line " + std::to_string(esperado.UltimaLinha) +
+                    " given as: " + e.Mensagem);
         [[fallthrough]];
     case Fim::Cancelado:
     case Fim::ErroLeitura:
@@ -867,8 +871,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         config.ArquivoSaida = "-";
         config.DataCalculo = pedido.Data;
         config.ComCabecalho = !semCabecalho;
-        config.Formato =
-            compacto && !entradaCsv ? FormatoAngulo::Compacto : FormatoAngulo::Gms;
+        config.Formato = compacto && !entradaCsv ? FormatoAngulo::Compacto : FormatoAngulo::Gms;
         config.EntradaCsv = entradaCsv;
         config.Datum = pedido.Datum;
         config.Tipo = pedido.Tipo;
