@@ -48,6 +48,7 @@ add_library(pexal_core STATIC
     core/ponto/Poligonal.cpp
     core/ponto/RelatorioPoligonal.cpp
     core/ponto/Rumos.cpp
+    core/ponto/TabelaCampo.cpp
     core/ponto/TextosPoligonal.cpp
     # mapas/: grid, isolines, diagram data
     core/mapas/DiagramaDeclinacao.cpp

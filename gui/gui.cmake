@@ -20,6 +20,7 @@ add_library(pexal_gui STATIC
     gui/ferramentas/GuiCalculoPoligonal.cpp
     gui/ferramentas/GuiDialogoExportar.cpp
     gui/ferramentas/GuiJanelaAzimutes.cpp
+    gui/ferramentas/GuiJanelaCampo.cpp
     gui/ferramentas/GuiJanelaDiagrama.cpp
     gui/ferramentas/GuiJanelaMapa.cpp
     gui/ferramentas/GuiJanelaPoligonal.cpp

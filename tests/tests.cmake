@@ -44,6 +44,7 @@ add_executable(pexal_tests
     tests/core/test_saidas_lote.cpp
     tests/core/test_leitura_angulo.cpp
     tests/core/test_sexagesimal.cpp
+    tests/core/test_tabela_campo.cpp
     tests/core/test_tres_nortes.cpp)
 target_include_directories(pexal_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests/suporte)
 target_link_libraries(pexal_tests PRIVATE pexal_cli pexal_gis pexal_estado GTest::gtest GTest::gtest_main GTest::gmock)

@@ -7,6 +7,7 @@
 #include "gui/comum/GuiComportamentoJanelas.h"
 #include "gui/comum/GuiDisposicao.h"
 #include "gui/comum/GuiFontes.h"
+#include "gui/comum/GuiFormato.h"
 #include "gui/comum/GuiMemoLinhas.h"
 #include "gui/estado/RotulosModelos.h"
 #include "gui/estado/TextosJanelas.h"
@@ -22,18 +23,17 @@
 #include "text/Datas.h"
 #include "text/Sexagesimal.h"
 #include "ui_TForm1.h"
-#include "gui/comum/GuiFormato.h"
 
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QShortcut>
 #include <QStatusBar>
-#include <QLabel>
 #include <string>
 
 using namespace pexal;
@@ -41,7 +41,6 @@ using namespace pexal;
 namespace {
 
 constexpr int AlturaMinimaDaLista = 40; // pixels: the header and two lines
-
 
 QString Texto(const std::string& utf8) {
     return QString::fromStdString(utf8);
@@ -123,10 +122,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     if (const QString ignorados = caixaModelo->ArquivosIgnorados(); !ignorados.isEmpty())
         ui->StatusBar1->showMessage(QStringLiteral("Modelo ignorado: ") + ignorados);
     paginaArquivo = std::make_unique<GuiPaginaArquivo>(*this, *ui, estado);
-    ferramentas = std::make_unique<GuiFerramentasDoPonto>(*this, estado, *caixaModelo, modelo, [this] {
-        LeCaixasAgora();
-        return PedidoDoPonto();
-    });
+    // The tools take the date and the point as the boxes show them now: a
+    // half-typed date stops them, never the last valid one.
+    ferramentas =
+        std::make_unique<GuiFerramentasDoPonto>(*this, estado, *caixaModelo, modelo, [this] {
+            estado.DataCalculo = caixaData->Le();
+            LeCaixasAgora();
+            return PedidoDoPonto();
+        });
 
     LigaEventos();
     CriaMenus();
@@ -142,16 +145,22 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
 // the controls keep their places and sizes.
 // Alt+letter of a label goes to its box; F1 opens the help.
 void TForm1::AplicaAtalhos() {
-    const std::pair<QLabel*, QWidget*> pares[] = {
-        {ui->Label1, ui->ComboBox1},  {ui->Label2, ui->MaskEdit1},
-        {ui->Label9, ui->ComboBox2},  {ui->Label10, ui->Edit1},
-        {ui->Label4, ui->ComboBox4},  {ui->Label5, ui->ComboBox5},
-        {ui->Label13, ui->Edit2},     {ui->Label14, ui->Edit3},
-        {ui->Label15, ui->Edit4},     {ui->Label16, ui->Edit5},
-        {ui->Label17, ui->Edit6},     {ui->Label18, ui->Edit7},
-        {ui->LabelDeclQuadricula, ui->EditDeclQuadricula},
-        {ui->Label20, ui->Edit18},    {ui->Label3, ui->ComboBox3},
-        {ui->Label19, ui->Edit19}};
+    const std::pair<QLabel*, QWidget*> pares[] = {{ui->Label1, ui->ComboBox1},
+                                                  {ui->Label2, ui->MaskEdit1},
+                                                  {ui->Label9, ui->ComboBox2},
+                                                  {ui->Label10, ui->Edit1},
+                                                  {ui->Label4, ui->ComboBox4},
+                                                  {ui->Label5, ui->ComboBox5},
+                                                  {ui->Label13, ui->Edit2},
+                                                  {ui->Label14, ui->Edit3},
+                                                  {ui->Label15, ui->Edit4},
+                                                  {ui->Label16, ui->Edit5},
+                                                  {ui->Label17, ui->Edit6},
+                                                  {ui->Label18, ui->Edit7},
+                                                  {ui->LabelDeclQuadricula, ui->EditDeclQuadricula},
+                                                  {ui->Label20, ui->Edit18},
+                                                  {ui->Label3, ui->ComboBox3},
+                                                  {ui->Label19, ui->Edit19}};
     for (const auto& [rotulo, caixa] : pares)
         rotulo->setBuddy(caixa);
     // F10 opens the menu bar's first menu, as in other programs.
@@ -167,13 +176,16 @@ void TForm1::CriaMenus() {
     arquivo->addAction(QStringLiteral("&Calcular"), this, &TForm1::Button1Click);
     arquivo->addSeparator();
     arquivo->addAction(QStringLiteral("&Sair"), this, &QWidget::close);
-    QMenu* ferramentas = menuBar()->addMenu(QStringLiteral("&Ferramentas"));
-    ferramentas->addAction(QStringLiteral("&Azimutes"), this, &TForm1::AzimutesClick);
-    ferramentas->addAction(QStringLiteral("&Diagrama de declinação"), this, &TForm1::DiagramaClick);
-    ferramentas->addAction(QStringLiteral("&Mapa de declinação"), this,
-                           [this] { Executa([this] { AbreMapa(*this); }); });
-    ferramentas->addAction(QStringLiteral("&Poligonal de escritura"), this,
-                           [this] { Executa([this] { AbrePoligonal(*this); }); });
+    QMenu* menuFerramentas = menuBar()->addMenu(QStringLiteral("&Ferramentas"));
+    menuFerramentas->addAction(QStringLiteral("&Azimutes"), this, &TForm1::AzimutesClick);
+    menuFerramentas->addAction(QStringLiteral("&Diagrama de declinação"), this,
+                               &TForm1::DiagramaClick);
+    menuFerramentas->addAction(QStringLiteral("&Campo magnético"), this,
+                               [this] { Executa([this] { ferramentas->MostraCampo(); }); });
+    menuFerramentas->addAction(QStringLiteral("&Mapa de declinação"), this,
+                               [this] { Executa([this] { AbreMapa(*this); }); });
+    menuFerramentas->addAction(QStringLiteral("&Poligonal de escritura"), this,
+                               [this] { Executa([this] { AbrePoligonal(*this); }); });
     QMenu* ajuda = menuBar()->addMenu(QStringLiteral("A&juda"));
     ajuda->addAction(QStringLiteral("&Conteúdo"), this, [this] { AbreAjuda(this); });
     resize(width(), height() + menuBar()->sizeHint().height());
@@ -194,7 +206,8 @@ TForm4* TForm1::Carta() {
         return nullptr;
     TForm4* janela = form4();
     if (!cartaLigada) {
-        janela->PedeDiagrama = [this](double latitude, double longitude, const std::string& titulo) {
+        janela->PedeDiagrama = [this](double latitude, double longitude,
+                                      const std::string& titulo) {
             Executa([&] {
                 if (const auto resultado = CalculoEm(latitude, longitude))
                     ferramentas->MostraDiagrama(*resultado, titulo);
@@ -235,9 +248,8 @@ void TForm1::AplicaParadas() {
         ui->EditDeclQuadricula,
         // "Arquivo"
         ui->Edit18, ui->Button9, ui->CheckBox1, ui->ComboBox3, ui->CheckBox2, ui->CheckBox3,
-        ui->Edit19,
-        ui->Button10, ui->BtCancelar,
-        ui->Memo1, ui->Button1, ui->Button2, ui->Button3, ui->Button6, ui->Button4, ui->Button5};
+        ui->Edit19, ui->Button10, ui->BtCancelar, ui->Memo1, ui->Button1, ui->Button2, ui->Button3,
+        ui->Button6, ui->Button4, ui->Button5};
     QWidget* anterior = nullptr;
     for (QWidget* controle : ordem) {
         controle->setFocusPolicy(Qt::StrongFocus);
@@ -249,8 +261,8 @@ void TForm1::AplicaParadas() {
     ui->PageControl1->tabBar()->setFocusPolicy(Qt::StrongFocus);
     // Enter and the arrows go from box to box: past the buttons beside a box
     // and the list of results, on to Calcular.
-    for (QWidget* controle : std::initializer_list<QWidget*>{ui->BtCalendar, ui->Button9,
-                                                             ui->Button10, ui->Memo1})
+    for (QWidget* controle :
+         std::initializer_list<QWidget*>{ui->BtCalendar, ui->Button9, ui->Button10, ui->Memo1})
         controle->setProperty(SemParadaDeEnter, true);
 }
 
@@ -262,11 +274,15 @@ void TForm1::LigaEventos() {
     LigaCaixa(ui->MaskEdit1, &TForm1::MaskEdit1Enter, &TForm1::MaskEdit1Exit,
               &TForm1::MaskEdit1Click);
     ui->Memo1->viewport()->installEventFilter(this);
-    teclas = {ui->ComboBox5, ui->ComboBox1, ui->MaskEdit1, ui->Edit1,
-              ui->ComboBox4, ui->ComboBox2, ui->Edit2,     ui->Edit3,
-              ui->Edit4,     ui->Edit5,     ui->Edit6,     ui->Edit7,
-              ui->Edit8,     ui->EditDeclQuadricula,       ui->Edit18,
-              ui->ComboBox3, ui->Edit19};
+    teclas = {ui->ComboBox5, ui->ComboBox1,
+              ui->MaskEdit1, ui->Edit1,
+              ui->ComboBox4, ui->ComboBox2,
+              ui->Edit2,     ui->Edit3,
+              ui->Edit4,     ui->Edit5,
+              ui->Edit6,     ui->Edit7,
+              ui->Edit8,     ui->EditDeclQuadricula,
+              ui->Edit18,    ui->ComboBox3,
+              ui->Edit19};
     for (QObject* controle : std::as_const(teclas))
         controle->installEventFilter(this);
 
@@ -330,8 +346,7 @@ bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
 
 // The result boxes never show the values of another point.
 void TForm1::LimpaResultados() {
-    for (QLineEdit* caixa :
-         {ui->Edit5, ui->Edit6, ui->Edit7, ui->EditDeclQuadricula, ui->Edit8})
+    for (QLineEdit* caixa : {ui->Edit5, ui->Edit6, ui->Edit7, ui->EditDeclQuadricula, ui->Edit8})
         caixa->clear();
 }
 
@@ -572,8 +587,8 @@ void TForm1::Calculo() {
     const double ano = AnoDaData(estado.DataCalculo);
     const ModeloCampo& campo = caixaModelo->ModeloDoAno(ano);
     const bool foraDoPeriodo = AvisoDeValidade(campo, ano).has_value();
-    const auto resultado = pexal::Calculo(estado, Tipo(), HemisferioDaCaixa(ui->ComboBox4),
-                                          campo, modelo, ConfirmaAviso);
+    const auto resultado = pexal::Calculo(estado, Tipo(), HemisferioDaCaixa(ui->ComboBox4), campo,
+                                          modelo, ConfirmaAviso);
     if (!resultado) // the validity warning was cancelled
         return;
     ui->Edit5->setText(Texto(resultado->TextoDeclinacao));
@@ -665,6 +680,10 @@ GuiJanelaAzimutes* TForm1::JanelaAzimutes() {
 
 GuiJanelaDiagrama* TForm1::JanelaDiagrama() {
     return ferramentas->JanelaDiagrama();
+}
+
+GuiJanelaCampo* TForm1::JanelaCampo() {
+    return ferramentas->JanelaCampo();
 }
 
 void TForm1::AzimutesClick() {

@@ -31,8 +31,8 @@
 //   Button1 Calcular, Button2 central meridian window (TForm3), Button3 chart
 //   window (TForm4), Button6 About (TForm5), Button4 help, Button5 close
 //   StatusBar1   hints and messages
-// The menu bar: Arquivo (Sair), Ferramentas (Azimutes, Diagrama, Mapa, Poligonal
-// de escritura), Ajuda.
+// The menu bar: Arquivo (Calcular, Sair), Ferramentas (Azimutes, Diagrama,
+// Campo magnético, Mapa, Poligonal de escritura), Ajuda.
 
 #include "geomag/ModeloGeomagnetico.h"
 #include "gui/comum/GuiErros.h"
@@ -58,6 +58,7 @@ class GuiEventosDeEdit;
 class GuiFerramentasDoPonto;
 class GuiJanelaAzimutes;
 class GuiJanelaDiagrama;
+class GuiJanelaCampo;
 class GuiPaginaArquivo;
 class QCalendarWidget;
 class QCloseEvent;
@@ -116,6 +117,7 @@ public:
     // The tool windows, created on first use.
     GuiJanelaAzimutes* JanelaAzimutes();
     GuiJanelaDiagrama* JanelaDiagrama();
+    GuiJanelaCampo* JanelaCampo();
 
 public slots:
     void FormCreate();

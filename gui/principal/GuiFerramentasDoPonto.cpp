@@ -5,9 +5,11 @@
 #include "gui/comum/GuiCaixaModelo.h"
 #include "gui/comum/GuiComportamentoJanelas.h"
 #include "gui/ferramentas/GuiJanelaAzimutes.h"
+#include "gui/ferramentas/GuiJanelaCampo.h"
 #include "gui/ferramentas/GuiJanelaDiagrama.h"
 #include "gui/janelas/TForm1.h"
 #include "mapas/DiagramaDeclinacao.h"
+#include "ponto/TabelaCampo.h"
 #include "text/Datas.h"
 #include "text/Sexagesimal.h"
 
@@ -70,13 +72,20 @@ GuiJanelaDiagrama* GuiFerramentasDoPonto::JanelaDiagrama() {
     return janelaDiagrama_;
 }
 
+GuiJanelaCampo* GuiFerramentasDoPonto::JanelaCampo() {
+    if (!janelaCampo_)
+        janelaCampo_ = new GuiJanelaCampo(&janela_);
+    return janelaCampo_;
+}
+
 void GuiFerramentasDoPonto::MostraAzimutes() {
     const auto resultado = CalculoAtual();
     if (!resultado)
         return;
     GuiJanelaAzimutes* janela = JanelaAzimutes();
-    janela->DefinePonto(resultado->Declinacao, resultado->ConvergenciaQuadricula,
-                        DescricaoDoPonto(*resultado, Texto(DataParaTexto(estado_.Formato, estado_.DataCalculo))));
+    janela->DefinePonto(
+        resultado->Declinacao, resultado->ConvergenciaQuadricula,
+        DescricaoDoPonto(*resultado, Texto(DataParaTexto(estado_.Formato, estado_.DataCalculo))));
     MostraNaFrente(janela);
 }
 
@@ -100,4 +109,15 @@ void GuiFerramentasDoPonto::MostraDiagramaDoPonto() {
         return;
     MostraDiagrama(*resultado, "Ponto " + Gms(resultado->Latitude).toStdString() + "  " +
                                    Gms(resultado->Longitude).toStdString());
+}
+
+void GuiFerramentasDoPonto::MostraCampo() {
+    const auto resultado = CalculoAtual();
+    if (!resultado)
+        return;
+    GuiJanelaCampo* janela = JanelaCampo();
+    janela->MostraCampo(
+        DescricaoDoPonto(*resultado, Texto(DataParaTexto(estado_.Formato, estado_.DataCalculo))),
+        TabelaDoCampo(estado_.Formato, resultado->Campo));
+    MostraNaFrente(janela);
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The tools fed by the main window's point: the azimuth window and the
-// declination diagram, both on the model chosen in the "Modelo" box.
+// The tools fed by the main window's point: the azimuth window, the
+// declination diagram and the field's elements, all on the model chosen in
+// the "Modelo" box.
 
 #include "gui/estado/EstadoCalculo.h"
 #include "ponto/Calculo.h"
@@ -12,6 +13,7 @@
 
 class GuiCaixaModelo;
 class GuiJanelaAzimutes;
+class GuiJanelaCampo;
 class GuiJanelaDiagrama;
 class TForm1;
 
@@ -31,11 +33,14 @@ public:
     // The tool windows, created on first use.
     GuiJanelaAzimutes* JanelaAzimutes();
     GuiJanelaDiagrama* JanelaDiagrama();
+    GuiJanelaCampo* JanelaCampo();
 
     // The azimuth window on the window's point.
     void MostraAzimutes();
     // The diagram of the window's point.
     void MostraDiagramaDoPonto();
+    // The field's seven elements and their rates at the window's point.
+    void MostraCampo();
     // The diagram of a calculated point under `titulo`.
     void MostraDiagrama(const pexal::ResultadoCalculo& resultado, const std::string& titulo);
 
@@ -49,4 +54,5 @@ private:
     std::function<pexal::PedidoPonto()> pedidoDoPonto_;
     GuiJanelaAzimutes* janelaAzimutes_ = nullptr;
     GuiJanelaDiagrama* janelaDiagrama_ = nullptr;
+    GuiJanelaCampo* janelaCampo_ = nullptr;
 };

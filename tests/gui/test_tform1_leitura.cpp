@@ -3,23 +3,24 @@
 // runs, typed or not left yet; boxes start empty, an empty coordinate is
 // refused and an empty altitude is 0 m. The keyboard reaches every control.
 
+#include "ControlesDeTeste.h"
+#include "gui/comum/GuiFormato.h"
 #include "gui/ferramentas/GuiJanelaAzimutes.h"
+#include "gui/ferramentas/GuiJanelaCampo.h"
 #include "gui/ferramentas/GuiJanelaDiagrama.h"
 #include "gui/janelas/TForm1.h"
 #include "gui/janelas/TForm3.h"
 #include "gui/janelas/TForm4.h"
 #include "text/FormatoRegional.h"
-#include "ControlesDeTeste.h"
-#include "gui/comum/GuiFormato.h"
 
 #include <QComboBox>
-#include <QMenu>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -53,6 +54,10 @@ QString TituloDoDiagrama(TForm1& form) {
     return textos.join(QLatin1Char('|'));
 }
 
+QString TextoDoCampo(TForm1& form) {
+    return form.JanelaCampo()->Texto();
+}
+
 } // namespace
 
 class TesteLeituraDasCaixas : public QObject {
@@ -63,7 +68,9 @@ class TesteLeituraDasCaixas : public QObject {
     std::unique_ptr<TForm4> form4;
     QStringList erros;
 
-    void Calcula() { QTest::mouseClick(Controle<QPushButton>(form.get(), "Button1"), Qt::LeftButton); }
+    void Calcula() {
+        QTest::mouseClick(Controle<QPushButton>(form.get(), "Button1"), Qt::LeftButton);
+    }
 
 private slots:
     void initTestCase() { pexal::DefineFormatoJanela({",", ".", "/"}); }
@@ -98,26 +105,29 @@ private slots:
         QTest::addColumn<Mostrado>("mostrado");
         QTest::addColumn<QString>("esperado");
         const Mostrado resultado = Resultado;
-        QTest::newRow("clique em Calcular")
-            << Acao([](TForm1& f) {
-                   QTest::mouseClick(Controle<QPushButton>(&f, "Button1"), Qt::LeftButton);
-               })
-            << resultado << QString();
+        QTest::newRow("clique em Calcular") << Acao([](TForm1& f) {
+            QTest::mouseClick(Controle<QPushButton>(&f, "Button1"), Qt::LeftButton);
+        }) << resultado << QString();
         QTest::newRow("Alt+C") << Acao([](TForm1& f) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
             Q_UNUSED(f);
         }) << resultado << QString();
-        QTest::newRow("menu Arquivo, Calcular")
-            << Acao([](TForm1& f) { teste::Acao(f, QStringLiteral("Arquivo"), QStringLiteral("Calcular"))->trigger(); })
-            << resultado << QString();
-        QTest::newRow("Azimutes")
-            << Acao([](TForm1& f) { teste::Acao(f, QStringLiteral("Ferramentas"), QStringLiteral("Azimutes"))->trigger(); })
-            << Mostrado(TextoDaAzimutes) << QStringLiteral("-12°30'00");
-        QTest::newRow("Diagrama")
-            << Acao([](TForm1& f) {
-                   teste::Acao(f, QStringLiteral("Ferramentas"), QStringLiteral("Diagrama de declinação"))->trigger();
-               })
-            << Mostrado(TituloDoDiagrama) << QStringLiteral("-12°30'00");
+        QTest::newRow("menu Arquivo, Calcular") << Acao([](TForm1& f) {
+            teste::Acao(f, QStringLiteral("Arquivo"), QStringLiteral("Calcular"))->trigger();
+        }) << resultado << QString();
+        QTest::newRow("Azimutes") << Acao([](TForm1& f) {
+            teste::Acao(f, QStringLiteral("Ferramentas"), QStringLiteral("Azimutes"))->trigger();
+        }) << Mostrado(TextoDaAzimutes)
+                                  << QStringLiteral("-12°30'00");
+        QTest::newRow("Diagrama") << Acao([](TForm1& f) {
+            teste::Acao(f, QStringLiteral("Ferramentas"), QStringLiteral("Diagrama de declinação"))
+                ->trigger();
+        }) << Mostrado(TituloDoDiagrama)
+                                  << QStringLiteral("-12°30'00");
+        QTest::newRow("Campo magnético") << Acao([](TForm1& f) {
+            teste::Acao(f, QStringLiteral("Ferramentas"), QStringLiteral("Campo magnético"))
+                ->trigger();
+        }) << Mostrado(TextoDoCampo) << QStringLiteral("-12°30'00");
     }
     void CadaAcaoTomaOTextoDigitado() {
         QFETCH(Acao, acao);
@@ -170,6 +180,22 @@ private slots:
         QCOMPARE(Caixa(form4.get(), "Edit11")->text(), QStringLiteral("-39,1500"));
     }
 
+    // A date typed halfway stops the tools too: they never fall back to the
+    // last valid date the box held.
+    void FerramentasRecusamDataIncompleta() {
+        DigitaEnter(Caixa(form.get(), "Edit2"), QStringLiteral("-27,30"));
+        DigitaEnter(Caixa(form.get(), "Edit3"), QStringLiteral("-48,30"));
+        QLineEdit* data = Caixa(form.get(), "MaskEdit1");
+        data->setFocus();
+        data->selectAll();
+        QTest::keyClicks(data, QStringLiteral("3102"));
+        teste::Acao(*form, QStringLiteral("Ferramentas"), QStringLiteral("Campo magnético"))
+            ->trigger();
+        QCOMPARE(erros.size(), 1);
+        QVERIFY(!form->JanelaCampo()->isVisible());
+        QVERIFY(form->JanelaCampo()->Texto().isEmpty());
+    }
+
     // A new window: empty boxes, SIRGAS 2000; Calcular names what is missing.
     void CaixasVaziasPedemOValor() {
         for (const char* nome : {"Edit2", "Edit3", "Edit4"})
@@ -178,14 +204,16 @@ private slots:
                  QStringLiteral("SIRGAS-2000"));
         QVERIFY(Caixa(form.get(), "Edit4")->toolTip().contains(QStringLiteral("0 m")));
         Calcula();
-        QCOMPARE(erros, QStringList{QStringLiteral("Digite a latitude (ex.: -15,4730 ou -15°47'30\")")});
+        QCOMPARE(erros,
+                 QStringList{QStringLiteral("Digite a latitude (ex.: -15,4730 ou -15°47'30\")")});
         QVERIFY(Caixa(form.get(), "Edit5")->text().isEmpty());
         QCOMPARE(Caixa(form.get(), "Edit2")->text(), QString()); // no 0 put in
 
         erros.clear();
         DigitaEnter(Caixa(form.get(), "Edit2"), QStringLiteral("-15,4730"));
         Calcula();
-        QCOMPARE(erros, QStringList{QStringLiteral("Digite a longitude (ex.: -47,5545 ou -47°55'45\")")});
+        QCOMPARE(erros,
+                 QStringList{QStringLiteral("Digite a longitude (ex.: -47,5545 ou -47°55'45\")")});
 
         // The altitude left empty is 0 m: the same result as typing 0.
         erros.clear();
@@ -219,18 +247,20 @@ private slots:
     void TabVisitaCadaControleNaOrdem_data() {
         QTest::addColumn<int>("pagina");
         QTest::addColumn<QStringList>("ordem");
-        const QStringList topo = {"ComboBox5", "ComboBox1", "MaskEdit1", "BtCalendar", "ComboBox2",
-                                  "qt_tabwidget_tabbar"};
+        const QStringList topo = {"ComboBox5",  "ComboBox1", "MaskEdit1",
+                                  "BtCalendar", "ComboBox2", "qt_tabwidget_tabbar"};
         const QStringList baixo = {"Memo1",   "Button1", "Button2", "Button3",
                                    "Button6", "Button4", "Button5", "ComboBox5"};
         QTest::newRow("Manual") << 0
-                                << topo + QStringList{"Edit2", "Edit3", "Edit4", "Edit8", "Edit5",
-                                                      "Edit6", "Edit7", "EditDeclQuadricula"} +
+                                << topo + QStringList{"Edit2", "Edit3",
+                                                      "Edit4", "Edit8",
+                                                      "Edit5", "Edit6",
+                                                      "Edit7", "EditDeclQuadricula"} +
                                        baixo;
         QTest::newRow("Arquivo") << 1
-                                 << topo + QStringList{"Edit18", "Button9", "CheckBox1",
-                                                       "ComboBox3", "CheckBox2", "CheckBox3", "Edit19",
-                                                       "Button10"} +
+                                 << topo + QStringList{"Edit18",    "Button9",   "CheckBox1",
+                                                       "ComboBox3", "CheckBox2", "CheckBox3",
+                                                       "Edit19",    "Button10"} +
                                         baixo;
     }
     void TabVisitaCadaControleNaOrdem() {
@@ -269,8 +299,9 @@ private slots:
         const int wmm = modelos->findText(QStringLiteral("wmm2025"), Qt::MatchStartsWith);
         QVERIFY(wmm > 0);
         modelos->setCurrentIndex(wmm);
-        QVERIFY2(Caixa(form.get(), "MaskEdit1")->toolTip().contains(QStringLiteral("de 2025 a 2030")),
-                 qPrintable(Caixa(form.get(), "MaskEdit1")->toolTip()));
+        QVERIFY2(
+            Caixa(form.get(), "MaskEdit1")->toolTip().contains(QStringLiteral("de 2025 a 2030")),
+            qPrintable(Caixa(form.get(), "MaskEdit1")->toolTip()));
         DigitaEnter(Caixa(form.get(), "Edit2"), QStringLiteral("-15,4730"));
         DigitaEnter(Caixa(form.get(), "Edit3"), QStringLiteral("-47,5545"));
         DigitaEnter(Caixa(form.get(), "MaskEdit1"), QStringLiteral("01012026"));
@@ -282,7 +313,8 @@ private slots:
         QCOMPARE(Caixa(form.get(), "Edit8")->text(),
                  QStringLiteral("wmm2025 — fora do período, precisão degradada"));
         modelos->setCurrentIndex(0);
-        QVERIFY(Caixa(form.get(), "MaskEdit1")->toolTip().contains(QStringLiteral("de 1900 a 2030")));
+        QVERIFY(
+            Caixa(form.get(), "MaskEdit1")->toolTip().contains(QStringLiteral("de 1900 a 2030")));
     }
 
     // The datum chosen is the next window's.
