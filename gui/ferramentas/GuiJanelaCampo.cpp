@@ -39,10 +39,12 @@ GuiJanelaCampo::GuiJanelaCampo(QWidget* parent) : QDialog(parent) {
         {QStringLiteral("Elemento"), QStringLiteral("Valor"), QStringLiteral("Variação anual")});
     Tabela->verticalHeader()->hide();
     Tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Tabela->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    Tabela->horizontalHeader()->setStretchLastSection(true);
+    Tabela->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    Tabela->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    Tabela->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    Tabela->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Tabela->setAccessibleName(QStringLiteral("Elementos do campo magnético"));
-    layout->addWidget(Tabela, 1);
+    layout->addWidget(Tabela);
 
     auto* nota = new QLabel(
         QStringLiteral("Variação anual: a taxa do modelo na data. A da janela principal é a "
@@ -62,7 +64,7 @@ GuiJanelaCampo::GuiJanelaCampo(QWidget* parent) : QDialog(parent) {
     layout->addLayout(botoes);
     connect(copiar, &QPushButton::clicked, this, &GuiJanelaCampo::Copia);
     connect(fechar, &QPushButton::clicked, this, &QDialog::close);
-    resize(560, 360);
+    resize(560, height());
 }
 
 void GuiJanelaCampo::MostraCampo(const QString& descricao, const std::vector<LinhaCampo>& linhas) {
@@ -76,6 +78,10 @@ void GuiJanelaCampo::MostraCampo(const QString& descricao, const std::vector<Lin
         Tabela->setItem(i, 1, Celula(linha.Valor, Qt::AlignRight));
         Tabela->setItem(i, 2, Celula(linha.Taxa, Qt::AlignRight));
     }
+    // Every row in sight, no empty band below them.
+    Tabela->setFixedHeight(Tabela->horizontalHeader()->sizeHint().height() +
+                           Tabela->verticalHeader()->length() + 2 * Tabela->frameWidth());
+    resize(width(), sizeHint().height());
 }
 
 QString GuiJanelaCampo::Texto() const {

@@ -11,6 +11,7 @@
 #include "gui/ferramentas/GuiJanelaCampo.h"
 #include "gui/janelas/TForm1.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QMap>
@@ -167,6 +168,15 @@ private slots:
                                 QStringLiteral(", linha de comando ") +
                                 QString::number(detalhes[chave], 'f', 6)));
         }
+        // Copiar puts the table on the clipboard, one tab-separated line per element.
+        QApplication::clipboard()->clear();
+        for (QPushButton* botao : form.JanelaCampo()->findChildren<QPushButton*>())
+            if (botao->text() == QStringLiteral("&Copiar"))
+                botao->click();
+        const QStringList copiadas = QApplication::clipboard()->text().split(u'\n');
+        QCOMPARE(copiadas.value(8), tabela->item(6, 0)->text() + u'\t' +
+                                        tabela->item(6, 1)->text() + u'\t' +
+                                        tabela->item(6, 2)->text());
     }
 };
 
