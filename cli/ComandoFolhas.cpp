@@ -26,11 +26,12 @@ namespace {
 
 constexpr std::size_t BytesPorEscrita = 1 << 20;
 
-// Gives every frame to `grava`, with the bar on stderr when it is a terminal.
+// Gives every frame to `grava`, showing the progress as `progresso` says.
 // SIGINT, SIGTERM or SIGHUP stops it between frames (the earlier file stays).
-void Percorre(Articulacao& articulacao, const std::function<void(const FolhaArticulada&)>& grava) {
+void Percorre(Articulacao& articulacao, ModoProgresso progresso,
+              const std::function<void(const FolhaArticulada&)>& grava) {
     const CapturaSinais sinais;
-    ObservadorTerminal barra(EhTerminal(stderr), false);
+    ObservadorTerminal barra(progresso, false);
     const std::uint64_t total = articulacao.Total();
     int percentual = -1;
     FolhaArticulada folha;
@@ -51,7 +52,7 @@ void Percorre(Articulacao& articulacao, const std::function<void(const FolhaArti
 
 // The CSV of the frames on stdout ("-") or in a file put in place only when
 // complete (an earlier file stays if the run stops).
-void GravaCsv(Articulacao& articulacao, const std::string& nome) {
+void GravaCsv(Articulacao& articulacao, const std::string& nome, ModoProgresso progresso) {
     std::optional<SaidaProvisoria> arquivo;
     std::optional<SaidaArquivo> padrao;
     if (nome == "-")
@@ -64,7 +65,7 @@ void GravaCsv(Articulacao& articulacao, const std::string& nome) {
         destino.Escreve(bytes.data(), bytes.size());
         bytes.clear();
     };
-    Percorre(articulacao, [&](const FolhaArticulada& folha) {
+    Percorre(articulacao, progresso, [&](const FolhaArticulada& folha) {
         AcrescentaCsvFolha(bytes, folha);
         if (bytes.size() >= BytesPorEscrita)
             esvazia();
@@ -104,6 +105,7 @@ CLI::App* RegistraFolhas(CLI::App& app, OpcoesFolhas& opcoes) {
                      "datum; KML em WGS-84) ou .csv (nome;escala;sul;oeste;norte;leste); - "
                      "grava o CSV na saída padrão")
         ->required();
+    AdicionaOpcaoProgresso(*comando, opcoes.Progresso);
     AdicionaOpcoesComuns(*comando, opcoes.Comuns);
     return comando;
 }
@@ -125,9 +127,12 @@ CodigoSaida ExecutaFolhas(const OpcoesFolhas& opcoes) {
                            : Articulacao(lugar.Area.at(0), lugar.Area.at(1), lugar.Area.at(2),
                                          lugar.Area.at(3), escala);
 
+    // No bar when the CSV goes to the same terminal.
+    const ModoProgresso progresso =
+        EscolheProgresso(opcoes.Progresso, !(opcoes.Saida == "-" && EhTerminal(stdout)));
     const std::optional<FormatoSaidaLote> formato = FormatoDaExtensao(opcoes.Saida);
     if (opcoes.Saida == "-" || formato == FormatoSaidaLote::Csv) {
-        GravaCsv(articulacao, opcoes.Saida);
+        GravaCsv(articulacao, opcoes.Saida, progresso);
         return CodigoSaida::Sucesso;
     }
     if (!formato || formato == FormatoSaidaLote::Texto)
@@ -135,7 +140,8 @@ CodigoSaida ExecutaFolhas(const OpcoesFolhas& opcoes) {
 #ifdef PEXAL_COM_MODULO_GIS
     const std::unique_ptr<GravadorFolhas> saida =
         CarregaModuloGis().CriaFolhas(opcoes.Saida, *formato, pedido.Datum);
-    Percorre(articulacao, [&](const FolhaArticulada& folha) { saida->Grava(folha); });
+    Percorre(articulacao, progresso,
+             [&](const FolhaArticulada& folha) { saida->Grava(folha); });
     saida->Conclui();
     return CodigoSaida::Sucesso;
 #else

@@ -22,6 +22,7 @@ struct OpcoesFolhas {
     std::vector<std::string> Ponto; // latitude, longitude, decimal degrees
     std::string Escala;        // "1:25000"
     std::string Saida;         // .gpkg .geojson .kml .shp .csv, or "-": CSV on stdout
+    bool Progresso = false;    // "progresso: N%" lines on stderr
 };
 
 CLI::App* RegistraFolhas(CLI::App& app, OpcoesFolhas& opcoes);

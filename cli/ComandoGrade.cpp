@@ -124,6 +124,7 @@ CLI::App* RegistraGrade(CLI::App& app, OpcoesGrade& opcoes) {
         ->default_str("1");
     comando->add_flag("--forcar", opcoes.Forcar,
                       "Substitui as saídas mesmo quando são somente leitura");
+    AdicionaOpcaoProgresso(*comando, opcoes.Progresso);
     comando
         ->add_option("--nucleos", opcoes.Nucleos,
                      "Número de núcleos que calculam a grade (padrão: todos)")
@@ -183,7 +184,7 @@ CodigoSaida ExecutaGrade(const OpcoesGrade& opcoes) {
     const CapturaSinais sinais;
     const auto grade = gis.CriaGeoTiff(opcoes.Saida, descricao);
 
-    ObservadorTerminal barra(EhTerminal(stderr), false);
+    ObservadorTerminal barra(EscolheProgresso(opcoes.Progresso, true), false);
     const int fimCalculo = opcoes.Isogonas ? 90 : 100;
     const std::size_t porLinha = static_cast<std::size_t>(tamanho.Colunas);
     std::vector<float> declinacao(LinhasPorBloco * porLinha);
@@ -213,6 +214,7 @@ CodigoSaida ExecutaGrade(const OpcoesGrade& opcoes) {
     if (SinalRecebido())
         Interrompida();
     grade->Conclui();
+    barra.MostraParcela(100);
     barra.ZeraProgresso();
     return CodigoSaida::Sucesso;
 }

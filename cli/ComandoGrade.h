@@ -30,6 +30,7 @@ struct OpcoesGrade {
     std::optional<std::string> Intervalo;  // between isogonic lines, degrees; none: IntervaloPadrao
     unsigned Nucleos = 0;                  // threads; 0: one per core
     bool Forcar = false;                   // read-only outputs are replaced too
+    bool Progresso = false;                // "progresso: N%" lines on stderr
 };
 
 CLI::App* RegistraGrade(CLI::App& app, OpcoesGrade& opcoes);

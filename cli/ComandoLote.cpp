@@ -229,6 +229,7 @@ CLI::App* RegistraLote(CLI::App& app, OpcoesLote& opcoes) {
     comando->add_flag("--forcar", opcoes.Forcar,
                       "Substitui SAIDA mesmo quando ela é somente leitura (sem esta opção, um "
                       "arquivo de saída protegido contra gravação não é substituído)");
+    AdicionaOpcaoProgresso(*comando, opcoes.Progresso);
     comando
         ->add_option("--nucleos", opcoes.Nucleos,
                      "Número de núcleos que calculam os pontos (padrão: todos); o resultado é "
@@ -266,9 +267,10 @@ CodigoSaida ExecutaLote(const OpcoesLote& opcoes) {
     ResultadoLote resultado;
     {
         // No bar when the rows go to the same terminal: they would share its line.
-        const bool barra = EhTerminal(stderr) && !(paraSaidaPadrao && EhTerminal(stdout));
+        const ModoProgresso progresso =
+            EscolheProgresso(opcoes.Progresso, !(paraSaidaPadrao && EhTerminal(stdout)));
         const bool ecoa = opcoes.Eco && !paraSaidaPadrao;
-        ObservadorTerminal observador(barra, ecoa);
+        ObservadorTerminal observador(progresso, ecoa);
         EntradaComProgresso comProgresso(*entrada, observador);
         const CapturaSinais sinais;
         SaidaArquivo saidaPadrao(stdout);

@@ -24,6 +24,7 @@ struct OpcoesLote {
     bool Eco = false;
     bool Continuar = false; // a refused line is reported and skipped
     bool Forcar = false;    // a read-only SAIDA is replaced too
+    bool Progresso = false; // "progresso: N%" lines on stderr
     unsigned Nucleos = 0;   // threads of the batch; 0: one per core
     // texto, csv, gpkg, geojson, kml or shp; empty: by SAIDA's extension, else texto
     std::string SaidaFormato;

@@ -3,6 +3,7 @@
 
 #include "cli/SistemaOperacional.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -13,9 +14,22 @@ namespace {
 constexpr int LarguraBarra = 40;
 }
 
-ObservadorTerminal::ObservadorTerminal(bool mostraBarra, bool ecoaLinhas)
-    : MostraBarra(mostraBarra), EcoaLinhas(ecoaLinhas),
-      MesmoTerminal(mostraBarra && EhTerminal(stdout)) {}
+void AdicionaOpcaoProgresso(CLI::App& comando, bool& linhas) {
+    comando.add_flag("--progresso", linhas,
+                     "Escreve o andamento em stderr, uma linha \"progresso: N%\" a cada "
+                     "ponto percentual, para outro programa acompanhar (sem esta opção, a "
+                     "barra aparece só num terminal)");
+}
+
+ModoProgresso EscolheProgresso(bool linhasPedidas, bool barraCabe) {
+    if (linhasPedidas)
+        return ModoProgresso::Linhas;
+    return barraCabe && EhTerminal(stderr) ? ModoProgresso::Barra : ModoProgresso::Nenhum;
+}
+
+ObservadorTerminal::ObservadorTerminal(ModoProgresso progresso, bool ecoaLinhas)
+    : Progresso(progresso), EcoaLinhas(ecoaLinhas),
+      MesmoTerminal(progresso == ModoProgresso::Barra && EhTerminal(stdout)) {}
 
 ObservadorTerminal::~ObservadorTerminal() {
     Apaga();
@@ -53,13 +67,29 @@ void ObservadorTerminal::LinhaCalculada(const std::string& linha) {
 
 void ObservadorTerminal::MostraParcela(int percentual) {
     percentual = std::clamp(percentual, 0, 100);
-    if (!MostraBarra || (BarraNaTela && percentual == Posicao))
+    switch (Progresso) {
+    case ModoProgresso::Nenhum:
         return;
-    Posicao = percentual;
-    Desenha();
+    case ModoProgresso::Linhas:
+        if (percentual > Posicao || !LinhaEscrita) {
+            Posicao = percentual;
+            LinhaEscrita = true;
+            std::fflush(stdout);
+            std::fprintf(stderr, "progresso: %d%%\n", Posicao);
+            std::fflush(stderr);
+        }
+        return;
+    case ModoProgresso::Barra:
+        if (BarraNaTela && percentual == Posicao)
+            return;
+        Posicao = percentual;
+        Desenha();
+    }
 }
 
 void ObservadorTerminal::ZeraProgresso() {
+    if (Progresso == ModoProgresso::Linhas)
+        return; // the lines only go forward
     Posicao = 0;
     Apaga();
 }

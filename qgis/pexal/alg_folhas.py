@@ -56,7 +56,7 @@ class ArticulacaoDeFolhas(QgsProcessingAlgorithm):
         saida = self.parameterAsOutputLayer(parametros, self.SAIDA, contexto)
         execucao = executa(["folhas", "--area"] + comuns.numeros_da_extensao(extensao)
                            + ["--escala", escala, "--saida", saida, "--datum", indice_datum],
-                           feedback)
+                           feedback, progresso=(0, 100))
         if execucao.cancelada:
             return {}
         if execucao.codigo != SUCESSO:

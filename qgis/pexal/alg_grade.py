@@ -68,7 +68,7 @@ class GradeEIsogonas(QgsProcessingAlgorithm):
         argumentos += comuns.opcoes_comuns(indice_datum,
                                            comuns.modelo_escolhido(self, parametros, contexto),
                                            comuns.data_escolhida(self, parametros, contexto))
-        execucao = executa(argumentos, feedback)
+        execucao = executa(argumentos, feedback, progresso=(0, 100))
         if execucao.cancelada:
             return {}
         if execucao.codigo != SUCESSO:

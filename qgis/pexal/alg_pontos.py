@@ -166,8 +166,9 @@ class DeclinacaoEmPontos(QgsProcessingAlgorithm):
             for n, (data, pontos) in enumerate(lotes):
                 if feedback.isCanceled():
                     return {}
+                parte = (20 + 70 * n / len(lotes), 20 + 70 * (n + 1) / len(lotes))
                 self._calcula_lote(pasta, pontos, data, indice_datum, modelo, feedback,
-                                   resultados, recusas)
+                                   resultados, recusas, parte)
                 if feedback.isCanceled():
                     return {}
                 feedback.setProgress(20 + 70 * (n + 1) / len(lotes))
@@ -221,7 +222,7 @@ class DeclinacaoEmPontos(QgsProcessingAlgorithm):
             return None, f"não foi possível converter ao datum: {erro}"
 
     def _calcula_lote(self, pasta, pontos, data, indice_datum, modelo, feedback, resultados,
-                      recusas):
+                      recusas, parte):
         entrada = os.path.join(pasta, "pontos.csv")
         saida = os.path.join(pasta, "resultado.csv")
         with open(entrada, "w", encoding="utf-8", newline="") as arquivo:
@@ -232,7 +233,8 @@ class DeclinacaoEmPontos(QgsProcessingAlgorithm):
             os.remove(saida)
         execucao = executa(["lote", entrada, saida, "--formato", "csv", "--saida-formato", "csv",
                             "--continuar", "--separador-milhar", ""]
-                           + comuns.opcoes_comuns(indice_datum, modelo, data), feedback)
+                           + comuns.opcoes_comuns(indice_datum, modelo, data), feedback,
+                           progresso=parte)
         if execucao.cancelada:
             return
         if execucao.codigo not in (SUCESSO, ENTRADA_INVALIDA) or not os.path.exists(saida):

@@ -3,7 +3,8 @@
 
 The path comes from the provider's setting, else from the environment
 variable PEXAL_CLI, else from PATH. A run polls the feedback and stops the
-process when the user cancels.
+process when the user cancels; asked for, it also follows pexal-cli's
+"progresso: N%" lines on stderr and moves the feedback's bar with them.
 """
 
 import os
@@ -76,8 +77,12 @@ def versao(caminho):
     return numero
 
 
+PROGRESSO = re.compile(r"^progresso: (\d+)%$")
+
+
 class Execucao:
-    """What a finished run gave: exit code, stdout and stderr as text."""
+    """What a finished run gave: exit code, stdout and stderr as text (without
+    the progress lines)."""
 
     def __init__(self, codigo, saida, erros, cancelada):
         self.codigo = codigo
@@ -86,16 +91,50 @@ class Execucao:
         self.cancelada = cancelada
 
 
-def executa(argumentos, feedback):
-    """Runs pexal-cli with `argumentos`; stops it when the feedback is cancelled."""
+class _Andamento:
+    """Reads the progress lines pexal-cli has written so far to `erros` (a
+    file) and sets the feedback's bar from `inicio` to `fim` percent."""
+
+    def __init__(self, erros, feedback, inicio, fim):
+        self._erros = erros
+        self._feedback = feedback
+        self._inicio, self._fim = inicio, fim
+        self._lido = 0
+        self._resto = b""
+
+    def acompanha(self):
+        self._erros.seek(self._lido)
+        novos = self._erros.read()
+        self._lido += len(novos)
+        *linhas, self._resto = (self._resto + novos).split(b"\n")
+        for linha in linhas:
+            achado = PROGRESSO.match(linha.decode("utf-8", "replace").rstrip("\r"))
+            if achado:
+                parte = min(int(achado.group(1)), 100) / 100
+                self._feedback.setProgress(self._inicio + (self._fim - self._inicio) * parte)
+
+
+def _sem_progresso(texto):
+    return "".join(linha for linha in texto.splitlines(keepends=True)
+                   if not PROGRESSO.match(linha.rstrip("\r\n")))
+
+
+def executa(argumentos, feedback, progresso=None):
+    """Runs pexal-cli with `argumentos`; stops it when the feedback is
+    cancelled. With `progresso` = (inicio, fim), adds --progresso and moves the
+    feedback's bar over that span of percent as the run goes."""
     caminho = caminho_pexal_cli()
     versao(caminho)
     comando = [caminho] + [str(a) for a in argumentos]
+    if progresso is not None:
+        comando.append("--progresso")
     if feedback is not None:
         feedback.pushCommandInfo(" ".join(comando))
     with tempfile.TemporaryFile() as saida, tempfile.TemporaryFile() as erros:
         processo = subprocess.Popen(comando, stdin=subprocess.DEVNULL, stdout=saida,
                                     stderr=erros)
+        andamento = (_Andamento(erros, feedback, *progresso)
+                     if progresso is not None and feedback is not None else None)
         cancelada = False
         while processo.poll() is None:
             if feedback is not None and feedback.isCanceled():
@@ -107,11 +146,15 @@ def executa(argumentos, feedback):
                     processo.wait()
                 cancelada = True
                 break
+            if andamento is not None:
+                andamento.acompanha()
             time.sleep(ESPERA_SEGUNDOS)
+        if andamento is not None and not cancelada:
+            andamento.acompanha()
         saida.seek(0)
         erros.seek(0)
         return Execucao(processo.returncode, saida.read().decode("utf-8", "replace"),
-                        erros.read().decode("utf-8", "replace"), cancelada)
+                        _sem_progresso(erros.read().decode("utf-8", "replace")), cancelada)
 
 
 def falha(execucao, acao):

@@ -25,15 +25,19 @@ DATA = "15/06/2025"
 
 
 class Retorno(QgsProcessingFeedback):
-    """Keeps the errors reported; cancels when a command starts if asked."""
+    """Keeps the errors and warnings reported; cancels when a command starts if asked."""
 
     def __init__(self, cancela_no_comando=False):
         super().__init__()
         self.erros = []
+        self.avisos = []
         self.cancela_no_comando = cancela_no_comando
 
     def reportError(self, erro, fatal=False):  # noqa: N802
         self.erros.append(erro)
+
+    def pushWarning(self, aviso):  # noqa: N802
+        self.avisos.append(aviso)
 
     def pushCommandInfo(self, info):  # noqa: N802
         if self.cancela_no_comando:
@@ -183,6 +187,26 @@ def test_grade_e_isogonas_em_utm(tmp_path):
     # Every 0.1 degree from 0.
     assert all(abs(f["declinacao"] * 10 - round(f["declinacao"] * 10)) < 1e-9
                for f in isogonas.getFeatures())
+
+
+def test_grade_e_folhas_movem_a_barra_de_progresso(tmp_path):
+    # pexal-cli's progress lines move the bar step by step to the end, and
+    # none of them is taken for a message.
+    casos = [("grade_isogonas", {
+        "EXTENT": "-60,-40,-20,0 [EPSG:4674]", "PASSO": 0.02, "DATA": "2025-06-15",
+        "DATUM": 0, "MODELO": 0, "INTERVALO": 1, "OUTPUT": str(tmp_path / "g.tif"),
+        "ISOGONAS": str(tmp_path / "i.gpkg")}),
+        ("articulacao_folhas", {"EXTENT": "-50,-44,-26,-20 [EPSG:4674]", "ESCALA": 5,
+                                "OUTPUT": str(tmp_path / "f.gpkg")})]
+    for algoritmo, parametros in casos:
+        retorno = Retorno()
+        valores = []
+        retorno.progressChanged.connect(valores.append)
+        executa(algoritmo, parametros, retorno)
+        assert retorno.erros == [] and retorno.avisos == [], algoritmo
+        assert len(set(valores)) >= 10, (algoritmo, valores)
+        assert valores == sorted(valores), algoritmo
+        assert max(valores) == pytest.approx(100), algoritmo
 
 
 def test_grade_recebe_a_extensao_e_o_passo_com_todos_os_digitos(tmp_path):

@@ -1008,7 +1008,7 @@ TEST_F(CliTest, HelpPageOfTheOutputsAgreesWithTheCommands) {
         ++opcoes;
         EXPECT_NE(pagina.find("<code>" + opcao), std::string::npos) << opcao;
     }
-    EXPECT_EQ(opcoes, 7);
+    EXPECT_EQ(opcoes, 8);
 
     const auto lote = Executa({"lote", "--help"});
     const auto inicio = lote.Saida.find("FORMATO:{texto,");
@@ -1577,6 +1577,50 @@ TEST_F(CliTest, CsvResultDefusesFormulasFromTheInput) {
               std::string::npos)
         << csv;
     EXPECT_EQ(csv.find(";'-"), std::string::npos) << csv; // numbers and angles untouched
+}
+
+} // namespace
+
+namespace {
+
+// --progresso gives another program "progresso: N%" lines on stderr, N rising
+// to 100; without it, stderr (not a terminal here) stays empty.
+TEST_F(CliTest, ProgressLinesOnlyWhenAsked) {
+    std::string pontos;
+    for (int i = 0; i < 4000; ++i)
+        pontos += "-15,4756;-47,5246;" + std::to_string(i) + "\r\n";
+    Grava(pasta / "e.txt", pontos);
+    const std::vector<std::string> comandos[] = {
+        {"lote", "e.txt", "r.txt", "--formato", "compacto", "--sem-cabecalho", "--data",
+         "08/03/2006"},
+        {"grade", "--area", "-10", "-10", "10", "10", "--passo", "0,1", "--data", "16/12/2026",
+         "--saida", "g.tif"},
+        {"folhas", "--area", "-10", "-10", "10", "10", "--escala", "1:25000", "--saida", "f.csv"},
+    };
+    for (const auto& comando : comandos) {
+        SCOPED_TRACE(comando.front());
+        const auto sem = Executa(comando);
+        ASSERT_EQ(sem.Codigo, Ok) << sem.Erros;
+        EXPECT_EQ(sem.Erros, "");
+
+        const auto com = Executa(Com(comando, {"--progresso"}));
+        ASSERT_EQ(com.Codigo, Ok) << com.Erros;
+        std::istringstream linhas(com.Erros);
+        std::string linha;
+        int anterior = -1, quantas = 0;
+        while (std::getline(linhas, linha)) {
+            int n = -1;
+            char fim = 0;
+            ASSERT_EQ(std::sscanf(linha.c_str(), "progresso: %d%c", &n, &fim), 2) << linha;
+            EXPECT_EQ(fim, '%') << linha;
+            EXPECT_GT(n, anterior) << com.Erros;
+            EXPECT_LE(n, 100);
+            anterior = n;
+            ++quantas;
+        }
+        EXPECT_GE(quantas, 2) << com.Erros;
+        EXPECT_EQ(anterior, 100) << com.Erros;
+    }
 }
 
 } // namespace
