@@ -2,7 +2,7 @@
 #include "cli/ComandoDiagrama.h"
 
 #include "mapas/DiagramaDeclinacao.h"
-#include "cli/Modulos.h"
+#include "modulos/Modulos.h"
 #include "sheets/Folhas.h"
 #include "text/Datas.h"
 #include "text/Numeros.h"

@@ -3,7 +3,7 @@
 
 #include "cli/CapturaSinais.h"
 
-#include "cli/Modulos.h"
+#include "modulos/Modulos.h"
 #include "cli/NumerosDasOpcoes.h"
 #include "cli/ObservadorTerminal.h"
 #include "cli/SistemaOperacional.h"

@@ -6,7 +6,7 @@
 #include "cli/AvisoValidade.h"
 #include "cli/CapturaSinais.h"
 #include "cli/ModelosCli.h"
-#include "cli/Modulos.h"
+#include "modulos/Modulos.h"
 #include "cli/NumerosDasOpcoes.h"
 #include "cli/ObservadorTerminal.h"
 #include "cli/SistemaOperacional.h"

@@ -7,7 +7,7 @@
 #include "cli/CapturaSinais.h"
 #include "cli/ObservadorTerminal.h"
 #include "cli/ModelosCli.h"
-#include "cli/Modulos.h"
+#include "modulos/Modulos.h"
 #include "gis/SaidasLote.h"
 #include "cli/SistemaOperacional.h"
 #include "geomag/DataParaAno.h"

@@ -2,7 +2,7 @@
 #include "cli/ComandoPoligonal.h"
 
 #include "cli/ModelosCli.h"
-#include "cli/Modulos.h"
+#include "modulos/Modulos.h"
 #include "cli/NomesOpcoes.h"
 #include "gis/FormatoSaida.h"
 #include "ponto/Azimutes.h"

@@ -33,16 +33,9 @@ add_library(pexal_cli STATIC
     cli/TabelaComandos.cpp)
 target_include_directories(pexal_cli PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 # GDAL (gis/) and Qt (desenho/) only in the modules that pexal-cli loads on
-# first use (cli/Modulos.cpp), found beside it in the build tree and in
+# first use (modulos/), found beside it in the build tree and in
 # LIBDIR/pexal when installed.
-target_link_libraries(pexal_cli PUBLIC pexal_core pexal_saidas CLI11::CLI11)
-if(TARGET pexal_modulo_gis OR TARGET pexal_modulo_desenho)
-    target_sources(pexal_cli PRIVATE cli/Modulos.cpp)
-    target_link_libraries(pexal_cli PUBLIC ${CMAKE_DL_LIBS})
-    file(RELATIVE_PATH _modulos ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/pexal)
-    set_property(SOURCE cli/Modulos.cpp APPEND PROPERTY COMPILE_DEFINITIONS
-                 PEXAL_MODULOS_INSTALADOS="${_modulos}")
-endif()
+target_link_libraries(pexal_cli PUBLIC pexal_core pexal_saidas pexal_modulos CLI11::CLI11)
 if(TARGET pexal_modulo_gis)
     target_sources(pexal_cli PRIVATE cli/ComandoGrade.cpp)
     target_compile_definitions(pexal_cli PUBLIC PEXAL_COM_MODULO_GIS)

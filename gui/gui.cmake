@@ -42,7 +42,10 @@ add_library(pexal_gui STATIC
 target_include_directories(pexal_gui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 # The main window's parts in gui/principal work on the controls of TForm1.ui.
 set_target_properties(pexal_gui PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_CURRENT_SOURCE_DIR}/gui/janelas)
-target_link_libraries(pexal_gui PUBLIC pexal_core pexal_gis pexal_desenho pexal_estado Qt6::Widgets)
+# GDAL only through the module pexal-gis (modulos/): the window starts
+# without it and runs without the package pexal-sig (text and CSV then).
+target_link_libraries(pexal_gui PUBLIC pexal_core pexal_saidas pexal_modulos pexal_desenho
+                      pexal_estado Qt6::Widgets)
 # Windows opens the help with its own viewer (hh.exe); elsewhere the program's
 # help window reads the file with chmlib (help/help.cmake).
 if(NOT WIN32)

@@ -4,10 +4,11 @@
 
 Layers (arrows only downwards):
   core/text <- core/{geomag,geodesy,sheets} <- core/{ponto,mapas} <- core/lote
-  core <- gui/estado, gis, desenho, cli, gui
+  core <- gui/estado, gis, desenho <- modulos <- cli, gui
 Rules: core includes no Qt, GDAL or anything outside core; cli and gui never
-include each other; gis and desenho never include gui or cli; Qt Widgets
-only in gui; GDAL only in gis.
+include each other; gis and desenho never include gui, cli or modulos; Qt
+Widgets only in gui; GDAL only in gis; modulos (the module loader) uses no Qt
+and of gis/ and desenho/ only their module interfaces.
 
 Usage: tools/camadas.py [ROOT]   (exit 1 and one line per crossing)
 """
@@ -23,7 +24,8 @@ WIDGETS = re.compile(r"^(QtWidgets/|Q(Widget|Dialog|MainWindow|Application|LineE
                      r"|Label|MessageBox|FileDialog|Layout|[HVG]BoxLayout|Menu|MenuBar|Action|StatusBar"
                      r"|ProgressBar|TextEdit|PlainTextEdit|TreeView|TreeWidget|ToolBar|TabWidget|CheckBox"
                      r"|RadioButton|SpinBox|Splitter|ScrollArea|GroupBox|Frame|Calendar)\b)")
-CAMADAS = ("core", "gis", "desenho", "cli", "gui")
+CAMADAS = ("core", "gis", "desenho", "modulos", "cli", "gui")
+INTERFACES_MODULOS = ("gis/ModuloGis.h", "desenho/ModuloDesenho.h")
 
 
 def camada(relativo: pathlib.PurePosixPath) -> str:
@@ -58,15 +60,15 @@ def regra(rel: pathlib.PurePosixPath, alvo: str) -> str | None:
     if origem == "core":
         if QT.search(alvo) or GDAL.search(alvo):
             return "o núcleo não usa Qt nem GDAL"
-        if topo in ("gui", "cli", "gis", "desenho"):
+        if topo in ("gui", "cli", "gis", "desenho", "modulos"):
             return f"o núcleo não inclui {topo}/"
         de, para = rel.parts[1] if len(rel.parts) > 2 else None, pasta_nucleo(alvo)
         if de in NIVEL_NUCLEO and para and de != para and NIVEL_NUCLEO[para] >= NIVEL_NUCLEO[de]:
             return f"core/{de} não inclui core/{para} (mesmo nível ou acima)"
         return None
     if origem == "gui" and len(rel.parts) > 2 and rel.parts[1] == "estado":
-        if QT.search(alvo) or GDAL.search(alvo) or topo in ("cli", "gis", "desenho"):
-            return "o estado da janela não usa Qt, GDAL, cli/, gis/ nem desenho/"
+        if QT.search(alvo) or GDAL.search(alvo) or topo in ("cli", "gis", "desenho", "modulos"):
+            return "o estado da janela não usa Qt, GDAL, cli/, gis/, desenho/ nem modulos/"
         if topo == "gui" and not alvo.startswith("gui/estado/"):
             return "o estado da janela não inclui as janelas"
         return None
@@ -78,8 +80,13 @@ def regra(rel: pathlib.PurePosixPath, alvo: str) -> str | None:
         return "cli/ não inclui gui/"
     if origem == "gui" and topo == "cli":
         return "gui/ não inclui cli/"
-    if origem in ("gis", "desenho") and topo in ("gui", "cli"):
+    if origem in ("gis", "desenho") and topo in ("gui", "cli", "modulos"):
         return f"{origem}/ não inclui {topo}/"
+    if origem == "modulos":
+        if QT.search(alvo) or topo in ("gui", "cli"):
+            return "modulos/ não usa Qt, gui/ nem cli/"
+        if topo in ("gis", "desenho") and alvo not in INTERFACES_MODULOS:
+            return "modulos/ só inclui as interfaces dos módulos"
     if origem in ("gis", "desenho") and QT.search(alvo) and origem == "gis":
         return "gis/ não usa Qt"
     return None

@@ -11,6 +11,7 @@
 #include "gui/ferramentas/GuiDialogoExportar.h"
 #include "gui/ferramentas/GuiTabelaLados.h"
 #include "gui/janelas/TForm1.h"
+#include "modulos/Modulos.h"
 #include "ponto/LeituraLados.h"
 #include "ponto/Memorial.h"
 #include "ponto/RelatorioPoligonal.h"
@@ -19,9 +20,6 @@
 #include "text/Erros.h"
 #include "text/LeituraAngulo.h"
 #include "text/LeituraCampos.h"
-#ifdef PEXAL_COM_GDAL
-#include "gis/SaidaPoligonal.h"
-#endif
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -350,8 +348,8 @@ GuiJanelaPoligonal::GuiJanelaPoligonal(QWidget* parent) : QDialog(parent) {
     BotaoExportar->setToolTip(
         GravaSig() ? QStringLiteral("Grava o relatório, o CSV, o memorial ou arquivos SIG "
                                     "(GeoPackage, GeoJSON, KML, Shapefile)")
-                   : QStringLiteral("Grava o relatório, o CSV ou o memorial (esta versão não "
-                                    "grava arquivos SIG)"));
+                   : QStringLiteral("Grava o relatório, o CSV ou o memorial (arquivos SIG: ") +
+                         QString::fromUtf8(MotivoSemSig()) + QStringLiteral(")"));
     BotaoExportar->setEnabled(false);
     auto* fechar = new QPushButton(QStringLiteral("&Fechar"), this);
     for (QPushButton* botao : {ajuda, BotaoExportar, fechar})
@@ -420,11 +418,7 @@ GuiJanelaPoligonal::~GuiJanelaPoligonal() {
 }
 
 bool GuiJanelaPoligonal::GravaSig() {
-#ifdef PEXAL_COM_GDAL
-    return true;
-#else
-    return false;
-#endif
+    return ModuloGisPresente();
 }
 
 // E and N on a zone, or latitude and longitude: the boxes' labels, and the
@@ -606,13 +600,7 @@ void GuiJanelaPoligonal::Grava(const QString& arquivo, bool memorial) const {
     if (formato == FormatoSaidaLote::Csv) {
         GravaArquivo(arquivo, CsvPoligonal(resultado));
     } else if (formato && formato != FormatoSaidaLote::Texto) {
-#ifdef PEXAL_COM_GDAL
-        GravaPoligonal(Utf8(arquivo), *formato, resultado);
-#else
-        throw ErroEntradaSaida("Esta versão do PEXAL não grava arquivos SIG (GeoPackage, "
-                               "GeoJSON, KML, Shapefile): grave o relatório, o CSV ou o "
-                               "memorial.");
-#endif
+        CarregaModuloGis().GravaPoligonal(Utf8(arquivo), *formato, resultado);
     } else if (memorial) {
         OpcoesMemorial opcoes;
         opcoes.Norte = CaixaNorteMemorial->currentIndex() == 1   ? NorteAzimute::Verdadeiro

@@ -3,6 +3,7 @@
 
 #include "lote/Arquivos.h"
 #include "gis/SaidasLote.h"
+#include "modulos/Modulos.h"
 
 #include <QProgressBar>
 #include <future>
@@ -68,8 +69,13 @@ void ExecucaoLote::Inicia(const ConfiguracaoLote& config, FormatoSaidaLote forma
             const ModeloDoLote preparo = PreparaModeloLote(config, campo, modelo);
             EntradaArquivo arquivo(config.ArquivoEntrada);
             EntradaContada entrada(arquivo, *Observador);
-            ProcessaNoFormato(formato, entrada, nullptr, &config.ArquivoEntrada,
-                              {config, preparo, modelo, pergunta, *Observador, ResultadoDoLote});
+            const CorridaLote corrida{config,    preparo,     modelo,
+                                      pergunta,  *Observador, ResultadoDoLote};
+            if (FormatoSig(formato))
+                CarregaModuloGis().ProcessaLote(formato, entrada, &config.ArquivoEntrada,
+                                                corrida);
+            else
+                ProcessaTextoOuCsv(formato, entrada, nullptr, &config.ArquivoEntrada, corrida);
             arquivo.Fecha();
         } catch (...) {
             FalhaDoLote = std::current_exception();

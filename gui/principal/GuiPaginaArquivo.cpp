@@ -3,6 +3,7 @@
 
 #include "geomag/DataParaAno.h"
 #include "gis/FormatoSaida.h"
+#include "modulos/Modulos.h"
 #include "gui/comum/GuiCaixaModelo.h"
 #include "gui/comum/GuiErros.h"
 #include "gui/janelas/TForm1.h"
@@ -222,17 +223,17 @@ void GuiPaginaArquivo::CriaDialogos() {
     salvar->setAcceptMode(QFileDialog::AcceptSave);
     salvar->setFileMode(QFileDialog::AnyFile);
     salvar->setOption(QFileDialog::DontConfirmOverwrite);
-    // The extension chosen sets the result's format. Built without GDAL,
-    // text and CSV only, and the dialog's title says so.
+    // The extension chosen sets the result's format. Without the GIS module,
+    // text and CSV only, and the dialog's title says why.
     QStringList filtros{QStringLiteral("Arquivo de Texto (*.Txt *.Asc)"),
                         QStringLiteral("CSV para planilha (*.csv)")};
-#ifdef PEXAL_COM_GDAL
-    filtros << QStringLiteral("GeoPackage (*.gpkg)") << QStringLiteral("GeoJSON (*.geojson)")
-            << QStringLiteral("KML (*.kml)") << QStringLiteral("Shapefile (*.shp)");
-#else
-    salvar->setWindowTitle(
-        QStringLiteral("Arquivo de resultado: texto ou CSV (esta versão não grava formatos de SIG)"));
-#endif
+    if (ModuloGisPresente())
+        filtros << QStringLiteral("GeoPackage (*.gpkg)") << QStringLiteral("GeoJSON (*.geojson)")
+                << QStringLiteral("KML (*.kml)") << QStringLiteral("Shapefile (*.shp)");
+    else
+        salvar->setWindowTitle(QStringLiteral("Arquivo de resultado: texto ou CSV (formatos de "
+                                              "SIG: ") +
+                               QString::fromUtf8(MotivoSemSig()) + QStringLiteral(")"));
     salvar->setNameFilters(filtros);
     connect(salvar, &QFileDialog::filterSelected, salvar, [salvar](const QString& filtro) {
         const qsizetype inicio = filtro.indexOf(QStringLiteral("(*.")) + 3;

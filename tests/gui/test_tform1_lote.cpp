@@ -7,6 +7,7 @@
 // point: the run waits there for the answer, which lets a test act at a known
 // point of the run.
 
+#include "modulos/Modulos.h"
 #include "gui/comum/GuiMemoLinhas.h"
 #include "gui/janelas/TForm1.h"
 #include "text/FormatoRegional.h"
@@ -265,9 +266,8 @@ private slots:
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QByteArray>("inicio"); // of the file
         QTest::newRow("csv") << "r.csv" << QByteArray("\xEF\xBB\xBF" "data;latitude;longitude;");
-#ifdef PEXAL_COM_GDAL
-        QTest::newRow("geojson") << "r.geojson" << QByteArray("{");
-#endif
+        if (pexal::ModuloGisPresente())
+            QTest::newRow("geojson") << "r.geojson" << QByteArray("{");
         QTest::newRow("texto") << "r.txt" << QByteArray("01/01/2010;");
     }
 
@@ -289,10 +289,11 @@ private slots:
 
     }
 
-#ifndef PEXAL_COM_GDAL
-    // Built without GDAL: a GIS name typed by hand is refused with a message
-    // and nothing is written.
-    void SemGdalFormatoDeSigRecusado() {
+    // Without the GIS module: a GIS name typed by hand is refused with a
+    // message and nothing is written.
+    void SemModuloFormatoDeSigRecusado() {
+        if (pexal::ModuloGisPresente())
+            QSKIP("the GIS module is built here");
         Prepara(3, QStringLiteral("01/01/2010"));
         QLineEdit* edit19 = Controle<QLineEdit>("Edit19");
         edit19->clear();
@@ -304,7 +305,6 @@ private slots:
         QVERIFY2(erros[0].contains(QStringLiteral("SIG")), qPrintable(erros[0]));
         QVERIFY(!QFile::exists(nome));
     }
-#endif
 
     // A spreadsheet CSV names its columns: the header box does not apply.
     void EntradaCsvComColunasNomeadas() {

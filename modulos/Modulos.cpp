@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/Modulos.h"
+#include "modulos/Modulos.h"
 
 #include "text/Erros.h"
 
@@ -48,21 +48,28 @@ std::string CaminhoModulo(const char* arquivo, bool instalado) {
         .string();
 }
 
+// A static initialised by a call that throws is initialised again on the next call.
 ModuloGis& CarregaModuloGis() {
-    static ModuloGis* modulo = nullptr;
-    if (!modulo)
-        modulo = Carrega<ModuloGis>(ArquivoModuloGis, FabricaModuloGis,
-                                    "Instale o pacote pexal-sig para gravar GeoPackage, GeoJSON, "
-                                    "KML, Shapefile e GeoTIFF.");
-    return *modulo;
+    static ModuloGis& modulo = *Carrega<ModuloGis>(
+        ArquivoModuloGis, FabricaModuloGis,
+        "Instale o pacote pexal-sig para gravar GeoPackage, GeoJSON, KML, Shapefile e GeoTIFF.");
+    return modulo;
 }
 
 ModuloDesenho& CarregaModuloDesenho() {
-    static ModuloDesenho* modulo = nullptr;
-    if (!modulo)
-        modulo = Carrega<ModuloDesenho>(ArquivoModuloDesenho, FabricaModuloDesenho,
-                                        "Instale o pacote pexal para desenhar o diagrama e o mapa.");
-    return *modulo;
+    static ModuloDesenho& modulo = *Carrega<ModuloDesenho>(
+        ArquivoModuloDesenho, FabricaModuloDesenho,
+        "Instale o pacote pexal para desenhar o diagrama e o mapa.");
+    return modulo;
+}
+
+const char* MotivoSemSig() {
+    return "instale o pacote pexal-sig para gravá-los";
+}
+
+bool ModuloGisPresente() {
+    return std::filesystem::exists(CaminhoModulo(ArquivoModuloGis, false)) ||
+           std::filesystem::exists(CaminhoModulo(ArquivoModuloGis, true));
 }
 
 } // namespace pexal
