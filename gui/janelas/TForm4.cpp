@@ -102,26 +102,30 @@ QString TextoCantos(const pexal::CantosFolha& c) {
 
 } // namespace
 
+// The scale of the diagram follows a typed name's.
 void TForm4::CantosClick() {
     try {
-        LabelCantos->setText(TextoCantos(pexal::CantosDaFolha(EditNomeFolha->text().toStdString())));
+        const pexal::CantosFolha cantos =
+            pexal::CantosDaFolha(EditNomeFolha->text().toStdString());
+        LabelCantos->setText(TextoCantos(cantos));
+        ComboEscala->setCurrentIndex(cantos.Escala);
     } catch (const pexal::ErroNomeFolha& erro) {
         LabelCantos->setText(QString::fromStdString(erro.what()));
     }
 }
 
+// The sheet of the chosen scale that holds the point; without a point, the
+// typed name's sheet at its own scale.
 void TForm4::DiagramaClick() {
     const int escala = ComboEscala->currentIndex();
     QString nome = CaixasDosNomes()[escala]->text();
-    if (nome.isEmpty())
+    const bool digitado = nome.isEmpty();
+    if (digitado)
         nome = EditNomeFolha->text();
     try {
         const pexal::CantosFolha cantos = pexal::CantosDaFolha(nome.toStdString());
-        if (cantos.Escala != escala) {
-            LabelCantos->setText(QStringLiteral("A folha '") + nome.trimmed() +
-                                 QStringLiteral("' não é da escala ") + ComboEscala->currentText());
-            return;
-        }
+        if (digitado)
+            ComboEscala->setCurrentIndex(cantos.Escala);
         if (PedeDiagrama)
             PedeDiagrama(cantos.LatitudeCentro(), cantos.LongitudeCentro(),
                          "Folha " + nome.trimmed().toUpper().toStdString());

@@ -159,18 +159,20 @@ private slots:
             longitude = lon;
             titulo = t;
         };
-        // No point calculated: the typed name, when it is of the chosen scale.
-        janela.ComboEscala->setCurrentIndex(2);
+        // The scale follows the typed name (1:250.000).
+        QCOMPARE(janela.ComboEscala->currentIndex(), 2);
         QTest::mouseClick(janela.ButtonDiagrama, Qt::LeftButton);
         QCOMPARE(latitude, -27.5);
         QCOMPARE(longitude, -50.25);
         QCOMPARE(titulo, std::string("Folha SG-22-Z-C"));
 
+        // No point calculated and another scale chosen: still the typed
+        // sheet, at its own scale.
         janela.ComboEscala->setCurrentIndex(0);
         titulo.clear();
         QTest::mouseClick(janela.ButtonDiagrama, Qt::LeftButton);
-        QVERIFY(titulo.empty());
-        QVERIFY(janela.LabelCantos->text().contains(QStringLiteral("1:1.000.000")));
+        QCOMPARE(titulo, std::string("Folha SG-22-Z-C"));
+        QCOMPARE(janela.ComboEscala->currentIndex(), 2);
 
         janela.EditNomeFolha->setText(QStringLiteral("SG-22-Z-CC"));
         QTest::mouseClick(janela.ButtonCantos, Qt::LeftButton);
