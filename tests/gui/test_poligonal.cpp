@@ -5,7 +5,9 @@
 // table; a refused row is named and selected; the menu opens the window.
 
 #include "gui/ajuda/GuiAjuda.h"
+#ifndef Q_OS_WIN
 #include "gui/ajuda/GuiJanelaAjuda.h"
+#endif
 #include "gui/ajuda/GuiNavegadorAjuda.h"
 #include "gui/ferramentas/GuiJanelaPoligonal.h"
 #include "gui/ferramentas/GuiTabelaLados.h"
@@ -421,8 +423,12 @@ private slots:
         }
     }
 
-    // F1 opens the help on the deed's page.
+    // F1 opens the help on the deed's page (on Windows the system's viewer
+    // shows it; the program's own help window is not built there).
     void AjudaAbreAPaginaDaEscritura() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows shows the help in its own viewer");
+#else
         if (!QFileInfo::exists(CaminhoDaAjuda(QCoreApplication::applicationDirPath())))
             QSKIP("the help file is built by the target pexal_ajuda");
         QTest::keyClick(janela.get(), Qt::Key_F1);
@@ -430,6 +436,7 @@ private slots:
         QVERIFY(ajuda && ajuda->isVisible());
         QCOMPARE(ajuda->Navegador()->source().path(), QStringLiteral("escritura.html"));
         QVERIFY(ajuda->Navegador()->toPlainText().contains(QStringLiteral("Poligonal de escritura")));
+#endif
     }
 
     void MenuFerramentasAbreAJanela() {
