@@ -114,8 +114,11 @@ if(WIN32)
     file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/instalado/qt.conf "[Paths]\nPrefix = ..\n")
     if(CMAKE_CROSSCOMPILING)
         # The build tree's programs run under wine (Z: is /) and find Qt's
-        # plugins in the cross-built Qt; installed, they use the qt.conf above.
-        file(WRITE ${CMAKE_BINARY_DIR}/qt.conf "[Paths]\nPrefix = Z:${QT6_INSTALL_PREFIX}\n")
+        # plugins in the cross-built Qt and its pt_BR texts where Debian keeps
+        # them; installed, they use the qt.conf above.
+        get_filename_component(_traducoes ${PEXAL_QT_PT_BR} DIRECTORY)
+        file(WRITE ${CMAKE_BINARY_DIR}/qt.conf
+             "[Paths]\nPrefix = Z:${QT6_INSTALL_PREFIX}\nTranslations = Z:${_traducoes}\n")
     endif()
     install(FILES ${CMAKE_CURRENT_BINARY_DIR}/instalado/qt.conf DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
