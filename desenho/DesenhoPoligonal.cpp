@@ -205,7 +205,10 @@ DisposicaoPoligonal DispoePoligonal(const LeituraPoligonal& l, bool compensada, 
     }
     const QSizeF margem(std::max(MargemPx, maisLargo + AfastamentoRotulo + 6),
                         std::max(MargemPx, metrica.height() + AfastamentoRotulo + 6));
-    const Escala escala = EscalaDaFigura(l, alvo, margem);
+    // The figure left of the norths' column.
+    const QRectF setas = AreaDasSetas(alvo, metrica, Nortes(l).size());
+    const QRectF area = setas.isEmpty() ? alvo : alvo.adjusted(0, 0, setas.left() - alvo.right() - 8, 0);
+    const Escala escala = EscalaDaFigura(l, area, margem);
     for (std::size_t i = 0; i + 1 < v.size(); ++i) {
         d.Lados.emplace_back(escala(v[i].Este, v[i].Norte), escala(v[i + 1].Este, v[i + 1].Norte));
         if (compensada)
@@ -225,7 +228,7 @@ DisposicaoPoligonal DispoePoligonal(const LeituraPoligonal& l, bool compensada, 
     linhas.insert(linhas.end(), d.Compensados.begin(), d.Compensados.end());
     std::vector<QRectF> ocupadas{
         QRectF(d.Fecho.p1() - QPointF(RaioAnel, RaioAnel), QSizeF(2 * RaioAnel, 2 * RaioAnel)),
-        AreaDasSetas(alvo, metrica, Nortes(l).size())};
+        setas};
     const auto livre = [&](const QRectF& caixa) {
         const QRectF folgada = caixa.adjusted(-1, -1, 1, 1);
         return alvo.contains(caixa) &&
@@ -253,12 +256,12 @@ DisposicaoPoligonal DispoePoligonal(const LeituraPoligonal& l, bool compensada, 
     for (std::size_t i = 0; i < n; ++i)
         foras.push_back(ParaFora(d.Vertices[i], d.Vertices[(i + n - 1) % n],
                                  d.Vertices[(i + 1) % n], figura));
+    for (std::size_t i = 0; i < n; ++i)
+        d.Rotulos.push_back(coloca(d.Vertices[i], foras[i], tamanhos[i], AfastamentoRotulo));
     // The closing error beside its ring, out of the figure at the start.
     d.CaixaFecho = coloca(d.Fecho.p1(), foras.front(),
                           QSizeF(metrica.horizontalAdvance(TextoDoFecho(l)) + 2, metrica.height()),
                           RaioAnel + 2);
-    for (std::size_t i = 0; i < n; ++i)
-        d.Rotulos.push_back(coloca(d.Vertices[i], foras[i], tamanhos[i], AfastamentoRotulo));
     return d;
 }
 
