@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace pexal {
 
 namespace {
 
-constexpr double MargemPx = 36;
 // From a vertex to its name's box, device units.
 constexpr double AfastamentoRotulo = 4;
 // The adjusted figure: a wide dashed band under the computed sides, so that
@@ -203,11 +203,17 @@ DisposicaoPoligonal DispoePoligonal(const LeituraPoligonal& l, bool compensada, 
                               metrica.height());
         maisLargo = std::max(maisLargo, tamanhos.back().width());
     }
-    const QSizeF margem(std::max(MargemPx, maisLargo + AfastamentoRotulo + 6),
-                        std::max(MargemPx, metrica.height() + AfastamentoRotulo + 6));
-    // The figure left of the norths' column.
+    // Room round the figure for the names and the ring.
+    const QSizeF margem(std::max(RaioAnel, maisLargo) + AfastamentoRotulo + 4,
+                        std::max(RaioAnel, metrica.height()) + AfastamentoRotulo + 4);
+    // The closing error's text on the bottom line; the figure above it, left
+    // of the norths' column.
+    const double linha = metrica.height() + 6;
+    d.CaixaFecho = QRectF(alvo.left() + 8, alvo.bottom() - linha + 3,
+                          metrica.horizontalAdvance(TextoDoFecho(l)) + 2, metrica.height());
     const QRectF setas = AreaDasSetas(alvo, metrica, Nortes(l).size());
-    const QRectF area = setas.isEmpty() ? alvo : alvo.adjusted(0, 0, setas.left() - alvo.right() - 8, 0);
+    const QRectF area = alvo.adjusted(0, 0, setas.isEmpty() ? 0 : setas.left() - alvo.right() - 8,
+                                      -linha);
     const Escala escala = EscalaDaFigura(l, area, margem);
     for (std::size_t i = 0; i + 1 < v.size(); ++i) {
         d.Lados.emplace_back(escala(v[i].Este, v[i].Norte), escala(v[i + 1].Este, v[i + 1].Norte));
@@ -228,25 +234,39 @@ DisposicaoPoligonal DispoePoligonal(const LeituraPoligonal& l, bool compensada, 
     linhas.insert(linhas.end(), d.Compensados.begin(), d.Compensados.end());
     std::vector<QRectF> ocupadas{
         QRectF(d.Fecho.p1() - QPointF(RaioAnel, RaioAnel), QSizeF(2 * RaioAnel, 2 * RaioAnel)),
-        setas};
-    const auto livre = [&](const QRectF& caixa) {
+        setas, d.CaixaFecho};
+    const auto semLinhas = [&](const QRectF& caixa) {
         const QRectF folgada = caixa.adjusted(-1, -1, 1, 1);
         return alvo.contains(caixa) &&
                std::none_of(linhas.begin(), linhas.end(),
-                            [&](const QLineF& linha) { return Toca(linha, folgada); }) &&
+                            [&](const QLineF& linha) { return Toca(linha, folgada); });
+    };
+    const auto livre = [&](const QRectF& caixa) {
+        const QRectF folgada = caixa.adjusted(-1, -1, 1, 1);
+        return semLinhas(caixa) &&
                std::none_of(ocupadas.begin(), ocupadas.end(),
                             [&](const QRectF& outra) { return outra.intersects(folgada); });
     };
-    // Along `fora`, else a little farther or turned aside, the nearest first.
+    // Along `fora`, else a little farther or turned aside, the nearest first;
+    // where every such place is taken, the nearest off the lines, else along
+    // `fora` moved into the drawing.
     const auto coloca = [&](QPointF ponto, QPointF fora, QSizeF tamanho, double afastamento) {
+        std::optional<QRectF> semLinha;
         for (const auto& [giro, mais] : Tentativas()) {
             const QRectF caixa = CaixaNaDirecao(ponto, Gira(fora, giro), tamanho, afastamento + mais);
             if (livre(caixa)) {
                 ocupadas.push_back(caixa);
                 return caixa;
             }
+            if (!semLinha && semLinhas(caixa))
+                semLinha = caixa;
         }
-        const QRectF caixa = CaixaNaDirecao(ponto, fora, tamanho, afastamento);
+        QRectF caixa = CaixaNaDirecao(ponto, fora, tamanho, afastamento);
+        if (semLinha)
+            caixa = *semLinha;
+        else
+            caixa.moveTo(std::clamp(caixa.x(), alvo.left(), std::max(alvo.left(), alvo.right() - caixa.width())),
+                         std::clamp(caixa.y(), alvo.top(), std::max(alvo.top(), alvo.bottom() - caixa.height())));
         ocupadas.push_back(caixa);
         return caixa;
     };
@@ -258,10 +278,6 @@ DisposicaoPoligonal DispoePoligonal(const LeituraPoligonal& l, bool compensada, 
                                  d.Vertices[(i + 1) % n], figura));
     for (std::size_t i = 0; i < n; ++i)
         d.Rotulos.push_back(coloca(d.Vertices[i], foras[i], tamanhos[i], AfastamentoRotulo));
-    // The closing error beside its ring, out of the figure at the start.
-    d.CaixaFecho = coloca(d.Fecho.p1(), foras.front(),
-                          QSizeF(metrica.horizontalAdvance(TextoDoFecho(l)) + 2, metrica.height()),
-                          RaioAnel + 2);
     return d;
 }
 
@@ -295,7 +311,7 @@ void PintaPoligonal(QPainter& p, const ResultadoPoligonal& resultado,
         p.setPen(QPen(QColor(210, 0, 0), 2.2));
         p.drawLine(d.Fecho);
         p.drawEllipse(d.Fecho.p1(), RaioAnel, RaioAnel);
-        p.drawText(d.CaixaFecho, Qt::AlignCenter, TextoDoFecho(l));
+        p.drawText(d.CaixaFecho, Qt::AlignLeft | Qt::AlignVCenter, TextoDoFecho(l));
     }
     // Vertices and their names.
     p.setPen(Qt::black);

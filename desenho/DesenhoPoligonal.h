@@ -25,8 +25,8 @@ struct OpcoesDesenhoPoligonal {
 // Where one reading's figure goes in `alvo` (device units): its lines, its
 // vertices and the boxes of the vertex names. A name sits outside the figure
 // along the bisector of its vertex's angle, turned aside where that box would
-// touch a line, another text, the ring round the closing gap or the norths;
-// the closing error's text goes so too, beside the ring.
+// touch a line, another text, the ring round the closing gap or the norths.
+// The closing error's text has the bottom line to itself.
 struct DisposicaoPoligonal {
     std::vector<QLineF> Lados;        // the computed sides
     QLineF Fecho;                     // computed end of the last side to the start
