@@ -8,8 +8,11 @@
 
 #include "ponto/Poligonal.h"
 
+#include <QLineF>
 #include <QRectF>
+#include <vector>
 
+class QFontMetricsF;
 class QPainter;
 
 namespace pexal {
@@ -18,6 +21,23 @@ struct OpcoesDesenhoPoligonal {
     std::size_t Leitura = 0;  // which reading of an unknown north
     bool Compensada = false;  // the adjusted figure too, dashed
 };
+
+// Where one reading's figure goes in `alvo` (device units): its lines, its
+// vertices and the boxes of the vertex names. A name sits outside the figure
+// along the bisector of its vertex's angle, turned aside where that box would
+// touch a line, another text, the ring round the closing gap or the norths.
+// The closing error's text has the bottom line to itself.
+struct DisposicaoPoligonal {
+    std::vector<QLineF> Lados;        // the computed sides
+    QLineF Fecho;                     // computed end of the last side to the start
+    std::vector<QLineF> Compensados;  // the adjusted sides; empty when not drawn
+    std::vector<QPointF> Vertices;    // the computed vertices, the return left out
+    std::vector<QRectF> Rotulos;      // one per vertex, its name's box
+    QRectF CaixaFecho;                // the closing error's text
+};
+
+DisposicaoPoligonal DispoePoligonal(const LeituraPoligonal& leitura, bool compensada,
+                                    const QRectF& alvo, const QFontMetricsF& metrica);
 
 // Paints into `alvo` (device units), the grid's proportions kept, north up,
 // on a white background.

@@ -4,6 +4,7 @@
 #include "gui/ajuda/GuiArquivoChm.h"
 #include "gui/ajuda/GuiNavegadorAjuda.h"
 #include "gui/ajuda/GuiSumarioAjuda.h"
+#include "gui/comum/GuiDisposicao.h"
 
 #include <QHeaderView>
 #include <QSplitter>
@@ -20,7 +21,6 @@ GuiJanelaAjuda::GuiJanelaAjuda(std::unique_ptr<GuiArquivoChm> arquivo, QWidget* 
     : QWidget(parent, Qt::Window), arquivo_(std::move(arquivo)),
       navegador_(new GuiNavegadorAjuda(arquivo_)), sumario_(new QTreeWidget) {
     setObjectName(QStringLiteral("JanelaAjuda"));
-    resize(860, 620);
 
     auto* barra = new QToolBar;
     barra->addAction(QStringLiteral("Voltar"), navegador_, &QTextBrowser::backward);
@@ -48,6 +48,7 @@ GuiJanelaAjuda::GuiJanelaAjuda(std::unique_ptr<GuiArquivoChm> arquivo, QWidget* 
     connect(navegador_, &QTextBrowser::sourceChanged, this, &GuiJanelaAjuda::AtualizaTitulo);
 
     MostraInicio();
+    pexal::TamanhoNaTela(this, QSize(860, 620));
 }
 
 void GuiJanelaAjuda::MostraInicio() {

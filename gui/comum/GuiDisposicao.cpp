@@ -103,6 +103,14 @@ QPoint PosicaoNaTela(QPoint projetada, QSize tamanho, const QRect& disponivel) {
             NoEixo(projetada.y(), tamanho.height(), disponivel.y(), disponivel.height(), cabe)};
 }
 
+void TamanhoNaTela(QWidget* janela, QSize tamanho) {
+    // A window manager's title bar and borders, logical pixels.
+    constexpr QSize Moldura(16, 40);
+    const QWidget* referencia = janela->parentWidget() ? janela->parentWidget()->window() : janela;
+    const QSize area = referencia->screen()->availableGeometry().size() - Moldura;
+    janela->resize(tamanho.boundedTo(area).expandedTo(janela->minimumSizeHint()));
+}
+
 void DispoeNaTela(QWidget* janela, QPoint projetada) {
     janela->setMinimumSize(janela->size());
     janela->move(projetada);

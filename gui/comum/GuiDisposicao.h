@@ -32,4 +32,10 @@ void DispoeNaTela(QWidget* janela, QPoint projetada);
 void AcompanhaTamanho(QWidget* janela, QWidget* lista, const QList<QWidget*>& abaixo,
                       int alturaMinima);
 
+// For a window laid out by layouts, at the end of its construction: `tamanho`
+// (logical pixels) as its size, made smaller where the available area of its
+// screen (its parent's) is smaller, room left for a frame; never below what
+// its layouts need.
+void TamanhoNaTela(QWidget* janela, QSize tamanho);
+
 } // namespace pexal

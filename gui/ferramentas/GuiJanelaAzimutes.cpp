@@ -32,8 +32,8 @@ QLineEdit* CaixaResultado(QWidget* pai) {
 GuiJanelaAzimutes::GuiJanelaAzimutes(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Azimutes"));
     auto* layout = new QVBoxLayout(this);
+    // Two lines of its own (no wrapping): the window is never narrower.
     ponto_ = new QLabel(this);
-    ponto_->setWordWrap(true);
     layout->addWidget(ponto_);
 
     auto* formulario = new QFormLayout;
@@ -42,8 +42,8 @@ GuiJanelaAzimutes::GuiJanelaAzimutes(QWidget* parent) : QDialog(parent) {
                           QStringLiteral("Quadrícula")});
     CaixaAzimute = new QLineEdit(this);
     CaixaAzimute->setToolTip(QStringLiteral("Azimute de 0 a 360, da forma 45,3015 (45°30'15\")"));
-    formulario->addRow(QStringLiteral("Azimute dado:"), CaixaNorte);
-    formulario->addRow(QStringLiteral("Azimute (ggg,mmss):"), CaixaAzimute);
+    formulario->addRow(QStringLiteral("Azimute &dado:"), CaixaNorte);
+    formulario->addRow(QStringLiteral("&Azimute (ggg,mmss):"), CaixaAzimute);
     CaixaMagnetico = CaixaResultado(this);
     CaixaVerdadeiro = CaixaResultado(this);
     CaixaQuadricula = CaixaResultado(this);
@@ -54,7 +54,7 @@ GuiJanelaAzimutes::GuiJanelaAzimutes(QWidget* parent) : QDialog(parent) {
 
     mensagem_ = new QLabel(this);
     layout->addWidget(mensagem_);
-    auto* converter = new QPushButton(QStringLiteral("Converter"), this);
+    auto* converter = new QPushButton(QStringLiteral("Con&verter"), this);
     converter->setDefault(true);
     layout->addWidget(converter);
     connect(converter, &QPushButton::clicked, this, &GuiJanelaAzimutes::Converte);

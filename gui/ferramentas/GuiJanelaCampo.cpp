@@ -31,7 +31,6 @@ GuiJanelaCampo::GuiJanelaCampo(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     ponto_ = new QLabel(this);
     ponto_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    ponto_->setWordWrap(true);
     layout->addWidget(ponto_);
 
     Tabela = new QTableWidget(0, 3, this);
@@ -47,10 +46,9 @@ GuiJanelaCampo::GuiJanelaCampo(QWidget* parent) : QDialog(parent) {
     layout->addWidget(Tabela);
 
     auto* nota = new QLabel(
-        QStringLiteral("Variação anual: a taxa do modelo na data. A da janela principal é a "
+        QStringLiteral("Variação anual: a taxa do modelo na data. A da janela principal é a\n"
                        "diferença da declinação em um ano e pode diferir nos segundos."),
         this);
-    nota->setWordWrap(true);
     layout->addWidget(nota);
 
     auto* botoes = new QHBoxLayout;

@@ -31,10 +31,10 @@ GuiJanelaDiagrama::GuiJanelaDiagrama(QWidget* parent) : QDialog(parent) {
     quadro_ = new GuiQuadroDiagrama(this);
     layout->addWidget(quadro_, 1);
     auto* botoes = new QHBoxLayout;
-    auto* exportar = new QPushButton(QStringLiteral("Exportar..."), this);
+    auto* exportar = new QPushButton(QStringLiteral("&Exportar..."), this);
     exportar->setToolTip(ExportaSvg ? QStringLiteral("Grava o diagrama em SVG, PDF ou PNG")
                                     : QStringLiteral("Grava o diagrama em PDF ou PNG"));
-    auto* fechar = new QPushButton(QStringLiteral("Fechar"), this);
+    auto* fechar = new QPushButton(QStringLiteral("&Fechar"), this);
     botoes->addStretch();
     botoes->addWidget(exportar);
     botoes->addWidget(fechar);

@@ -6,6 +6,7 @@
 #include "desenho/Exportacao.h"
 #include "gui/ferramentas/GuiDialogoExportar.h"
 #include "gui/comum/GuiComportamentoJanelas.h"
+#include "gui/comum/GuiDisposicao.h"
 #include "gui/comum/GuiErros.h"
 #include "gui/comum/GuiFormato.h"
 #include "gui/janelas/TForm1.h"
@@ -139,7 +140,7 @@ GuiJanelaMapa::GuiJanelaMapa(QWidget* parent) : QDialog(parent), data_(Hoje()) {
         filtros.insert(1, QStringLiteral("SVG (*.svg)"));
     SaveDialog->setNameFilters(filtros);
     SaveDialog->setOption(QFileDialog::DontUseNativeDialog);
-    resize(760, 820);
+    TamanhoNaTela(this, QSize(760, 820));
 }
 
 // The boxes lose the focus while the widgets are taken down, after this part

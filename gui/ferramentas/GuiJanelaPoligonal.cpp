@@ -5,6 +5,7 @@
 #include "gui/ajuda/GuiAjuda.h"
 #include "gui/comum/GuiCaixaModelo.h"
 #include "gui/comum/GuiComportamentoJanelas.h"
+#include "gui/comum/GuiDisposicao.h"
 #include "gui/comum/GuiErros.h"
 #include "gui/comum/GuiFormato.h"
 #include "gui/ferramentas/GuiCalculoPoligonal.h"
@@ -21,6 +22,7 @@
 #include "text/LeituraAngulo.h"
 #include "text/LeituraCampos.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -41,11 +43,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace pexal;
@@ -144,10 +149,80 @@ void GravaArquivo(const QString& nome, const std::string& texto) {
                                Utf8(QDir::toNativeSeparators(nome)) + "'.");
 }
 
+// The two groups of what is typed side by side where the scroll area is wide
+// enough for both, else one above the other.
+class LadoALado : public QObject {
+public:
+    LadoALado(QScrollArea* rolagem, QBoxLayout* grupos)
+        : QObject(rolagem), rolagem_(rolagem), grupos_(grupos) {
+        rolagem->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::Resize)
+            Ajusta();
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    void Ajusta() {
+        int largura = grupos_->spacing() * (grupos_->count() - 1);
+        for (int i = 0; i < grupos_->count(); ++i)
+            if (QWidget* grupo = grupos_->itemAt(i)->widget())
+                largura += grupo->minimumSizeHint().width();
+        const auto direcao = rolagem_->viewport()->width() >= largura ? QBoxLayout::LeftToRight
+                                                                      : QBoxLayout::TopToBottom;
+        if (grupos_->direction() != direcao)
+            grupos_->setDirection(direcao);
+    }
+
+    QScrollArea* rolagem_;
+    QBoxLayout* grupos_;
+};
+
+// At the window's first show: the typed part as tall as its contents, as far
+// as the results keep the height they need.
+class PrimeiraDivisao : public QObject {
+public:
+    PrimeiraDivisao(QWidget* janela, QSplitter* divisor, QScrollArea* rolagem)
+        : QObject(janela), divisor_(divisor), rolagem_(rolagem) {
+        janela->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::Show) {
+            objeto->removeEventFilter(this);
+            // After the layouts have placed everything.
+            QTimer::singleShot(0, this, [this] {
+                Divide();
+                deleteLater();
+            });
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    void Divide() {
+        const int total = divisor_->height() - divisor_->handleWidth();
+        const int resultados = divisor_->widget(1)->minimumSizeHint().height();
+        const QSize conteudo = rolagem_->widget()->sizeHint();
+        int desejada = conteudo.height() + 2 * rolagem_->frameWidth();
+        if (conteudo.width() > rolagem_->viewport()->width())
+            desejada += rolagem_->horizontalScrollBar()->sizeHint().height();
+        const int topo = std::max(0, std::min(desejada, total - resultados));
+        divisor_->setSizes({topo, total - topo});
+    }
+
+    QSplitter* divisor_;
+    QScrollArea* rolagem_;
+};
+
 } // namespace
 
 GuiQuadroPoligonal::GuiQuadroPoligonal(QWidget* parent) : QWidget(parent) {
-    setMinimumSize(320, 240);
+    setMinimumSize(240, 160);
 }
 
 void GuiQuadroPoligonal::paintEvent(QPaintEvent*) {
@@ -169,8 +244,12 @@ GuiJanelaPoligonal::GuiJanelaPoligonal(QWidget* parent) : QDialog(parent) {
     auto* divisor = new QSplitter(Qt::Vertical, this);
     divisor->setChildrenCollapsible(false);
     layout->addWidget(divisor, 1);
-    auto* grupoTopo = new QWidget(divisor);
-    auto* topo = new QHBoxLayout(grupoTopo);
+    // What is typed scrolls where the window is too small for it.
+    auto* rolagem = new QScrollArea(divisor);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidgetResizable(true);
+    auto* grupoTopo = new QWidget;
+    auto* topo = new QBoxLayout(QBoxLayout::LeftToRight, grupoTopo);
     topo->setContentsMargins(0, 0, 0, 0);
 
     // The sides.
@@ -256,8 +335,8 @@ GuiJanelaPoligonal::GuiJanelaPoligonal(QWidget* parent) : QDialog(parent) {
                        "data da escritura e como verdadeiro, lado a lado"));
     linha(QStringLiteral("&Norte dos rumos:"), CaixaNorteRumos);
     CaixaModelo = new QComboBox(grupoDados);
-    CaixaModelo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    CaixaModelo->setMinimumContentsLength(12);
+    // The models' names whole.
+    CaixaModelo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     linha(QStringLiteral("&Modelo:"), CaixaModelo);
     CaixaDataEscritura = CaixaDeData(grupoDados);
     CaixaDataEscritura->setToolTip(
@@ -282,6 +361,14 @@ GuiJanelaPoligonal::GuiJanelaPoligonal(QWidget* parent) : QDialog(parent) {
     grade->setColumnStretch(3, 1);
     grade->setRowStretch(posicao / 2 + 1, 1);
     topo->addWidget(grupoDados, 3);
+    rolagem->setWidget(grupoTopo);
+    new LadoALado(rolagem, topo);
+    new PrimeiraDivisao(this, divisor, rolagem);
+    // A box reached by its Alt+letter scrolls into sight too (Tab already does).
+    connect(qApp, &QApplication::focusChanged, rolagem, [rolagem](QWidget*, QWidget* nova) {
+        if (nova && rolagem->widget()->isAncestorOf(nova))
+            rolagem->ensureWidgetVisible(nova);
+    });
 
     auto* grupoResultado = new QWidget(divisor);
     auto* resultado = new QVBoxLayout(grupoResultado);
@@ -327,13 +414,21 @@ GuiJanelaPoligonal::GuiJanelaPoligonal(QWidget* parent) : QDialog(parent) {
     // The closure beside the tables.
     auto* grupoFecho = new QGroupBox(QStringLiteral("Fechamento e área"), grupoResultado);
     auto* fecho = new QVBoxLayout(grupoFecho);
-    RotuloFechamento = new QLabel(grupoFecho);
+    // The text scrolls where the group is too low for it.
+    auto* rolagemFecho = new QScrollArea(grupoFecho);
+    rolagemFecho->setFrameShape(QFrame::NoFrame);
+    rolagemFecho->setWidgetResizable(true);
+    rolagemFecho->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    RotuloFechamento = new QLabel;
     RotuloFechamento->setWordWrap(true);
     RotuloFechamento->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     RotuloFechamento->setTextInteractionFlags(Qt::TextSelectableByMouse);
     RotuloFechamento->setMinimumWidth(RotuloFechamento->fontMetrics().horizontalAdvance(
         QStringLiteral("Erro linear de fechamento: 0,616 m, azimute")));
-    fecho->addWidget(RotuloFechamento, 1);
+    rolagemFecho->setWidget(RotuloFechamento);
+    rolagemFecho->setMinimumWidth(RotuloFechamento->minimumWidth() +
+                                  rolagemFecho->verticalScrollBar()->sizeHint().width());
+    fecho->addWidget(rolagemFecho, 1);
     auto* tabelas = new QHBoxLayout;
     tabelas->addWidget(Abas, 1);
     tabelas->addWidget(grupoFecho);
@@ -408,7 +503,7 @@ GuiJanelaPoligonal::GuiJanelaPoligonal(QWidget* parent) : QDialog(parent) {
     AjustaPartida();
     Barra->showMessage(QStringLiteral("Digite ou cole os lados, o vértice inicial e a data da "
                                       "escritura; depois, Calcular."));
-    resize(1180, 760);
+    TamanhoNaTela(this, QSize(1180, 760));
 }
 
 GuiJanelaPoligonal::~GuiJanelaPoligonal() {

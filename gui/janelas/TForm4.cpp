@@ -59,7 +59,9 @@ void TForm4::CriaPainelFolha() {
     EditNomeFolha = new QLineEdit(painel);
     EditNomeFolha->setPlaceholderText(QStringLiteral("SG-22-Y-D-V-2-NO-A"));
     EditNomeFolha->setToolTip(QStringLiteral("Digite o nome de uma folha para ver seus cantos"));
-    ButtonCantos = new QPushButton(QStringLiteral("Cantos"), painel);
+    auto* rotuloNome = new QLabel(QStringLiteral("&Nome da folha:"), painel);
+    rotuloNome->setBuddy(EditNomeFolha);
+    ButtonCantos = new QPushButton(QStringLiteral("Can&tos"), painel);
     LabelCantos = new QLabel(painel);
     LabelCantos->setWordWrap(true);
     LabelCantos->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -69,16 +71,20 @@ void TForm4::CriaPainelFolha() {
                                "1:25.000", "1:10.000"})
         ComboEscala->addItem(QString::fromUtf8(escala));
     ComboEscala->setToolTip(QStringLiteral("Escala da folha do diagrama"));
-    ButtonDiagrama = new QPushButton(QStringLiteral("Diagrama"), painel);
+    ButtonDiagrama = new QPushButton(QStringLiteral("&Diagrama"), painel);
     ButtonDiagrama->setToolTip(
         QStringLiteral("Diagrama de declinação no centro da folha da escala escolhida"));
+    layout->addWidget(rotuloNome);
     layout->addWidget(EditNomeFolha);
     layout->addWidget(ButtonCantos);
     layout->addWidget(LabelCantos, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Escala do diagrama:"), painel));
+    auto* rotuloEscala = new QLabel(QStringLiteral("E&scala do diagrama:"), painel);
+    rotuloEscala->setBuddy(ComboEscala);
+    layout->addWidget(rotuloEscala);
     layout->addWidget(ComboEscala);
     layout->addWidget(ButtonDiagrama);
-    // No tab stops, as the name boxes: the arrow keys keep their round.
+    // No tab stops, as the name boxes: the arrow keys keep their round; the
+    // keyboard reaches them by their Alt+letters.
     for (QWidget* controle : painel->findChildren<QWidget*>())
         controle->setFocusPolicy(Qt::ClickFocus);
     connect(ButtonCantos, &QPushButton::clicked, this, &TForm4::CantosClick);

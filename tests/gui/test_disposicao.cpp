@@ -3,10 +3,18 @@
 // text fits its control, no control covers a sibling or leaves its parent, a
 // label's text keeps a gap before the control to its right, the window opens
 // inside the screen's available area and cannot be made smaller than it opens.
+// The tool windows, laid out by layouts, open inside that area too and, made
+// as small as their layouts allow, still fit it with every control whole.
 // With PEXAL_CAPTURAS=<folder> each window, and the screen with it, is also
 // saved there as PNG.
 
 #include "gui/comum/GuiDisposicao.h"
+#include "gui/ferramentas/GuiJanelaAzimutes.h"
+#include "gui/ferramentas/GuiJanelaCampo.h"
+#include "gui/ferramentas/GuiJanelaDiagrama.h"
+#include "gui/ferramentas/GuiJanelaMapa.h"
+#include "gui/ferramentas/GuiJanelaPoligonal.h"
+#include "gui/ferramentas/GuiTabelaLados.h"
 #include "gui/janelas/GuiJanelas.h"
 #include "gui/comum/GuiMemoLinhas.h"
 #include "text/FormatoRegional.h"
@@ -23,12 +31,20 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QSplitter>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QtTest>
 #include <memory>
+
+#ifdef PEXAL_JANELA_AJUDA
+#include "gui/ajuda/GuiArquivoChm.h"
+#include "gui/ajuda/GuiJanelaAjuda.h"
+#endif
 
 namespace {
 
@@ -127,6 +143,8 @@ class TesteDisposicao : public QObject {
                 rotulo->wordWrap()
                     ? metrica.boundingRect(area, Qt::TextWordWrap | int(rotulo->alignment()),
                                            rotulo->text())
+                : rotulo->text().contains(QLatin1Char('\n'))
+                    ? QRect(QPoint(0, 0), metrica.size(0, Visivel(rotulo->text())))
                     : QRect(0, 0, metrica.horizontalAdvance(Visivel(rotulo->text())),
                             metrica.height());
             if (texto.width() > area.width() || texto.height() > area.height())
@@ -215,7 +233,7 @@ class TesteDisposicao : public QObject {
             if (auto* abas = qobject_cast<QTabWidget*>(filho))
                 ConfereFilhos(abas->currentWidget());
             else if (filho->metaObject() == &QWidget::staticMetaObject ||
-                     qobject_cast<QGroupBox*>(filho))
+                     qobject_cast<QGroupBox*>(filho) || qobject_cast<QSplitter*>(filho))
                 ConfereFilhos(filho);
         }
     }
@@ -254,10 +272,25 @@ class TesteDisposicao : public QObject {
             pintor.end();
             retrato.save(QDir(pasta).filePath(estado + QStringLiteral("-tela.png")));
         }
+        const QSize aberta = janela->size();
+        if (janela->layout()) {
+            // Laid out: as small as the layouts allow, still on the screen and whole.
+            janela->resize(1, 1);
+            QCoreApplication::processEvents();
+            if (janela->frameGeometry().width() > disponivel.width() ||
+                janela->frameGeometry().height() > disponivel.height())
+                Falha(QStringLiteral("mínimo maior que a tela: %1x%2")
+                          .arg(janela->frameGeometry().width())
+                          .arg(janela->frameGeometry().height()));
+            ConfereFilhos(janela);
+            janela->resize(aberta);
+            QCoreApplication::processEvents();
+            QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QStringLiteral("\n"))));
+            return;
+        }
         // No window shrinks below what its controls need: the main window
         // only gives up height of its result list (PrincipalCresceEEncolhe
         // checks it there), the others nothing.
-        const QSize aberta = janela->size();
         const QSize limite = janela == Principal() ? janela->minimumSize() : aberta;
         janela->resize(aberta / 3);
         QCoreApplication::processEvents();
@@ -389,6 +422,68 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(janela));
         Confere(janela, QStringLiteral("sobre"));
     }
+
+    // The tools of the menu Ferramentas on the main window's point.
+    void Ferramentas_data() {
+        QTest::addColumn<QString>("item");
+        for (const char* item : {"Azimutes", "Diagrama de declinação", "Campo magnético",
+                                 "Mapa de declinação", "Poligonal de escritura"})
+            QTest::newRow(item) << QString::fromUtf8(item);
+    }
+
+    void Ferramentas() {
+        QFETCH(QString, item);
+        DigitaPonto();
+        QAction* acao = teste::Acao(janelas->Form1, QStringLiteral("Ferramentas"), item);
+        QVERIFY(acao);
+        acao->trigger();
+        QWidget* janela = nullptr;
+        for (QWidget* w : Principal()->findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible() && w->windowTitle() == item)
+                janela = w;
+        QVERIFY(janela && janela->windowTitle() == item);
+        QVERIFY(QTest::qWaitForWindowExposed(janela));
+        Confere(janela, item);
+    }
+
+    // The traverse window with the deed of the help calculated: its tables
+    // and drawing filled.
+    void PoligonalCalculada() {
+        GuiJanelaPoligonal janela(Principal());
+        janela.TabelaLados->setFocus();
+        janela.TabelaLados->setCurrentCell(0, 0);
+        janela.TabelaLados->Cola(QString::fromUtf8(
+            "89°00' NE\t184,5\tMarco 2\n68°30' SE\t172,5\tMarco 3\n76°15' NE\t188,0\tMarco 4\n"
+            "39°30' NE\t192,5\tMarco 5\n1°30' NE\t172,5\tMarco 6\n28°45' NO\t170,5\tMarco 7\n"
+            "65°15' NO\t174,5\tMarco 8\n79°45' SO\t161,5\tMarco 9\n56°30' SO\t155,5\tMarco 10\n"
+            "39°30' SO\t170,0\tMarco 11\n18°45' SO\t161,0\tMarco 12\n15°00' SE\t134,0\n"));
+        janela.CaixaVerticeInicial->setText(QStringLiteral("Marco 1"));
+        janela.CaixaY->setText(QStringLiteral("7530000"));
+        janela.CaixaX->setText(QStringLiteral("695000"));
+        janela.CaixaFuso->setCurrentIndex(22 - 18 + 1);
+        janela.CaixaDataEscritura->setText(QStringLiteral("12/05/1958"));
+        janela.MarcaCompensar->setChecked(true);
+        Mostra(&janela);
+        QSignalSpy calculado(&janela, &GuiJanelaPoligonal::Calculado);
+        QTest::mouseClick(janela.BotaoCalcular, Qt::LeftButton);
+        QVERIFY(calculado.count() == 1 || calculado.wait(30000));
+        QVERIFY2(janela.Resultado(), qPrintable(janela.Barra->currentMessage()));
+        for (int aba = 0; aba < janela.Abas->count(); ++aba) {
+            janela.Abas->setCurrentIndex(aba);
+            Confere(&janela, QStringLiteral("poligonal-") + teste::Visivel(janela.Abas->tabText(aba)));
+        }
+    }
+
+#ifdef PEXAL_JANELA_AJUDA
+    void Ajuda() {
+        auto arquivo = GuiArquivoChm::Abre(QStringLiteral(PEXAL_BINARY_DIR "/Pexal_2010.chm"));
+        if (!arquivo)
+            QSKIP("the help file is built by the target pexal_ajuda");
+        GuiJanelaAjuda janela(std::move(arquivo), Principal());
+        Mostra(&janela);
+        Confere(&janela, QStringLiteral("ajuda"));
+    }
+#endif
 
     // Where a window opens: at its designed place when its frame fits the
     // screen's available area there, else centred on each side that fits and

@@ -3,6 +3,8 @@
 // into the table and boxes gives the report, tables and files of pexal-cli
 // poligonal run on the same input; a pasted spreadsheet block fills the
 // table; a refused row is named and selected; the menu opens the window.
+// The drawing: vertex names off the figure's lines and outside it, the
+// adjusted figure seen as dashes beside the computed one.
 
 #include "gui/ajuda/GuiAjuda.h"
 #ifndef Q_OS_WIN
@@ -21,6 +23,10 @@
 #include <QFileInfo>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
 #include <QLabel>
 #include <QMap>
 #include <QPlainTextEdit>
@@ -93,9 +99,87 @@ QList<QStringList> TabelaDaJanela(const QTableWidget* tabela) {
     return linhas;
 }
 
+// A reading of a figure given by its vertices (grid E and N, metres), the
+// last side ending 0,4 m off the start; the adjusted figure closes.
+LeituraPoligonal LeituraDe(const std::vector<std::pair<double, double>>& pontos) {
+    LeituraPoligonal l;
+    for (std::size_t i = 0; i < pontos.size(); ++i) {
+        VerticeCalculado v;
+        v.Nome = i % 2 ? "Marco " + std::to_string(i + 1) : "V" + std::to_string(i + 1);
+        v.Este = v.EsteCompensado = pontos[i].first;
+        v.Norte = v.NorteCompensado = pontos[i].second;
+        l.Vertices.push_back(v);
+    }
+    VerticeCalculado volta = l.Vertices.front();
+    volta.Este += 0.3;
+    volta.Norte += 0.25;
+    l.Vertices.push_back(volta);
+    LadoCalculado lado;
+    lado.Convergencia = -0.7;
+    lado.DeclinacaoOrigem = -12;
+    lado.DeclinacaoAtual = -21;
+    l.Lados.push_back(lado);
+    l.Fecho.Erro = 0.39;
+    l.Compensada = true;
+    return l;
+}
+
+// Whether a segment touches a box (its border included).
+bool Toca(const QLineF& linha, const QRectF& caixa) {
+    if (caixa.contains(linha.p1()) || caixa.contains(linha.p2()))
+        return true;
+    const QLineF bordas[] = {{caixa.topLeft(), caixa.topRight()},
+                             {caixa.topRight(), caixa.bottomRight()},
+                             {caixa.bottomRight(), caixa.bottomLeft()},
+                             {caixa.bottomLeft(), caixa.topLeft()}};
+    for (const QLineF& borda : bordas)
+        if (linha.intersects(borda, nullptr) == QLineF::BoundedIntersection)
+            return true;
+    return false;
+}
+
+// Every name inside the drawing, apart from the others and from every line;
+// with `fora`, also outside the figure.
+void ConfereNomes(const DisposicaoPoligonal& d, const QRectF& alvo, bool fora) {
+    std::vector<QLineF> linhas = d.Lados;
+    linhas.push_back(d.Fecho);
+    linhas.insert(linhas.end(), d.Compensados.begin(), d.Compensados.end());
+    const QPolygonF figura(d.Vertices.begin(), d.Vertices.end());
+    QCOMPARE(d.Rotulos.size(), d.Vertices.size());
+    for (std::size_t i = 0; i < d.Rotulos.size(); ++i) {
+        const QRectF& nome = d.Rotulos[i];
+        const QString qual = QStringLiteral("vértice %1 em %2,%3 de %4x%5")
+                                 .arg(i + 1)
+                                 .arg(d.Vertices[i].x())
+                                 .arg(d.Vertices[i].y())
+                                 .arg(alvo.width())
+                                 .arg(alvo.height());
+        QVERIFY2(alvo.contains(nome), qPrintable(qual + QStringLiteral(": fora do desenho")));
+        for (const QLineF& linha : linhas)
+            QVERIFY2(!Toca(linha, nome), qPrintable(qual + QStringLiteral(": sobre uma linha")));
+        for (std::size_t j = 0; j < i; ++j)
+            QVERIFY2(!nome.intersects(d.Rotulos[j]),
+                     qPrintable(qual + QStringLiteral(": sobre outro nome")));
+        QVERIFY2(!nome.intersects(d.CaixaFecho),
+                 qPrintable(qual + QStringLiteral(": sobre o erro de fechamento")));
+        if (fora)
+            QVERIFY2(!figura.containsPoint(nome.center(), Qt::OddEvenFill),
+                     qPrintable(qual + QStringLiteral(": dentro da figura")));
+    }
+}
+
+// Drawn pixels: the adjusted band's blue, the background's white.
+bool Azul(QRgb cor) {
+    return qBlue(cor) > 170 && qBlue(cor) - qRed(cor) > 80;
+}
+bool Branco(QRgb cor) {
+    return qRed(cor) > 225 && qGreen(cor) > 225 && qBlue(cor) > 225;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Figura)
+Q_DECLARE_METATYPE(LeituraPoligonal)
 
 class TestePoligonal : public QObject {
     Q_OBJECT
@@ -437,6 +521,92 @@ private slots:
         QCOMPARE(ajuda->Navegador()->source().path(), QStringLiteral("escritura.html"));
         QVERIFY(ajuda->Navegador()->toPlainText().contains(QStringLiteral("Poligonal de escritura")));
 #endif
+    }
+
+    // The deed as the window draws it: no vertex name on a line, all
+    // outside the figure ("Marco 1" once crossed the closing side).
+    void NomesDaEscrituraForaDasLinhas() {
+        Figura plana;
+        plana.Y = QStringLiteral("7530000");
+        plana.X = QStringLiteral("695000");
+        DigitaFigura(plana);
+        Calcula();
+        QVERIFY(janela->Resultado());
+        janela->Abas->setCurrentWidget(janela->Quadro);
+        for (const QSize tamanho : {janela->Quadro->size(), QSize(420, 300), QSize(1100, 520)}) {
+            const QRectF alvo(QPointF(0, 0), tamanho);
+            ConfereNomes(DispoePoligonal(janela->Resultado()->Leituras.front(), true, alvo,
+                                         QFontMetricsF(janela->Quadro->font())),
+                         alvo, true);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    // Other shapes: concave corners, sharp angles, either sense of travel.
+    void NomesForaDasLinhas_data() {
+        QTest::addColumn<LeituraPoligonal>("leitura");
+        QTest::addColumn<bool>("fora");
+        const std::vector<std::pair<double, double>> ele = {
+            {0, 0}, {200, 0}, {200, 60}, {60, 60}, {60, 200}, {0, 200}};
+        QTest::newRow("L anti-horário") << LeituraDe(ele) << true;
+        QTest::newRow("L horário") << LeituraDe({ele.rbegin(), ele.rend()}) << true;
+        QTest::newRow("triângulo agudo") << LeituraDe({{0, 0}, {300, 25}, {0, 60}}) << true;
+        QTest::newRow("lados quase alinhados")
+            << LeituraDe({{0, 0}, {100, 2}, {200, 0}, {200, 80}, {100, 82}, {0, 80}}) << true;
+        // A notch narrower than a name: off the lines, wherever it finds room.
+        QTest::newRow("entalhe estreito")
+            << LeituraDe({{0, 0}, {200, 0}, {200, 150}, {106, 150}, {100, 30}, {94, 150},
+                          {0, 150}})
+            << false;
+    }
+
+    void NomesForaDasLinhas() {
+        QFETCH(LeituraPoligonal, leitura);
+        QFETCH(bool, fora);
+        for (const QRectF alvo : {QRectF(0, 0, 420, 300), QRectF(0, 0, 900, 520)}) {
+            ConfereNomes(DispoePoligonal(leitura, true, alvo, QFontMetricsF(QFont())), alvo, fora);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    // The adjusted figure of the deed differs from the computed one by less
+    // than a pixel; ticked, it still shows as dashes beside the computed
+    // sides, and unticked nothing of it is drawn.
+    void FiguraCompensadaAparece() {
+        ResultadoPoligonal resultado;
+        resultado.Leituras.push_back(
+            LeituraDe({{0, 0}, {180, 10}, {260, -60}, {420, 40}, {300, 230}, {40, 200}}));
+        const QRectF alvo(0, 0, 640, 420);
+        const auto pinta = [&](bool compensada) {
+            QImage imagem(alvo.size().toSize(), QImage::Format_RGB32);
+            QPainter pintor(&imagem);
+            PintaPoligonal(pintor, resultado, {0, compensada}, alvo);
+            return imagem;
+        };
+        const QImage com = pinta(true), sem = pinta(false);
+        const DisposicaoPoligonal d = DispoePoligonal(resultado.Leituras.front(), true, alvo,
+                                                      QFontMetricsF(QFont()));
+        QVERIFY(!d.Compensados.empty());
+        for (const QLineF& lado : d.Compensados) {
+            // Across the side, 1 to 2.5 pixels off its line, at each pixel along
+            // its middle part: blue where sem shows white, in dashes and gaps.
+            const QPointF normal = QPointF(-lado.dy(), lado.dx()) / lado.length();
+            bool traco = false, intervalo = false, semAzul = true;
+            for (double t = 0.25; t <= 0.75; t += 1 / lado.length()) {
+                bool azul = false;
+                for (const double lateral : {-2.5, -2.0, -1.5, -1.0, 1.0, 1.5, 2.0, 2.5}) {
+                    const QPoint p = (lado.pointAt(t) + normal * lateral).toPoint();
+                    azul = azul || (Azul(com.pixel(p)) && Branco(sem.pixel(p)));
+                    semAzul = semAzul && !Azul(sem.pixel(p));
+                }
+                (azul ? traco : intervalo) = true;
+            }
+            QVERIFY2(traco, "figura compensada não aparece ao lado dos lados calculados");
+            QVERIFY2(intervalo, "figura compensada sem tracejado");
+            QVERIFY2(semAzul, "figura compensada desenhada sem ser pedida");
+        }
     }
 
     void MenuFerramentasAbreAJanela() {

@@ -5,6 +5,8 @@
 #include "gui/janelas/TForm4.h"
 #include "ControlesDeTeste.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -234,6 +236,25 @@ private slots:
         QTest::keyClick(Caixa(janela, "Edit1"), Qt::Key_Return);
         QCOMPARE(Caixa(janela, "Edit10")->text(), QStringLiteral("-27,3015"));
         QCOMPARE(Nomes(janela), NomesDoExemplo);
+    }
+
+    // The sheet-name panel has no tab stops; its Alt+letters reach each control.
+    void PainelDoNomePeloTeclado() {
+        TForm4 janela;
+        Mostra(janela);
+        std::string titulo;
+        janela.PedeDiagrama = [&](double, double, const std::string& t) { titulo = t; };
+        QTest::keyClick(&janela, Qt::Key_N, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), janela.EditNomeFolha);
+        QTest::keyClicks(janela.EditNomeFolha, QStringLiteral("sg-22-z-c"));
+        QTest::keyClick(&janela, Qt::Key_T, Qt::AltModifier);
+        QTRY_VERIFY2(janela.LabelCantos->text().contains(QString::fromUtf8("-28°00'00,00")),
+                     qPrintable(janela.LabelCantos->text()));
+        QTest::keyClick(&janela, Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), janela.ComboEscala);
+        janela.ComboEscala->setCurrentIndex(2);
+        QTest::keyClick(&janela, Qt::Key_D, Qt::AltModifier);
+        QTRY_COMPARE(titulo, std::string("Folha SG-22-Z-C"));
     }
 
     void EscECancelarEFecharEscondem() {
