@@ -105,7 +105,7 @@ LeituraPoligonal LeituraDe(const std::vector<std::pair<double, double>>& pontos)
     LeituraPoligonal l;
     for (std::size_t i = 0; i < pontos.size(); ++i) {
         VerticeCalculado v;
-        v.Nome = i % 2 ? "Marco " + std::to_string(i + 1) : "V" + std::to_string(i + 1);
+        v.Nome = std::string(i % 2 ? "Marco " : "V") + std::to_string(i + 1);
         v.Este = v.EsteCompensado = pontos[i].first;
         v.Norte = v.NorteCompensado = pontos[i].second;
         l.Vertices.push_back(v);

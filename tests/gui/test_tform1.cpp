@@ -86,7 +86,12 @@ class TesteTForm1 : public QObject {
     }
 
 private slots:
-    void initTestCase() { pexal::DefineFormatoJanela({",", ".", "/"}); }
+    void initTestCase() {
+        pexal::DefineFormatoJanela({",", ".", "/"});
+        // Windows's own file dialogs run a loop Qt Test cannot drive: the
+        // tests choose files through Qt's dialog on every system.
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    }
 
     void init() {
         form = std::make_unique<TForm1>();
