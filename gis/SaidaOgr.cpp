@@ -126,8 +126,10 @@ void SaidaOgr::Fecha() noexcept {
 void SaidaOgr::VerificaGravacao() {
     if (Pasta.empty())
         return;
-    if (const int numeroErro = FalhaEm(Utf8DoCaminho(Pasta)))
+    if (const int numeroErro = FalhaEm(Utf8DoCaminho(Pasta))) {
+        GravacaoFalhou = true;
         throw ErroDeArquivo(numeroErro, NomeArquivo, true);
+    }
 }
 
 void SaidaOgr::Falha(const std::string& acao) {
@@ -284,8 +286,9 @@ std::string SaidaOgr::Interrompe() noexcept {
             Transacao = false;
             Fecha();
         }
-        FalhaEm(Utf8DoCaminho(Pasta));
-        if (Pontos > 0 && !Pasta.empty()) {
+        if (FalhaEm(Utf8DoCaminho(Pasta)))
+            GravacaoFalhou = true;
+        if (Pontos > 0 && !Pasta.empty() && !GravacaoFalhou) {
             const fs::path& destino = Destino;
             const std::string stem = Utf8DoCaminho(destino.stem()) + ".parcial";
             MoveArquivos(Pasta, destino, stem);

@@ -45,8 +45,8 @@ public:
     // Commits and closes the file and puts it in place. Throws ErroEntradaSaida.
     void Conclui() override;
     // After a run stopped: the points written go to "NOME.parcial.EXT" (the
-    // name is returned; empty when there were none) and the temporary folder
-    // is removed.
+    // name is returned; empty when there were none, or when a write failed and
+    // left the file with a gap) and the temporary folder is removed.
     std::string Interrompe() noexcept override;
     std::string Nome() const override { return NomeArquivo; }
     // A shapefile's cut column names and texts, once per column.
@@ -79,6 +79,7 @@ private:
     bool ComCampos = false;
     bool Transacao = false;
     bool SemNovasColunas = false; // the format refused a column after the first point
+    bool GravacaoFalhou = false;  // a write under Pasta failed: the file is not whole
     std::vector<std::string> Cortes;      // what the format cut, for Avisos
     std::vector<bool> ValorCortado;       // per extra column: a value over 254 bytes seen
     std::uint64_t Pontos = 0;

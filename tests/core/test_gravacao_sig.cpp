@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/stat.h>
@@ -89,6 +90,35 @@ TEST_P(GravacaoSig, FalhaDeGravacaoDeixaOResultadoAnterior) {
     InjetaFalhaDeGravacao(0, 0);
     EXPECT_EQ(Grava(resultado, caso.Formato, 500), "");
     EXPECT_NE(Bytes(resultado), "resultado anterior");
+}
+
+// As the batch stops after the failure: the points written before it are
+// not kept as a partial file, which would miss what the failed write held.
+TEST_P(GravacaoSig, FalhaDeGravacaoNaoGuardaArquivoParcialComFalta) {
+    const CasoFalha caso = GetParam();
+    const fs::path resultado = pasta / caso.Arquivo;
+    InjetaFalhaDeGravacao(caso.Chamada, ENOSPC);
+    std::string parcial = "sem erro";
+    {
+        std::optional<SaidaOgr> saida;
+        try {
+            saida.emplace(resultado.string(), caso.Formato, DatumGeodesico::Sirgas2000);
+            PontoCalculado ponto{-15.0, -47.0, 1000, -21.5, -0.1, 0.3, 20000};
+            RegistroPonto registro;
+            registro.Data = "15/06/2025";
+            registro.Ponto = &ponto;
+            registro.Modelo = "IGRF-14";
+            for (int i = 0; i < 500; ++i)
+                saida->Registra(registro);
+            saida->Termina();
+            saida->Conclui();
+        } catch (const ErroEntradaSaida&) {
+            parcial = saida ? saida->Interrompe() : "";
+        }
+    }
+    EXPECT_EQ(parcial, "");
+    for (const auto& entrada : fs::directory_iterator(pasta))
+        ADD_FAILURE() << "left: " << entrada.path();
 }
 
 INSTANTIATE_TEST_SUITE_P(
