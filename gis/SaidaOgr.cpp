@@ -9,6 +9,7 @@
 #include "text/Erros.h"
 
 #include <algorithm>
+#include <cpl_string.h>
 #include <array>
 #include <filesystem>
 #include <random>
@@ -45,6 +46,23 @@ std::string NomeXmlSeguro(std::string nome) {
     return nome;
 }
 
+// Names a reader gives columns of its own: a column of ours so named would
+// be taken for its (KML's <name> and <description>, GeoPackage's key and
+// geometry), or refused.
+bool NomeReservado(const std::string& nome, FormatoSaidaLote formato) {
+    static constexpr const char* Kml[] = {"name",         "description", "timestamp",
+                                          "begin",        "end",         "altitudeMode",
+                                          "tessellate",   "extrude",     "visibility",
+                                          "drawOrder",    "icon"};
+    static constexpr const char* Gpkg[] = {"fid", "geom"};
+    const auto igual = [&](const char* reservado) { return EQUAL(nome.c_str(), reservado); };
+    if (formato == FormatoSaidaLote::Kml)
+        return std::any_of(std::begin(Kml), std::end(Kml), igual);
+    if (formato == FormatoSaidaLote::Gpkg)
+        return std::any_of(std::begin(Gpkg), std::end(Gpkg), igual);
+    return false;
+}
+
 // Columns stored as reals; the others are strings.
 bool ColunaReal(std::size_t i) {
     return (i >= 1 && i <= 7) || i == 9 || i >= PrimeiraColunaCampo;
@@ -53,7 +71,7 @@ bool ColunaReal(std::size_t i) {
 } // namespace
 
 SaidaOgr::SaidaOgr(const std::string& nome, FormatoSaidaLote formato, DatumGeodesico datum)
-    : NomeArquivo(nome), Datum(datum), Kml(formato == FormatoSaidaLote::Kml) {
+    : NomeArquivo(nome), Formato(formato), Datum(datum), Kml(formato == FormatoSaidaLote::Kml) {
     IniciaGdal();
     GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(DriverOgr(formato));
     if (!driver)
@@ -157,9 +175,20 @@ void SaidaOgr::CriaCampos(std::size_t extras) {
 
 void SaidaOgr::GaranteExtras(std::size_t extras) {
     while (IndicesExtras.size() < extras && !SemNovasColunas) {
-        std::string nome = NomeCampoExtra(IndicesExtras.size(), NomesExtras);
+        // GDAL takes a name up to a NUL byte.
+        std::string dado = NomeCampoExtra(IndicesExtras.size(), NomesExtras);
+        dado.erase(std::min(dado.find('\0'), dado.size()));
+        if (dado.empty())
+            dado = NomeCampoExtra(IndicesExtras.size(), {});
         if (Kml)
-            nome = NomeXmlSeguro(nome);
+            dado = NomeXmlSeguro(dado);
+        // A name already taken (GDAL ignores case) gets "_2", "_3", ...: two
+        // columns of one name keep one value in GeoJSON and KML.
+        std::string nome = dado;
+        const OGRFeatureDefn& definicao = *Camada->GetLayerDefn();
+        for (int n = 2; definicao.GetFieldIndex(nome.c_str()) >= 0 || NomeReservado(nome, Formato);
+             ++n)
+            nome = dado + "_" + std::to_string(n);
         OGRFieldDefn campo(nome.c_str(), OFTString);
         if (Camada->CreateField(&campo) != OGRERR_NONE) {
             // KML takes no column after the first point: the surplus fields are left out.
@@ -176,6 +205,9 @@ void SaidaOgr::GaranteExtras(std::size_t extras) {
             Cortes.push_back("A coluna '" + nome + "' foi gravada no shapefile como '" + gravado +
                              "' (nomes de até 10 bytes); use GeoPackage (.gpkg) para manter o "
                              "nome.");
+        else if (gravado != dado)
+            Cortes.push_back("A coluna '" + dado + "' foi gravada como '" + gravado +
+                             "': o nome já é de outra coluna.");
     }
 }
 

@@ -49,7 +49,8 @@ public:
     // left the file with a gap) and the temporary folder is removed.
     std::string Interrompe() noexcept override;
     std::string Nome() const override { return NomeArquivo; }
-    // A shapefile's cut column names and texts, once per column.
+    // A shapefile's cut column names and texts, once per column; the extra
+    // columns renamed because their name was taken.
     std::vector<std::string> Avisos() const override { return Cortes; }
 
 private:
@@ -67,6 +68,7 @@ private:
     std::filesystem::path Destino; // absolute, a link followed
     bool Shapefile = false;
     std::filesystem::path Pasta; // the temporary folder, empty once removed
+    FormatoSaidaLote Formato;
     DatumGeodesico Datum;
     bool Kml;
     std::vector<std::string> NomesExtras; // of the extra columns, from the first record
