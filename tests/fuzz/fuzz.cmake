@@ -43,4 +43,9 @@ target_link_libraries(fuzz_lote_completo PRIVATE pexal_cli)
 target_compile_options(pexal_gis PRIVATE
     -fsanitize=fuzzer-no-link ${PEXAL_FUZZ_SANITIZERS} -fno-omit-frame-pointer)
 target_link_libraries(fuzz_gravadores_sig PRIVATE pexal_gis)
+# pexal-gis.so is built (pexal_cli waits for it) but not fuzzed: its
+# instrumented code finds the sanitizers' runtime in the program that loads it.
+if(TARGET pexal_modulo_gis)
+    target_link_options(pexal_modulo_gis PRIVATE -Wl,-z,undefs)
+endif()
 add_custom_target(pexal_fuzz DEPENDS ${PEXAL_FUZZ_ALVOS})

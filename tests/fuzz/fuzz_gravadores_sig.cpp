@@ -147,8 +147,8 @@ public:
         }
         return minimo + (maximo - minimo) * (Inteiro32() / 4294967295.0);
     }
-    // A text of up to 505 bytes: raw, or as the batch gives a
-    // field (valid UTF-8, blanks and tabs around it removed).
+    // A text of up to 505 bytes: raw, or as the batch gives a field (valid
+    // UTF-8 without line breaks, blanks and tabs around it removed).
     std::string Texto(bool cru) {
         std::size_t tamanho = Byte();
         if (tamanho >= 250)
@@ -160,6 +160,7 @@ public:
             return texto;
         std::string conversao;
         std::string valido(DecodificaLinha(texto, conversao));
+        std::erase_if(valido, [](char c) { return c == '\r' || c == '\n'; }); // they end a line
         const std::size_t inicio = valido.find_first_not_of(" \t");
         if (inicio == std::string::npos)
             return {};
