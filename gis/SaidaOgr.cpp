@@ -9,10 +9,10 @@
 #include "text/Erros.h"
 
 #include <algorithm>
-#include <cpl_string.h>
 #include <array>
 #include <filesystem>
 #include <random>
+#include <cpl_string.h>
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
 
@@ -47,13 +47,12 @@ std::string NomeXmlSeguro(std::string nome) {
 }
 
 // Names a reader gives columns of its own: a column of ours so named would
-// be taken for its (KML's <name> and <description>, GeoPackage's key and
-// geometry), or refused.
+// be taken for its (KML's placemark elements, GeoPackage's key and geometry),
+// or refused. KML's name and description hold such a column's texts.
 bool NomeReservado(const std::string& nome, FormatoSaidaLote formato) {
-    static constexpr const char* Kml[] = {"name",         "description", "timestamp",
-                                          "begin",        "end",         "altitudeMode",
-                                          "tessellate",   "extrude",     "visibility",
-                                          "drawOrder",    "icon"};
+    static constexpr const char* Kml[] = {"timestamp",  "begin",   "end",
+                                          "altitudeMode", "tessellate", "extrude",
+                                          "visibility", "drawOrder", "icon"};
     static constexpr const char* Gpkg[] = {"fid", "geom"};
     const auto igual = [&](const char* reservado) { return EQUAL(nome.c_str(), reservado); };
     if (formato == FormatoSaidaLote::Kml)

@@ -51,6 +51,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cpl_error.h>
+#include <cpl_string.h>
 #include <cpl_vsi.h>
 #include <cstdint>
 #include <cstdio>
@@ -512,7 +513,15 @@ std::size_t ConfereFeicoes(const Caso& caso, const std::string& nome, std::size_
 // How many extra columns the file has: the most a point has, or the names
 // given (which come with the points); KML takes no column after its first
 // point.
+// KML writes a column named name or description in the placemark's own
+// element, which its reader puts first: the texts are not checked then.
 std::size_t ColunasExtras(const Caso& caso) {
+    if (caso.Saida.Tipo == FormatoSaidaLote::Kml)
+        for (const std::string& nome : caso.Nomes) {
+            const std::string ate = nome.substr(0, nome.find('\0'));
+            if (EQUAL(ate.c_str(), "name") || EQUAL(ate.c_str(), "description"))
+                return 0;
+        }
     std::size_t colunas = caso.Pontos.empty() ? 0 : caso.Nomes.size();
     for (const Ponto& p : caso.Pontos) {
         colunas = std::max(colunas, p.Extras.size());
