@@ -50,9 +50,9 @@ std::string NomeXmlSeguro(std::string nome) {
 // be taken for its (KML's placemark elements, GeoPackage's key and geometry),
 // or refused. KML's name and description hold such a column's texts.
 bool NomeReservado(const std::string& nome, FormatoSaidaLote formato) {
-    static constexpr const char* Kml[] = {"timestamp",  "begin",   "end",
+    static constexpr const char* Kml[] = {"timestamp",    "begin",      "end",
                                           "altitudeMode", "tessellate", "extrude",
-                                          "visibility", "drawOrder", "icon"};
+                                          "visibility",   "drawOrder",  "icon"};
     static constexpr const char* Gpkg[] = {"fid", "geom"};
     const auto igual = [&](const char* reservado) { return EQUAL(nome.c_str(), reservado); };
     if (formato == FormatoSaidaLote::Kml)

@@ -217,10 +217,9 @@ TEST_F(PastaSig, ColunasDeNomesRepetidosGuardamCadaValor) {
                  {"r.kml", FormatoSaidaLote::Kml},
                  {"r.shp", FormatoSaidaLote::Shp},
                  {"r.gpkg", FormatoSaidaLote::Gpkg}};
-    const std::string nomes[] = {"nome",       "NOME",        "data",
-                                 "fid",        "geom",        "Name",
-                                 "description", std::string("nome\0b", 6), "begin",
-                                 "tessellate"};
+    const std::string nomes[] = {"nome",  "NOME",      "data",        "fid",
+                                 "geom",  "Name",      "description", std::string("nome\0b", 6),
+                                 "begin", "tessellate"};
     const std::string_view extras[] = {"valor1", "valor2", "valor3", "valor4", "valor5",
                                        "valor6", "valor7", "valor8", "valor9", "valor10"};
     GDALAllRegister();
