@@ -12,6 +12,7 @@
 #include <array>
 #include <filesystem>
 #include <random>
+#include <cpl_string.h>
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
 
@@ -45,6 +46,22 @@ std::string NomeXmlSeguro(std::string nome) {
     return nome;
 }
 
+// Names a reader gives columns of its own: a column of ours so named would
+// be taken for its (KML's placemark elements, GeoPackage's key and geometry),
+// or refused. KML's name and description hold such a column's texts.
+bool NomeReservado(const std::string& nome, FormatoSaidaLote formato) {
+    static constexpr const char* Kml[] = {"timestamp",    "begin",      "end",
+                                          "altitudeMode", "tessellate", "extrude",
+                                          "visibility",   "drawOrder",  "icon"};
+    static constexpr const char* Gpkg[] = {"fid", "geom"};
+    const auto igual = [&](const char* reservado) { return EQUAL(nome.c_str(), reservado); };
+    if (formato == FormatoSaidaLote::Kml)
+        return std::any_of(std::begin(Kml), std::end(Kml), igual);
+    if (formato == FormatoSaidaLote::Gpkg)
+        return std::any_of(std::begin(Gpkg), std::end(Gpkg), igual);
+    return false;
+}
+
 // Columns stored as reals; the others are strings.
 bool ColunaReal(std::size_t i) {
     return (i >= 1 && i <= 7) || i == 9 || i >= PrimeiraColunaCampo;
@@ -53,7 +70,7 @@ bool ColunaReal(std::size_t i) {
 } // namespace
 
 SaidaOgr::SaidaOgr(const std::string& nome, FormatoSaidaLote formato, DatumGeodesico datum)
-    : NomeArquivo(nome), Datum(datum), Kml(formato == FormatoSaidaLote::Kml) {
+    : NomeArquivo(nome), Formato(formato), Datum(datum), Kml(formato == FormatoSaidaLote::Kml) {
     IniciaGdal();
     GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(DriverOgr(formato));
     if (!driver)
@@ -126,8 +143,10 @@ void SaidaOgr::Fecha() noexcept {
 void SaidaOgr::VerificaGravacao() {
     if (Pasta.empty())
         return;
-    if (const int numeroErro = FalhaEm(Utf8DoCaminho(Pasta)))
+    if (const int numeroErro = FalhaEm(Utf8DoCaminho(Pasta))) {
+        GravacaoFalhou = true;
         throw ErroDeArquivo(numeroErro, NomeArquivo, true);
+    }
 }
 
 void SaidaOgr::Falha(const std::string& acao) {
@@ -155,9 +174,20 @@ void SaidaOgr::CriaCampos(std::size_t extras) {
 
 void SaidaOgr::GaranteExtras(std::size_t extras) {
     while (IndicesExtras.size() < extras && !SemNovasColunas) {
-        std::string nome = NomeCampoExtra(IndicesExtras.size(), NomesExtras);
+        // GDAL takes a name up to a NUL byte.
+        std::string dado = NomeCampoExtra(IndicesExtras.size(), NomesExtras);
+        dado.erase(std::min(dado.find('\0'), dado.size()));
+        if (dado.empty())
+            dado = NomeCampoExtra(IndicesExtras.size(), {});
         if (Kml)
-            nome = NomeXmlSeguro(nome);
+            dado = NomeXmlSeguro(dado);
+        // A name already taken (GDAL ignores case) gets "_2", "_3", ...: two
+        // columns of one name keep one value in GeoJSON and KML.
+        std::string nome = dado;
+        const OGRFeatureDefn& definicao = *Camada->GetLayerDefn();
+        for (int n = 2; definicao.GetFieldIndex(nome.c_str()) >= 0 || NomeReservado(nome, Formato);
+             ++n)
+            nome = dado + "_" + std::to_string(n);
         OGRFieldDefn campo(nome.c_str(), OFTString);
         if (Camada->CreateField(&campo) != OGRERR_NONE) {
             // KML takes no column after the first point: the surplus fields are left out.
@@ -174,6 +204,9 @@ void SaidaOgr::GaranteExtras(std::size_t extras) {
             Cortes.push_back("A coluna '" + nome + "' foi gravada no shapefile como '" + gravado +
                              "' (nomes de até 10 bytes); use GeoPackage (.gpkg) para manter o "
                              "nome.");
+        else if (gravado != dado)
+            Cortes.push_back("A coluna '" + dado + "' foi gravada como '" + gravado +
+                             "': o nome já é de outra coluna.");
     }
 }
 
@@ -284,8 +317,9 @@ std::string SaidaOgr::Interrompe() noexcept {
             Transacao = false;
             Fecha();
         }
-        FalhaEm(Utf8DoCaminho(Pasta));
-        if (Pontos > 0 && !Pasta.empty()) {
+        if (FalhaEm(Utf8DoCaminho(Pasta)))
+            GravacaoFalhou = true;
+        if (Pontos > 0 && !Pasta.empty() && !GravacaoFalhou) {
             const fs::path& destino = Destino;
             const std::string stem = Utf8DoCaminho(destino.stem()) + ".parcial";
             MoveArquivos(Pasta, destino, stem);

@@ -45,11 +45,12 @@ public:
     // Commits and closes the file and puts it in place. Throws ErroEntradaSaida.
     void Conclui() override;
     // After a run stopped: the points written go to "NOME.parcial.EXT" (the
-    // name is returned; empty when there were none) and the temporary folder
-    // is removed.
+    // name is returned; empty when there were none, or when a write failed and
+    // left the file with a gap) and the temporary folder is removed.
     std::string Interrompe() noexcept override;
     std::string Nome() const override { return NomeArquivo; }
-    // A shapefile's cut column names and texts, once per column.
+    // A shapefile's cut column names and texts, once per column; the extra
+    // columns renamed because their name was taken.
     std::vector<std::string> Avisos() const override { return Cortes; }
 
 private:
@@ -67,6 +68,7 @@ private:
     std::filesystem::path Destino; // absolute, a link followed
     bool Shapefile = false;
     std::filesystem::path Pasta; // the temporary folder, empty once removed
+    FormatoSaidaLote Formato;
     DatumGeodesico Datum;
     bool Kml;
     std::vector<std::string> NomesExtras; // of the extra columns, from the first record
@@ -79,6 +81,7 @@ private:
     bool ComCampos = false;
     bool Transacao = false;
     bool SemNovasColunas = false; // the format refused a column after the first point
+    bool GravacaoFalhou = false;  // a write under Pasta failed: the file is not whole
     std::vector<std::string> Cortes;      // what the format cut, for Avisos
     std::vector<bool> ValorCortado;       // per extra column: a value over 254 bytes seen
     std::uint64_t Pontos = 0;

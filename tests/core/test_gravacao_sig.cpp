@@ -9,9 +9,11 @@
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/stat.h>
@@ -91,6 +93,35 @@ TEST_P(GravacaoSig, FalhaDeGravacaoDeixaOResultadoAnterior) {
     EXPECT_NE(Bytes(resultado), "resultado anterior");
 }
 
+// As the batch stops after the failure: the points written before it are
+// not kept as a partial file, which would miss what the failed write held.
+TEST_P(GravacaoSig, FalhaDeGravacaoNaoGuardaArquivoParcialComFalta) {
+    const CasoFalha caso = GetParam();
+    const fs::path resultado = pasta / caso.Arquivo;
+    InjetaFalhaDeGravacao(caso.Chamada, ENOSPC);
+    std::string parcial = "sem erro";
+    {
+        std::optional<SaidaOgr> saida;
+        try {
+            saida.emplace(resultado.string(), caso.Formato, DatumGeodesico::Sirgas2000);
+            PontoCalculado ponto{-15.0, -47.0, 1000, -21.5, -0.1, 0.3, 20000, {}};
+            RegistroPonto registro;
+            registro.Data = "15/06/2025";
+            registro.Ponto = &ponto;
+            registro.Modelo = "IGRF-14";
+            for (int i = 0; i < 500; ++i)
+                saida->Registra(registro);
+            saida->Termina();
+            saida->Conclui();
+        } catch (const ErroEntradaSaida&) {
+            parcial = saida ? saida->Interrompe() : "";
+        }
+    }
+    EXPECT_EQ(parcial, "");
+    for (const auto& entrada : fs::directory_iterator(pasta))
+        ADD_FAILURE() << "left: " << entrada.path();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Formatos, GravacaoSig,
     ::testing::Values(CasoFalha{"r.geojson", FormatoSaidaLote::GeoJson, 1},
@@ -150,7 +181,7 @@ TEST_F(PastaSig, KmlComNomesDeColunaComCaracteresDoXml) {
     const fs::path kml = pasta / "n.kml";
     {
         SaidaOgr saida(kml.string(), FormatoSaidaLote::Kml, DatumGeodesico::Wgs84);
-        PontoCalculado ponto{-15.0, -47.0, 1000, -21.5, -0.1, 0.3, 20000};
+        PontoCalculado ponto{-15.0, -47.0, 1000, -21.5, -0.1, 0.3, 20000, {}};
         const std::string_view extras[] = {"a & b"};
         const std::string nomes[] = {"<nome> & \"apelido\""};
         RegistroPonto registro;
@@ -170,6 +201,58 @@ TEST_F(PastaSig, KmlComNomesDeColunaComCaracteresDoXml) {
     ASSERT_NE(arquivo, nullptr);
     EXPECT_EQ(arquivo->GetLayer(0)->GetFeatureCount(), 1);
     GDALClose(arquivo);
+}
+
+} // namespace
+
+namespace {
+
+// Extra columns whose names repeat one another, or a column the file or its
+// reader already has, keep every value in a column of its own.
+TEST_F(PastaSig, ColunasDeNomesRepetidosGuardamCadaValor) {
+    const struct {
+        const char* Arquivo;
+        FormatoSaidaLote Formato;
+    } casos[] = {{"r.geojson", FormatoSaidaLote::GeoJson},
+                 {"r.kml", FormatoSaidaLote::Kml},
+                 {"r.shp", FormatoSaidaLote::Shp},
+                 {"r.gpkg", FormatoSaidaLote::Gpkg}};
+    const std::string nomes[] = {"nome",  "NOME",      "data",        "fid",
+                                 "geom",  "Name",      "description", std::string("nome\0b", 6),
+                                 "begin", "tessellate"};
+    const std::string_view extras[] = {"valor1", "valor2", "valor3", "valor4", "valor5",
+                                       "valor6", "valor7", "valor8", "valor9", "valor10"};
+    GDALAllRegister();
+    for (const auto& caso : casos) {
+        const fs::path arquivo = pasta / caso.Arquivo;
+        try {
+            SaidaOgr saida(arquivo.string(), caso.Formato, DatumGeodesico::Wgs84);
+            PontoCalculado ponto{-15.0, -47.0, 1000, -21.5, -0.1, 0.3, 20000, {}};
+            RegistroPonto registro;
+            registro.Data = "15/06/2025";
+            registro.Ponto = &ponto;
+            registro.Modelo = "IGRF-14";
+            registro.Extras = extras;
+            registro.NomesExtras = nomes;
+            saida.Registra(registro);
+            saida.Conclui();
+        } catch (const ErroEntradaSaida& erro) {
+            ADD_FAILURE() << caso.Arquivo << ": " << erro.what();
+            continue;
+        }
+        GDALDataset* lido = GDALDataset::Open(arquivo.c_str(), GDAL_OF_VECTOR);
+        ASSERT_NE(lido, nullptr) << caso.Arquivo;
+        OGRFeature* feicao = lido->GetLayer(0)->GetNextFeature();
+        ASSERT_NE(feicao, nullptr) << caso.Arquivo;
+        std::vector<std::string> valores;
+        for (int i = 0; i < feicao->GetFieldCount(); ++i)
+            valores.push_back(feicao->GetFieldAsString(i));
+        for (const std::string_view valor : extras)
+            EXPECT_NE(std::find(valores.begin(), valores.end(), valor), valores.end())
+                << caso.Arquivo << " lost " << valor;
+        OGRFeature::DestroyFeature(feicao);
+        GDALClose(lido);
+    }
 }
 
 } // namespace

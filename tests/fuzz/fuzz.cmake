@@ -18,6 +18,7 @@ set(PEXAL_FUZZ_FONTES
     tests/fuzz/fuzz_azimute.cpp
     tests/fuzz/fuzz_data_para_ano.cpp
     tests/fuzz/fuzz_entrada_csv.cpp
+    tests/fuzz/fuzz_gravadores_sig.cpp
     tests/fuzz/fuzz_gms_texto_para_real.cpp
     tests/fuzz/fuzz_grade.cpp
     tests/fuzz/fuzz_le_numero.cpp
@@ -38,4 +39,13 @@ foreach(fonte ${PEXAL_FUZZ_FONTES})
 endforeach()
 # The whole batch reads its options as the command line does.
 target_link_libraries(fuzz_lote_completo PRIVATE pexal_cli)
+# The GIS writers, with the core's hooks and sanitizers; GDAL as it comes.
+target_compile_options(pexal_gis PRIVATE
+    -fsanitize=fuzzer-no-link ${PEXAL_FUZZ_SANITIZERS} -fno-omit-frame-pointer)
+target_link_libraries(fuzz_gravadores_sig PRIVATE pexal_gis)
+# pexal-gis.so is built (pexal_cli waits for it) but not fuzzed: its
+# instrumented code finds the sanitizers' runtime in the program that loads it.
+if(TARGET pexal_modulo_gis)
+    target_link_options(pexal_modulo_gis PRIVATE -Wl,-z,undefs)
+endif()
 add_custom_target(pexal_fuzz DEPENDS ${PEXAL_FUZZ_ALVOS})
