@@ -55,7 +55,7 @@ protected:
             SaidaOgr saida(nome.string(), formato, DatumGeodesico::Sirgas2000);
             const std::string_view extras[] = {"marco \"A\" <antigo> & novo"};
             for (int i = 0; i < pontos; ++i) {
-                PontoCalculado ponto{-15.0 - i * 0.01, -47.0, 1000, -21.5, -0.1, 0.3, 20000};
+                PontoCalculado ponto{-15.0 - i * 0.01, -47.0, 1000, -21.5, -0.1, 0.3, 20000, {}};
                 RegistroPonto registro;
                 registro.Data = "15/06/2025";
                 registro.Ponto = &ponto;
