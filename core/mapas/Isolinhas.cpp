@@ -7,26 +7,59 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <limits>
+#include <unordered_map>
 
 namespace pexal {
 
 namespace {
 
+// The lowest and highest finite value of each row of cells (grid rows r and
+// r + 1): a level outside them crosses no cell of the row.
+struct FaixaLinha {
+    float Minimo = std::numeric_limits<float>::infinity();
+    float Maximo = -std::numeric_limits<float>::infinity();
+};
+
+std::vector<FaixaLinha> FaixasDasLinhas(const DimensoesGrade& tamanho,
+                                        const std::vector<float>& valores) {
+    const auto colunas = static_cast<std::size_t>(tamanho.Colunas);
+    std::vector<FaixaLinha> porLinha(static_cast<std::size_t>(tamanho.Linhas));
+    for (std::size_t r = 0; r < porLinha.size(); ++r)
+        for (std::size_t c = 0; c < colunas; ++c) {
+            const float v = valores[r * colunas + c];
+            if (std::isfinite(v)) {
+                porLinha[r].Minimo = std::min(porLinha[r].Minimo, v);
+                porLinha[r].Maximo = std::max(porLinha[r].Maximo, v);
+            }
+        }
+    std::vector<FaixaLinha> faixas(porLinha.size() > 0 ? porLinha.size() - 1 : 0);
+    for (std::size_t r = 0; r < faixas.size(); ++r)
+        faixas[r] = {std::min(porLinha[r].Minimo, porLinha[r + 1].Minimo),
+                     std::max(porLinha[r].Maximo, porLinha[r + 1].Maximo)};
+    return faixas;
+}
+
 // The crossings of one level: edges of the grid by number, horizontal ones
 // (node to the node east of it) first, then vertical ones (node to the node
-// south of it); each segment joins two edges of a cell.
+// south of it); each segment joins two edges of a cell. Only the rows of
+// cells whose values span the level are visited, and only crossed edges are
+// kept.
 class Marcha {
 public:
     Marcha(const AreaGrade& area, const DimensoesGrade& tamanho, const std::vector<float>& valores,
            double nivel)
         : Area(area), C(tamanho.Colunas), R(tamanho.Linhas), Valores(valores), Nivel(nivel),
-          Horizontais(R * (C - 1)),
-          Pontas(static_cast<std::size_t>(Horizontais + (R - 1) * C), {-1, -1}) {}
+          Horizontais(R * (C - 1)) {}
 
-    void Percorre(std::vector<Isolinha>& linhas) {
-        for (int r = 0; r + 1 < R; ++r)
+    void Percorre(const std::vector<FaixaLinha>& faixas, std::vector<Isolinha>& linhas) {
+        for (int r = 0; r + 1 < R; ++r) {
+            const FaixaLinha& faixa = faixas[static_cast<std::size_t>(r)];
+            if (!(faixa.Maximo >= Nivel && faixa.Minimo < Nivel))
+                continue;
             for (int c = 0; c + 1 < C; ++c)
                 Celula(r, c);
+        }
         Junta(linhas);
     }
 
@@ -42,7 +75,7 @@ private:
         const int s = static_cast<int>(Segmentos.size());
         Segmentos.push_back({a, b});
         for (int borda : {a, b}) {
-            auto& p = Pontas[static_cast<std::size_t>(borda)];
+            auto& p = Pontas.try_emplace(borda, std::array<int, 2>{-1, -1}).first->second;
             (p[0] < 0 ? p[0] : p[1]) = s;
         }
     }
@@ -104,7 +137,10 @@ private:
 
     // The segment at `borda` other than `vindo`, not yet taken; -1 for none.
     int Seguinte(int borda, int vindo, const std::vector<bool>& tomado) const {
-        for (int s : Pontas[static_cast<std::size_t>(borda)])
+        const auto pontas = Pontas.find(borda);
+        if (pontas == Pontas.end())
+            return -1;
+        for (int s : pontas->second)
             if (s >= 0 && s != vindo && !tomado[static_cast<std::size_t>(s)])
                 return s;
         return -1;
@@ -152,7 +188,7 @@ private:
     const double Nivel;
     const int Horizontais;
     std::vector<std::array<int, 2>> Segmentos;
-    std::vector<std::array<int, 2>> Pontas; // the segments ending at each edge
+    std::unordered_map<int, std::array<int, 2>> Pontas; // the segments ending at each crossed edge
 };
 
 } // namespace
@@ -176,8 +212,9 @@ std::vector<Isolinha> TracaIsolinhas(const AreaGrade& area, const DimensoesGrade
         valores.size() <
             static_cast<std::size_t>(tamanho.Colunas) * static_cast<std::size_t>(tamanho.Linhas))
         return linhas;
+    const std::vector<FaixaLinha> faixas = FaixasDasLinhas(tamanho, valores);
     for (double nivel : niveis)
-        Marcha(area, tamanho, valores, nivel).Percorre(linhas);
+        Marcha(area, tamanho, valores, nivel).Percorre(faixas, linhas);
     return linhas;
 }
 
