@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QSplitter>
 #include <QKeyEvent>
+#include <QAction>
+#include <QKeySequence>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -22,10 +24,26 @@ GuiJanelaAjuda::GuiJanelaAjuda(std::unique_ptr<GuiArquivoChm> arquivo, QWidget* 
       navegador_(new GuiNavegadorAjuda(arquivo_)), sumario_(new QTreeWidget) {
     setObjectName(QStringLiteral("JanelaAjuda"));
 
+    // The browsers' keys: Alt+Left, Alt+Right and Alt+Home.
     auto* barra = new QToolBar;
-    barra->addAction(QStringLiteral("Voltar"), navegador_, &QTextBrowser::backward);
-    barra->addAction(QStringLiteral("Avançar"), navegador_, &QTextBrowser::forward);
-    barra->addAction(QStringLiteral("Início"), this, &GuiJanelaAjuda::MostraInicio);
+    const struct {
+        QString Texto;
+        QKeySequence Tecla;
+    } botoes[] = {{QStringLiteral("Voltar"), QKeySequence::Back},
+                  {QStringLiteral("Avançar"), QKeySequence::Forward},
+                  {QStringLiteral("Início"), QKeySequence(Qt::ALT | Qt::Key_Home)}};
+    QAction* acoes[3];
+    for (int i = 0; i < 3; ++i) {
+        acoes[i] = barra->addAction(botoes[i].Texto);
+        acoes[i]->setShortcut(botoes[i].Tecla);
+        acoes[i]->setShortcutContext(Qt::WindowShortcut);
+        acoes[i]->setToolTip(botoes[i].Texto + QStringLiteral(" (") +
+                             acoes[i]->shortcut().toString(QKeySequence::NativeText) +
+                             QStringLiteral(")"));
+    }
+    connect(acoes[0], &QAction::triggered, navegador_, &QTextBrowser::backward);
+    connect(acoes[1], &QAction::triggered, navegador_, &QTextBrowser::forward);
+    connect(acoes[2], &QAction::triggered, this, &GuiJanelaAjuda::MostraInicio);
 
     sumario_->setHeaderLabel(QStringLiteral("Conteúdo"));
     sumario_->header()->setStretchLastSection(true);

@@ -130,7 +130,12 @@ private slots:
         QCOMPARE(navegador->documentTitle(), QStringLiteral("Identificação da carta (IBGE)"));
         QVERIFY(janela->windowTitle().endsWith(QStringLiteral("Identificação da carta (IBGE)")));
 
-        navegador->backward();
+        // The browsers' keys: Alt+Left back, Alt+Right forward, Alt+Home the first page.
+        QTest::keyClick(navegador, Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(navegador->source().path(), QStringLiteral("index.html"));
+        QTest::keyClick(navegador, Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(navegador->source().path(), QStringLiteral("carta.html"));
+        QTest::keyClick(navegador, Qt::Key_Home, Qt::AltModifier);
         QCOMPARE(navegador->source().path(), QStringLiteral("index.html"));
 
         // A second request shows the same window again.
