@@ -209,6 +209,8 @@ TForm4* TForm1::Carta() {
         janela->PedeDiagrama = [this](double latitude, double longitude,
                                       const std::string& titulo) {
             Executa([&] {
+                // The date as the box shows it now, as for every other action.
+                estado.DataCalculo = caixaData->Le();
                 if (const auto resultado = CalculoEm(latitude, longitude))
                     ferramentas->MostraDiagrama(*resultado, titulo);
             });

@@ -196,6 +196,23 @@ private slots:
         QVERIFY(form->JanelaCampo()->Texto().isEmpty());
     }
 
+    // The sheet window's Diagrama takes the main window's date as its box
+    // shows it: half typed, it stops with the date's message.
+    void DiagramaDaFolhaRecusaDataIncompleta() {
+        DigitaEnter(Caixa(form.get(), "Edit2"), QStringLiteral("-27,30"));
+        DigitaEnter(Caixa(form.get(), "Edit3"), QStringLiteral("-48,30"));
+        QTest::mouseClick(Controle<QPushButton>(form.get(), "Button3"), Qt::LeftButton);
+        QTRY_VERIFY(form4->isVisible());
+        QLineEdit* data = Caixa(form.get(), "MaskEdit1");
+        data->setFocus();
+        data->selectAll();
+        QTest::keyClicks(data, QStringLiteral("3102"));
+        form4->EditNomeFolha->setText(QStringLiteral("SG-22-Z-C"));
+        QTest::mouseClick(form4->ButtonDiagrama, Qt::LeftButton);
+        QCOMPARE(erros.size(), 1);
+        QVERIFY(!form->JanelaDiagrama()->isVisible());
+    }
+
     // A new window: empty boxes, SIRGAS 2000; Calcular names what is missing.
     void CaixasVaziasPedemOValor() {
         for (const char* nome : {"Edit2", "Edit3", "Edit4"})

@@ -37,7 +37,11 @@ private slots:
             TForm5 janela;
             auto* caixa = janela.findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
             QVERIFY(caixa && !caixa->isChecked());
-            caixa->setChecked(true);
+            // Reached from the keyboard by its letter.
+            janela.show();
+            QVERIFY(QTest::qWaitForWindowActive(&janela));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+            QTRY_VERIFY(caixa->isChecked());
         }
         QVERIFY(pexal::SeparadoresDoSistema());
         {
