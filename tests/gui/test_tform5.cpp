@@ -40,7 +40,9 @@ private slots:
             // Reached from the keyboard by its letter.
             janela.show();
             QVERIFY(QTest::qWaitForWindowActive(&janela));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+            auto* fechar = janela.findChild<QPushButton*>(QStringLiteral("Button1"));
+            fechar->setFocus();
+            QTest::keyClick(fechar, Qt::Key_S, Qt::AltModifier);
             QTRY_VERIFY(caixa->isChecked());
         }
         QVERIFY(pexal::SeparadoresDoSistema());
