@@ -2,6 +2,7 @@
 #include "lote/LeitorLinhas.h"
 
 #include <algorithm>
+#include <utility>
 #include <cstring>
 
 namespace pexal {
@@ -79,17 +80,28 @@ void LeitorLinhas::GuardaResto(std::string& linha, const char* inicio, const cha
     linha.append(inicio, fim);
 }
 
-bool LeitorLinhas::SoQuebrasAteOFim(int& quebras) {
-    quebras = 0;
+bool LeitorLinhas::SoQuebrasAteOFim(bool& passouQuebra) {
+    passouQuebra = false;
     bool cr = false;
+    std::uint64_t ctrlZ = 0; // in the line being passed over
+    Pendentes.clear();
     while (TemByte()) {
         const char c = Bloco[Inicio];
-        if (c == '\r')
-            ++quebras;
-        else if (c == '\n' && !cr)
-            ++quebras;
-        else if (c != '\n' && c != CtrlZ)
+        if (c == '\r' || (c == '\n' && !cr)) {
+            if (passouQuebra) {
+                if (!Pendentes.empty() && Pendentes.back().second == ctrlZ)
+                    ++Pendentes.back().first;
+                else
+                    Pendentes.emplace_back(1, ctrlZ);
+            }
+            passouQuebra = true;
+            ctrlZ = 0;
+        } else if (c == CtrlZ) {
+            ++ctrlZ;
+        } else if (c != '\n') {
+            ProximaCtrlZ = passouQuebra ? ctrlZ : 0;
             return false;
+        }
         cr = c == '\r';
         ++Inicio;
     }
@@ -105,10 +117,16 @@ bool LeitorLinhas::Proxima(std::string& linha, std::uint64_t& bytes) {
     Longa = false;
     ComCtrlZ = false;
 
-    if (VaziasPendentes > 0) {
-        --VaziasPendentes;
+    if (!Pendentes.empty()) {
+        auto& [quantas, ctrlZ] = Pendentes.front();
+        bytes = ctrlZ;
+        ComCtrlZ = ctrlZ > 0;
+        if (--quantas == 0)
+            Pendentes.pop_front();
         return true;
     }
+    bytes = std::exchange(ProximaCtrlZ, 0);
+    ComCtrlZ = bytes > 0;
     if (!TemByte())
         return false;
     if (PulaLF) {
@@ -135,18 +153,16 @@ bool LeitorLinhas::Proxima(std::string& linha, std::uint64_t& bytes) {
         if (ctrlZ) {
             // The old end-of-file mark ends the input only as its last bytes.
             ++Inicio;
-            int quebras = 0;
-            if (SoQuebrasAteOFim(quebras)) {
+            bool passouQuebra = false;
+            if (SoQuebrasAteOFim(passouQuebra)) {
                 Terminou = true;
                 Inicio = Fim;
                 return bytes > 0 || ComCtrlZ;
             }
             ComCtrlZ = true;
             ++bytes;
-            if (quebras > 0) {
-                VaziasPendentes = quebras - 1;
+            if (passouQuebra)
                 return true;
-            }
             continue;
         }
         if (temQuebra) {

@@ -10,6 +10,7 @@
 #include "lote/Lote.h"
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -57,8 +58,10 @@ private:
     void Guarda(std::string& linha, const char* inicio, const char* fim);
     // After a Ctrl+Z: consumes what follows while it is only line breaks and
     // Ctrl+Z; true when that reaches the end of the input. Otherwise stops at
-    // the next other byte with the breaks passed in `quebras`.
-    bool SoQuebrasAteOFim(int& quebras);
+    // the next other byte, `passouQuebra` telling whether the current line
+    // ended on the way; the whole lines passed go to Pendentes and the Ctrl+Z
+    // bytes that begin the line going on at that byte to ProximaCtrlZ.
+    bool SoQuebrasAteOFim(bool& passouQuebra);
     // Appends the rest of the line, up to LimiteLinhaInteira.
     void GuardaResto(std::string& linha, const char* inicio, const char* fim);
 
@@ -74,7 +77,10 @@ private:
     int Longo = 0;                // see CampoLongo
     bool Longa = false;           // see LinhaLonga
     bool ComCtrlZ = false;        // see CtrlZNoMeio
-    int VaziasPendentes = 0;      // empty lines passed over after a Ctrl+Z
+    // Lines passed over after a Ctrl+Z, by runs: how many, and the Ctrl+Z
+    // bytes each holds (0: an empty line; more: a line refused for them).
+    std::deque<std::pair<std::uint64_t, std::uint64_t>> Pendentes;
+    std::uint64_t ProximaCtrlZ = 0; // Ctrl+Z bytes that begin the next line
     Modo ModoLinha;
 };
 

@@ -75,6 +75,11 @@ TEST(LeitorLinhasTest, SplitsAtCrLfLoneCrAndLoneLfAndEndsAtATrailingCtrlZ) {
          {{"ab", 3, true}}},
         {"-50\x1A,5;1\nc", {{"-50,5;1", 8, true}, {"c", 1}}},
         {"a\x1A\r\n\r\n\nb", {{"a", 2, true}, {"", 0}, {"", 0}, {"b", 1}}},
+        // A line of Ctrl+Z alone after one is refused too, not taken as empty.
+        {"a\x1A\n\x1A\x1A\n\nc\n", {{"a", 2, true}, {"", 2, true}, {"", 0}, {"c", 1}}},
+        {"a\x1A\n\x1A"
+         "c\n",
+         {{"a", 2, true}, {"c", 2, true}}},
         {"1;2;3;4;5\r\n;;;x", {{"1;2;3", 9}, {";;", 4}}},
         {"-29\xB0"
          "35'44,28;-50;100;S\xE3o Paulo\r\n",
