@@ -36,9 +36,7 @@ namespace {
 
 // Seconds with two decimals: the centre of a 1:10,000 sheet falls on half seconds.
 std::string Angulo(double graus) {
-    std::string texto = FormataGms(6, graus);
-    texto.erase(0, texto.find_first_not_of(' '));
-    return texto;
+    return FormataGmsAparado(6, graus);
 }
 
 std::string TextoCanto(double latitude, double longitude) {

@@ -17,9 +17,7 @@ namespace pexal {
 namespace {
 
 std::string Angulo(double graus) {
-    std::string texto = FormataGms(4, graus);
-    texto.erase(0, texto.find_first_not_of(' '));
-    return texto;
+    return FormataGmsAparado(4, graus);
 }
 
 } // namespace

@@ -8,11 +8,9 @@ namespace pexal {
 
 namespace {
 
-// Degrees, minutes and seconds to a tenth of a second, without leading blanks.
+// Degrees, minutes and seconds to a tenth of a second.
 std::string Angulo(double graus) {
-    std::string texto = FormataGms(5, graus);
-    texto.erase(0, texto.find_first_not_of(' '));
-    return texto;
+    return FormataGmsAparado(5, graus);
 }
 
 std::string Intensidade(const FormatoRegional& formato, double nanoteslas) {

@@ -152,6 +152,12 @@ std::string FormataGms(int casas, double graus) {
     return texto;
 }
 
+std::string FormataGmsAparado(int casas, double graus) {
+    std::string texto = FormataGms(casas, graus);
+    texto.erase(0, texto.find_first_not_of(' '));
+    return texto;
+}
+
 void AcrescentaGms(std::string& destino, int casas, double graus) {
     const int n = std::clamp(casas, 2, 12);
     const double v = GrausParaGms(graus);

@@ -21,6 +21,8 @@ double AnguloDigitado(std::string_view texto);
 double GrausParaGms(double graus);
 // Display text with n decimals (2 to 12) of the packed value; degree sign at character 5.
 std::string FormataGms(int casas, double graus);
+// The same text without the leading blanks that align it in the result line.
+std::string FormataGmsAparado(int casas, double graus);
 // The same text appended to `destino` (no temporary string: for hot loops).
 void AcrescentaGms(std::string& destino, int casas, double graus);
 // File text such as "-29°35'44,28" to the packed text "-29,354428" (digits and
