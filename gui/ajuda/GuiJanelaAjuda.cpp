@@ -5,6 +5,7 @@
 #include "gui/ajuda/GuiNavegadorAjuda.h"
 #include "gui/ajuda/GuiSumarioAjuda.h"
 #include "gui/comum/GuiDisposicao.h"
+#include "gui/comum/GuiFontes.h"
 
 #include <QHeaderView>
 #include <QSplitter>
@@ -22,6 +23,7 @@ const QString PaginaPadrao = QStringLiteral("index.html");
 GuiJanelaAjuda::GuiJanelaAjuda(std::unique_ptr<GuiArquivoChm> arquivo, QWidget* parent)
     : QWidget(parent, Qt::Window), arquivo_(std::move(arquivo)),
       navegador_(new GuiNavegadorAjuda(arquivo_)), sumario_(new QTreeWidget) {
+    AplicaFontesJanelaFerramenta(this);
     setObjectName(QStringLiteral("JanelaAjuda"));
 
     // The browsers' keys: Alt+Left, Alt+Right and Alt+Home.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/comum/GuiFontes.h"
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QStringList>
 
@@ -20,6 +21,16 @@ QFont FonteMsSansSerif(int pixels) {
 
 QFont FonteArial(int pixels) {
     return Fonte({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, pixels);
+}
+
+QFont FonteFixa(int pixels) {
+    QFont fonte = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fonte.setPixelSize(pixels);
+    return fonte;
+}
+
+void AplicaFontesJanelaFerramenta(QWidget* janela) {
+    janela->setFont(FonteArial(13));
 }
 
 void AplicaFontesJanelaLateral(QWidget* janela, QWidget* barraDeEstado) {

@@ -17,6 +17,13 @@ QFont FonteArial(int pixels);
 // whose text does not fit, keeping its place and height.
 void AlargaRotulos(QWidget* janela);
 
+// The windows added to the design (tools, help) take the main window's
+// boxes and labels font, Arial 13, for every control; their children inherit
+// it. Call first in the constructor, before the layouts measure anything.
+void AplicaFontesJanelaFerramenta(QWidget* janela);
+// A fixed-width font (tables of figures, reports) at the same height.
+QFont FonteFixa(int pixels);
+
 // The side windows' design: the window MS Sans Serif 11, its controls (all but
 // the status bar) MS Sans Serif 16, labels widened to their text.
 void AplicaFontesJanelaLateral(QWidget* janela, QWidget* barraDeEstado);

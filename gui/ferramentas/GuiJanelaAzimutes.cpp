@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/ferramentas/GuiJanelaAzimutes.h"
 
+#include "gui/comum/GuiFontes.h"
 #include "gui/comum/GuiFormato.h"
 #include "ponto/Azimutes.h"
 #include "text/LeituraAngulo.h"
@@ -30,6 +31,7 @@ QLineEdit* CaixaResultado(QWidget* pai) {
 } // namespace
 
 GuiJanelaAzimutes::GuiJanelaAzimutes(QWidget* parent) : QDialog(parent) {
+    AplicaFontesJanelaFerramenta(this);
     setWindowTitle(QStringLiteral("Azimutes"));
     auto* layout = new QVBoxLayout(this);
     // Two lines of its own (no wrapping): the window is never narrower.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/ferramentas/GuiJanelaCampo.h"
+#include "gui/comum/GuiFontes.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -27,6 +28,7 @@ QTableWidgetItem* Celula(const std::string& texto, Qt::Alignment alinhamento) {
 } // namespace
 
 GuiJanelaCampo::GuiJanelaCampo(QWidget* parent) : QDialog(parent) {
+    AplicaFontesJanelaFerramenta(this);
     setWindowTitle(QStringLiteral("Campo magnético"));
     auto* layout = new QVBoxLayout(this);
     ponto_ = new QLabel(this);

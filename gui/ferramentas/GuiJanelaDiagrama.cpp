@@ -3,6 +3,7 @@
 
 #include "desenho/DesenhoDiagrama.h"
 #include "desenho/Exportacao.h"
+#include "gui/comum/GuiFontes.h"
 #include "gui/ferramentas/GuiDialogoExportar.h"
 #include "gui/comum/GuiErros.h"
 
@@ -26,6 +27,7 @@ void GuiQuadroDiagrama::paintEvent(QPaintEvent*) {
 }
 
 GuiJanelaDiagrama::GuiJanelaDiagrama(QWidget* parent) : QDialog(parent) {
+    AplicaFontesJanelaFerramenta(this);
     setWindowTitle(QStringLiteral("Diagrama de declinação"));
     auto* layout = new QVBoxLayout(this);
     quadro_ = new GuiQuadroDiagrama(this);

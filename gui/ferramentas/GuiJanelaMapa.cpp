@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/ferramentas/GuiJanelaMapa.h"
 
+#include "gui/comum/GuiFontes.h"
 #include "ponto/Calculo.h"
 #include "geomag/DataParaAno.h"
 #include "desenho/Exportacao.h"
@@ -78,6 +79,7 @@ void GuiQuadroMapa::leaveEvent(QEvent*) {
 }
 
 GuiJanelaMapa::GuiJanelaMapa(QWidget* parent) : QDialog(parent), data_(Hoje()) {
+    AplicaFontesJanelaFerramenta(this);
     setWindowTitle(QStringLiteral("Mapa de declinação"));
     auto* layout = new QVBoxLayout(this);
 

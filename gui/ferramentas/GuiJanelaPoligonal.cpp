@@ -7,6 +7,7 @@
 #include "gui/comum/GuiComportamentoJanelas.h"
 #include "gui/comum/GuiDisposicao.h"
 #include "gui/comum/GuiErros.h"
+#include "gui/comum/GuiFontes.h"
 #include "gui/comum/GuiFormato.h"
 #include "gui/ferramentas/GuiCalculoPoligonal.h"
 #include "gui/ferramentas/GuiDialogoExportar.h"
@@ -30,7 +31,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -237,6 +237,7 @@ void GuiQuadroPoligonal::paintEvent(QPaintEvent*) {
 }
 
 GuiJanelaPoligonal::GuiJanelaPoligonal(QWidget* parent) : QDialog(parent) {
+    AplicaFontesJanelaFerramenta(this);
     setWindowTitle(QStringLiteral("Poligonal de escritura"));
     setObjectName(QStringLiteral("JanelaPoligonal"));
     auto* layout = new QVBoxLayout(this);
@@ -406,7 +407,7 @@ GuiJanelaPoligonal::GuiJanelaPoligonal(QWidget* parent) : QDialog(parent) {
     TextoRelatorio = new QPlainTextEdit(Abas);
     TextoRelatorio->setReadOnly(true);
     TextoRelatorio->setLineWrapMode(QPlainTextEdit::NoWrap);
-    TextoRelatorio->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    TextoRelatorio->setFont(FonteFixa(13));
     Abas->addTab(TabelaResultado, QStringLiteral("Lados"));
     Abas->addTab(TabelaVertices, QStringLiteral("Vértices"));
     Abas->addTab(Quadro, QStringLiteral("Desenho"));
