@@ -257,6 +257,7 @@ private slots:
         QTRY_COMPARE(titulo, std::string("Folha SG-22-Z-C"));
     }
 
+    // Esc, Cancelar and Fechar hide this window only, and the buttons' tips say so.
     void EscECancelarEFecharEscondem() {
         TForm4 janela;
         Mostra(janela);
@@ -264,6 +265,8 @@ private slots:
         QVERIFY(!janela.isVisible());
         for (const char* botao : {"Button2", "Button3"}) {
             Mostra(janela);
+            QCOMPARE(Botao(janela, botao)->toolTip(),
+                     QStringLiteral("Fecha esta janela; o programa continua aberto"));
             QTest::mouseClick(Botao(janela, botao), Qt::LeftButton);
             QVERIFY2(!janela.isVisible(), botao);
         }
