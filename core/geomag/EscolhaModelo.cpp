@@ -85,11 +85,31 @@ CatalogoModelos CarregaCatalogo(const std::vector<std::filesystem::path>& pastas
 }
 
 std::vector<const ModeloCampo*> ModelosDisponiveis(const CatalogoModelos& catalogo) {
-    std::vector<const ModeloCampo*> modelos{&ModeloIgrf10Wmm2010(), &ModeloIgrf14(),
-                                            &ModeloWmm2025(), &ModeloWmmhr2025()};
-    for (const ModeloCampo& modelo : catalogo.Arquivos)
-        modelos.push_back(&modelo);
+    std::vector<const ModeloCampo*> modelos;
+    for (const ModeloDaLista& item : ListaDeModelos(catalogo))
+        modelos.push_back(&item.Modelo());
     return modelos;
+}
+
+ModeloDaLista::ModeloDaLista(const FichaEmbutida& ficha)
+    : Nome(ficha.Nome), Origem(OrigemEmbutido), Inicio(ficha.Inicio), Fim(ficha.Fim),
+      Regra(ficha.Regra), embutido_(ficha.Modelo) {}
+
+ModeloDaLista::ModeloDaLista(const ModeloCampo& modelo)
+    : Nome(modelo.Nome), Origem(modelo.Origem), Inicio(modelo.Inicio), Fim(modelo.Fim),
+      Regra(modelo.Regra), pronto_(&modelo) {}
+
+const ModeloCampo& ModeloDaLista::Modelo() const {
+    return pronto_ ? *pronto_ : embutido_();
+}
+
+std::vector<ModeloDaLista> ListaDeModelos(const CatalogoModelos& catalogo) {
+    std::vector<ModeloDaLista> lista;
+    for (const FichaEmbutida& ficha : FichasEmbutidas())
+        lista.emplace_back(ficha);
+    for (const ModeloCampo& modelo : catalogo.Arquivos)
+        lista.emplace_back(modelo);
+    return lista;
 }
 
 const ModeloCampo& ModeloAutomatico(const CatalogoModelos& catalogo, double ano) {
@@ -111,9 +131,9 @@ const ModeloCampo& ResolveModelo(CatalogoModelos& catalogo, std::string_view esc
     const std::string nome = Minusculas(escolha);
     if (nome.empty() || nome == NomeAutomatico || nome == "automático")
         return ModeloAutomatico(catalogo, ano);
-    for (const ModeloCampo* modelo : ModelosDisponiveis(catalogo))
-        if (Minusculas(modelo->Nome) == nome)
-            return *modelo;
+    for (const ModeloDaLista& item : ListaDeModelos(catalogo))
+        if (Minusculas(item.Nome) == nome)
+            return item.Modelo();
     const std::filesystem::path caminho = CaminhoDeUtf8(std::string(escolha));
     std::error_code erro;
     if (std::filesystem::is_regular_file(caminho, erro)) {
@@ -121,8 +141,8 @@ const ModeloCampo& ResolveModelo(CatalogoModelos& catalogo, std::string_view esc
         return catalogo.Arquivos.back();
     }
     std::string nomes;
-    for (const ModeloCampo* modelo : ModelosDisponiveis(catalogo))
-        nomes += ", " + modelo->Nome;
+    for (const ModeloDaLista& item : ListaDeModelos(catalogo))
+        nomes += ", " + item.Nome;
     throw ErroModelo("Modelo desconhecido: '" + std::string(escolha) +
                      "'. Use automatico" + nomes + " ou o caminho de um arquivo de modelo.");
 }

@@ -50,6 +50,32 @@ CatalogoModelos CarregaCatalogo(const std::vector<std::filesystem::path>& pastas
 // The built-in models, then the catalogue's.
 std::vector<const ModeloCampo*> ModelosDisponiveis(const CatalogoModelos& catalogo);
 
+struct FichaEmbutida;
+
+// One model of a list, as ModelosDisponiveis orders them: what the list shows
+// of it, and the model itself, a built-in one built on first use.
+class ModeloDaLista {
+public:
+    explicit ModeloDaLista(const FichaEmbutida& ficha);
+    // A model already built (a model file); it must outlive the item.
+    ModeloDaLista(const ModeloCampo& modelo);
+
+    std::string Nome;
+    std::string Origem; // as ModeloCampo::Origem
+    double Inicio = 0;  // decimal years
+    double Fim = 0;
+    RegraValidade Regra = RegraValidade::Periodo;
+
+    const ModeloCampo& Modelo() const;
+
+private:
+    const ModeloCampo& (*embutido_)() = nullptr;
+    const ModeloCampo* pronto_ = nullptr;
+};
+
+// ModelosDisponiveis without building the built-in models.
+std::vector<ModeloDaLista> ListaDeModelos(const CatalogoModelos& catalogo);
+
 // The automatic choice for a decimal year: igrf10-wmm2010 from 2005 to 2015,
 // igrf14 before 2005 and from 2015 to 2025, wmm2025 from 2025 to 2030; from
 // 2030 the model file with the latest start whose span covers the year, else

@@ -26,4 +26,14 @@ const ModeloCampo& ModeloWmmhr2025() {
     return modelo;
 }
 
+const std::array<FichaEmbutida, 4>& FichasEmbutidas() {
+    static constexpr std::array<FichaEmbutida, 4> fichas{{
+        {NomeIgrf10Wmm2010, 1900, 2015, RegraValidade::EpocaMaisSeis, &ModeloIgrf10Wmm2010},
+        {NomeIgrf14, 1900, 2030, RegraValidade::Periodo, &ModeloIgrf14},
+        {NomeWmm2025, 2025, 2030, RegraValidade::Periodo, &ModeloWmm2025},
+        {NomeWmmhr2025, 2025, 2030, RegraValidade::Periodo, &ModeloWmmhr2025},
+    }};
+    return fichas;
+}
+
 } // namespace pexal

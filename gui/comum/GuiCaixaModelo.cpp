@@ -12,22 +12,22 @@
 using namespace pexal;
 
 GuiCaixaModelo::GuiCaixaModelo(QComboBox* caixa)
-    : caixa_(caixa), catalogo_(CatalogoDoAmbiente()), modelos_(ModelosDisponiveis(catalogo_)) {
+    : caixa_(caixa), catalogo_(CatalogoDoAmbiente()), modelos_(ListaDeModelos(catalogo_)) {
     const QString salvo = EscolhaSalva();
     caixa_->addItem(QStringLiteral("Automático"));
-    for (const ModeloCampo* modelo : modelos_) {
-        caixa_->addItem(QString::fromStdString(RotuloModelo(FormatoJanela(), *modelo)));
-        if (const std::string nota = NotaModelo(*modelo); !nota.empty())
+    for (const ModeloDaLista& modelo : modelos_) {
+        caixa_->addItem(QString::fromStdString(RotuloModelo(FormatoJanela(), modelo)));
+        if (const std::string nota = NotaModelo(modelo); !nota.empty())
             caixa_->setItemData(caixa_->count() - 1, QString::fromStdString(nota),
                                 Qt::ToolTipRole);
-        if (caixa_->currentIndex() == 0 && QString::fromStdString(modelo->Nome) == salvo)
+        if (caixa_->currentIndex() == 0 && QString::fromStdString(modelo.Nome) == salvo)
             caixa_->setCurrentIndex(caixa_->count() - 1);
     }
 }
 
 const ModeloCampo* GuiCaixaModelo::Escolhido() const {
     const int indice = caixa_->currentIndex();
-    return indice > 0 ? modelos_[static_cast<std::size_t>(indice - 1)] : nullptr;
+    return indice > 0 ? &modelos_[static_cast<std::size_t>(indice - 1)].Modelo() : nullptr;
 }
 
 const ModeloCampo& GuiCaixaModelo::ModeloDoAno(double ano) const {
@@ -36,19 +36,23 @@ const ModeloCampo& GuiCaixaModelo::ModeloDoAno(double ano) const {
 }
 
 void GuiCaixaModelo::GuardaEscolha() const {
-    const ModeloCampo* escolhido = Escolhido();
-    pexal::SalvaEscolha(escolhido ? QString::fromStdString(escolhido->Nome)
-                                  : QString::fromUtf8(NomeAutomatico.data(), NomeAutomatico.size()));
+    const int indice = caixa_->currentIndex();
+    pexal::SalvaEscolha(
+        indice > 0 ? QString::fromStdString(modelos_[static_cast<std::size_t>(indice - 1)].Nome)
+                   : QString::fromUtf8(NomeAutomatico.data(), NomeAutomatico.size()));
 }
 
 QString GuiCaixaModelo::Periodo() const {
-    if (const ModeloCampo* escolhido = Escolhido())
-        return QString::fromStdString(TextoPeriodo(FormatoJanela(), escolhido->Inicio, escolhido->Fim));
-    double inicio = modelos_.empty() ? 0 : modelos_.front()->Inicio; // decimal years
-    double fim = modelos_.empty() ? 0 : modelos_.front()->Fim;
-    for (const ModeloCampo* modelo : modelos_) {
-        inicio = std::min(inicio, modelo->Inicio);
-        fim = std::max(fim, modelo->Fim);
+    const int indice = caixa_->currentIndex();
+    if (indice > 0) {
+        const ModeloDaLista& escolhido = modelos_[static_cast<std::size_t>(indice - 1)];
+        return QString::fromStdString(TextoPeriodo(FormatoJanela(), escolhido.Inicio, escolhido.Fim));
+    }
+    double inicio = modelos_.empty() ? 0 : modelos_.front().Inicio; // decimal years
+    double fim = modelos_.empty() ? 0 : modelos_.front().Fim;
+    for (const ModeloDaLista& modelo : modelos_) {
+        inicio = std::min(inicio, modelo.Inicio);
+        fim = std::max(fim, modelo.Fim);
     }
     return QString::fromStdString(TextoPeriodo(FormatoJanela(), inicio, fim));
 }

@@ -34,5 +34,5 @@ public:
 private:
     QComboBox* caixa_;
     pexal::CatalogoModelos catalogo_;                // model files of the model folders
-    std::vector<const pexal::ModeloCampo*> modelos_; // the box's items after "Automático"
+    std::vector<pexal::ModeloDaLista> modelos_; // the box's items after "Automático"
 };

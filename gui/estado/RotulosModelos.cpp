@@ -16,14 +16,14 @@ std::string TextoAno(const FormatoRegional& formato, double ano) {
 
 } // namespace
 
-std::string RotuloModelo(const FormatoRegional& formato, const ModeloCampo& modelo) {
+std::string RotuloModelo(const FormatoRegional& formato, const ModeloDaLista& modelo) {
     if (modelo.Nome == NomeWmmhr2025 && modelo.Origem == OrigemEmbutido)
         return "WMMHR-2025 (alta resolução)";
     return modelo.Nome + " (" + TextoAno(formato, modelo.Inicio) + "–" +
            TextoAno(formato, modelo.Fim) + ")";
 }
 
-std::string NotaModelo(const ModeloCampo& modelo) {
+std::string NotaModelo(const ModeloDaLista& modelo) {
     return modelo.Regra == RegraValidade::EpocaMaisSeis // the old table's epochs
                ? "épocas de 5 anos, sem variação anual antes de 2005"
                : "";

@@ -75,6 +75,23 @@ TEST(ModelosTest, BuiltInModelsAgreeWithTheIndependentReference) {
     EXPECT_GT(seguintes, 200);
 }
 
+// The list shows each built-in model by its card, without building it: the
+// card must say what the built model says, and lead to that model.
+TEST(ModelosTest, ListCardsOfBuiltInModelsMatchTheModels) {
+    const std::vector<ModeloDaLista> lista = ListaDeModelos({});
+    const std::vector<const ModeloCampo*> modelos = ModelosDisponiveis({});
+    ASSERT_EQ(lista.size(), modelos.size());
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        SCOPED_TRACE(lista[i].Nome);
+        EXPECT_EQ(lista[i].Nome, modelos[i]->Nome);
+        EXPECT_EQ(lista[i].Origem, modelos[i]->Origem);
+        EXPECT_EQ(lista[i].Inicio, modelos[i]->Inicio);
+        EXPECT_EQ(lista[i].Fim, modelos[i]->Fim);
+        EXPECT_EQ(lista[i].Regra, modelos[i]->Regra);
+        EXPECT_EQ(&lista[i].Modelo(), modelos[i]);
+    }
+}
+
 TEST(ModelosTest, AutomaticChoiceByDate) {
     const CatalogoModelos vazio;
     const struct {
