@@ -91,9 +91,15 @@ QFont Fonte(const QString& familia, int pixels) {
     return fonte;
 }
 
+// The window's own font, which the calendar and the menus take.
+QFont FonteJanela() {
+    return Fonte(QStringLiteral("MS Sans Serif"), 11);
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
+    setFont(FonteJanela()); // before the controls exist: they inherit it, not re-resolve it
     ui->setupUi(this);
     AplicaAtalhos(); // before the labels are widened: a label with a buddy hides its "&"
     RelataErro = [this](const QString& mensagem) { MostraErro(this, mensagem); };
@@ -220,11 +226,10 @@ TForm4* TForm1::Carta() {
     return janela;
 }
 
-// Window and calendar: MS Sans Serif 11, the memo 10 (its header line fits
+// Window and calendar (FonteJanela, set first): MS Sans Serif 11, the memo 10 (its header line fits
 // unwrapped in Liberation Sans); boxes, labels and the page control: Arial 13;
 // the six large buttons: MS Sans Serif 16.
 void TForm1::AplicaFontes() {
-    setFont(Fonte(QStringLiteral("MS Sans Serif"), 11));
     const QFont arial = Fonte(QStringLiteral("Arial"), 13);
     for (QWidget* controle : std::initializer_list<QWidget*>{
              ui->Label1, ui->ComboBox1, ui->Label2, ui->MaskEdit1, ui->Label9, ui->ComboBox2,
