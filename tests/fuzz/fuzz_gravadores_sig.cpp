@@ -79,12 +79,16 @@ constexpr unsigned GravacaoDistante = 1u << 17;
 struct Formato {
     FormatoSaidaLote Tipo;
     const char* Arquivo;
-    bool Injeta; // goes through the watched file system
+    bool Injeta;          // goes through the watched file system
+    const char* Leitor;   // the GDAL driver that reads it back
 };
-constexpr std::array<Formato, 4> Formatos{{{FormatoSaidaLote::GeoJson, "r.geojson", true},
-                                           {FormatoSaidaLote::Kml, "r.kml", true},
-                                           {FormatoSaidaLote::Shp, "r.shp", true},
-                                           {FormatoSaidaLote::Gpkg, "r.gpkg", false}}};
+// The file is read back by its format's driver: left to guess, GDAL takes a
+// GeoJSON whose first kilobyte holds "<OGRVRTDataSource" in a text for a VRT.
+constexpr std::array<Formato, 4> Formatos{
+    {{FormatoSaidaLote::GeoJson, "r.geojson", true, "GeoJSON"},
+     {FormatoSaidaLote::Kml, "r.kml", true, "KML"},
+     {FormatoSaidaLote::Shp, "r.shp", true, "ESRI Shapefile"},
+     {FormatoSaidaLote::Gpkg, "r.gpkg", false, "GPKG"}}};
 
 // The message of each errno, before the file's name.
 struct ErroInjetado {
@@ -409,9 +413,10 @@ double DiferencaLongitude(double a, double b) {
 struct Leitura {
     GDALDatasetH Arquivo;
     OGRLayerH Camada;
-    explicit Leitura(const std::string& nome) {
-        Arquivo =
-            GDALOpenEx(nome.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, nullptr, nullptr, nullptr);
+    Leitura(const std::string& nome, const char* leitor) {
+        const char* const leitores[] = {leitor, nullptr};
+        Arquivo = GDALOpenEx(nome.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, leitores, nullptr,
+                             nullptr);
         Confere(Arquivo != nullptr, "GDAL does not open " + nome + ": " + CPLGetLastErrorMsg());
         Confere(GDALDatasetGetLayerCount(Arquivo) == 1, "not one layer in " + nome);
         Camada = GDALDatasetGetLayer(Arquivo, 0);
@@ -425,7 +430,7 @@ struct Leitura {
 // The features of `nome` against the first points of the case: each in
 // order, with its position, numbers and texts; returns how many there are.
 std::size_t ConfereFeicoes(const Caso& caso, const std::string& nome, std::size_t colunasExtras) {
-    const Leitura leitura(nome);
+    const Leitura leitura(nome, caso.Saida.Leitor);
     OGRFeatureDefnH definicao = OGR_L_GetLayerDefn(leitura.Camada);
     const int data = OGR_FD_GetFieldIndex(definicao, "data");
     // GeoJSON keeps no columns apart from its features' values, KML none
