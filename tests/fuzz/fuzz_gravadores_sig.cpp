@@ -80,15 +80,16 @@ struct Formato {
     FormatoSaidaLote Tipo;
     const char* Arquivo;
     bool Injeta;          // goes through the watched file system
-    const char* Leitor;   // the GDAL driver that reads it back
+    std::array<const char*, 3> Leitores; // the GDAL drivers that read it back, in order
 };
-// The file is read back by its format's driver: left to guess, GDAL takes a
+// The file is read back by its format's drivers: left to guess, GDAL takes a
 // GeoJSON whose first kilobyte holds "<OGRVRTDataSource" in a text for a VRT.
+// KML's columns are read by LIBKML (the KML driver reads no schema).
 constexpr std::array<Formato, 4> Formatos{
-    {{FormatoSaidaLote::GeoJson, "r.geojson", true, "GeoJSON"},
-     {FormatoSaidaLote::Kml, "r.kml", true, "KML"},
-     {FormatoSaidaLote::Shp, "r.shp", true, "ESRI Shapefile"},
-     {FormatoSaidaLote::Gpkg, "r.gpkg", false, "GPKG"}}};
+    {{FormatoSaidaLote::GeoJson, "r.geojson", true, {"GeoJSON", nullptr, nullptr}},
+     {FormatoSaidaLote::Kml, "r.kml", true, {"LIBKML", "KML", nullptr}},
+     {FormatoSaidaLote::Shp, "r.shp", true, {"ESRI Shapefile", nullptr, nullptr}},
+     {FormatoSaidaLote::Gpkg, "r.gpkg", false, {"GPKG", nullptr, nullptr}}}};
 
 // The message of each errno, before the file's name.
 struct ErroInjetado {
@@ -413,10 +414,9 @@ double DiferencaLongitude(double a, double b) {
 struct Leitura {
     GDALDatasetH Arquivo;
     OGRLayerH Camada;
-    Leitura(const std::string& nome, const char* leitor) {
-        const char* const leitores[] = {leitor, nullptr};
-        Arquivo = GDALOpenEx(nome.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, leitores, nullptr,
-                             nullptr);
+    Leitura(const std::string& nome, const std::array<const char*, 3>& leitores) {
+        Arquivo = GDALOpenEx(nome.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, leitores.data(),
+                             nullptr, nullptr);
         Confere(Arquivo != nullptr, "GDAL does not open " + nome + ": " + CPLGetLastErrorMsg());
         Confere(GDALDatasetGetLayerCount(Arquivo) == 1, "not one layer in " + nome);
         Camada = GDALDatasetGetLayer(Arquivo, 0);
@@ -430,7 +430,7 @@ struct Leitura {
 // The features of `nome` against the first points of the case: each in
 // order, with its position, numbers and texts; returns how many there are.
 std::size_t ConfereFeicoes(const Caso& caso, const std::string& nome, std::size_t colunasExtras) {
-    const Leitura leitura(nome, caso.Saida.Leitor);
+    const Leitura leitura(nome, caso.Saida.Leitores);
     OGRFeatureDefnH definicao = OGR_L_GetLayerDefn(leitura.Camada);
     const int data = OGR_FD_GetFieldIndex(definicao, "data");
     // GeoJSON keeps no columns apart from its features' values, KML none
