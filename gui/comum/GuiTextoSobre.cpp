@@ -34,6 +34,8 @@ QStringList LinhasDoSobre() {
         QStringLiteral("Modelos geomagnéticos:"),
         QStringLiteral("IGRF-14 (1900 a 2030), da IAGA (grupo de trabalho V-MOD);"),
         QStringLiteral("WMM2025 (2025 a 2030), do NCEI da NOAA e do British Geological Survey;"),
+        QStringLiteral("WMMHR-2025 (2025 a 2030), o de alta resolução (até o grau 133), do NCEI "
+                       "da NOAA e do British Geological Survey;"),
         QStringLiteral("IGRF-10/WMM2010 (1900 a 2015), a tabela das versões anteriores: de "
                        "2005 a 2015 com variação anual, antes de 2005 em épocas de 5 anos, sem "
                        "variação anual;"),

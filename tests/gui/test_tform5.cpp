@@ -99,6 +99,8 @@ private slots:
         } casos[] = {
             {"IGRF-14", {"IAGA", "1900 a 2030"}},
             {"WMM2025", {"NOAA", "NCEI", "British Geological Survey", "2025 a 2030"}},
+            {"WMMHR-2025", {"NOAA", "NCEI", "British Geological Survey", "2025 a 2030",
+                            "alta resolução"}},
             {"IGRF-10/WMM2010", {"1900 a 2015", "épocas de 5 anos, sem variação anual"}},
         };
         for (const auto& caso : casos) {
