@@ -353,13 +353,18 @@ void ConfereFalha(const Caso& caso, const Corrida& corrida) {
                 "left behind: " + entrada.path().string());
 }
 
+// `texto` without the blanks and line breaks it begins with.
+std::string SemBrancosIniciais(std::string texto) {
+    return texto.erase(0, std::min(texto.find_first_not_of(" \n"), texto.size()));
+}
+
 // What a text field of the format holds of `texto`.
 std::string TextoGuardado(std::string texto, FormatoSaidaLote formato) {
     texto = texto.substr(0, texto.find('\0'));
     if (formato == FormatoSaidaLote::Kml) {
         // XML has no other control characters and reads a line break as LF;
-        // GDAL's reader drops blanks and line breaks before a text and
-        // blanks after it.
+        // GDAL's reader drops blanks after a text, and blanks and line breaks
+        // before it (some of them: see ConfereFeicoes).
         std::erase_if(texto, [](char c) {
             return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r';
         });
@@ -369,9 +374,7 @@ std::string TextoGuardado(std::string texto, FormatoSaidaLote formato) {
                 lido += texto[i];
             else if (i + 1 == texto.size() || texto[i + 1] != '\n')
                 lido += '\n';
-        lido.erase(0, std::min(lido.find_first_not_of(" \n"), lido.size()));
-        lido.erase(lido.find_last_not_of(' ') + 1);
-        return lido;
+        return SemBrancosIniciais(lido.erase(lido.find_last_not_of(' ') + 1));
     }
     if (formato == FormatoSaidaLote::Shp) {
         // 254 bytes, without a character cut in two.
@@ -505,7 +508,10 @@ std::size_t ConfereFeicoes(const Caso& caso, const std::string& nome, std::size_
             if (!EhUtf8Valido(p.Extras[k]))
                 continue;
             const std::string esperado = TextoGuardado(p.Extras[k], caso.Saida.Tipo);
-            if (lido != esperado)
+            // GDAL's KML reader drops some of the line breaks a text begins
+            // with, not all ("\r\r" came back as one): those are compared apart.
+            if ((caso.Saida.Tipo == FormatoSaidaLote::Kml ? SemBrancosIniciais(lido) : lido) !=
+                esperado)
                 Falha("extra field " + std::to_string(k + 1) + " reads '" + Visivel(lido) +
                       "' instead of '" + Visivel(esperado) + "' at " + onde);
         }
