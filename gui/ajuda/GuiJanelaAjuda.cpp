@@ -28,24 +28,20 @@ GuiJanelaAjuda::GuiJanelaAjuda(std::unique_ptr<GuiArquivoChm> arquivo, QWidget* 
 
     // The browsers' keys: Alt+Left, Alt+Right and Alt+Home.
     auto* barra = new QToolBar;
-    const struct {
-        QString Texto;
-        QKeySequence Tecla;
-    } botoes[] = {{QStringLiteral("Voltar"), QKeySequence::Back},
-                  {QStringLiteral("Avançar"), QKeySequence::Forward},
-                  {QStringLiteral("Início"), QKeySequence(Qt::ALT | Qt::Key_Home)}};
-    QAction* acoes[3];
-    for (int i = 0; i < 3; ++i) {
-        acoes[i] = barra->addAction(botoes[i].Texto);
-        acoes[i]->setShortcut(botoes[i].Tecla);
-        acoes[i]->setShortcutContext(Qt::WindowShortcut);
-        acoes[i]->setToolTip(botoes[i].Texto + QStringLiteral(" (") +
-                             acoes[i]->shortcut().toString(QKeySequence::NativeText) +
-                             QStringLiteral(")"));
-    }
-    connect(acoes[0], &QAction::triggered, navegador_, &QTextBrowser::backward);
-    connect(acoes[1], &QAction::triggered, navegador_, &QTextBrowser::forward);
-    connect(acoes[2], &QAction::triggered, this, &GuiJanelaAjuda::MostraInicio);
+    const auto botao = [barra](const QString& texto, const QKeySequence& tecla) {
+        QAction* acao = barra->addAction(texto);
+        acao->setShortcut(tecla);
+        acao->setShortcutContext(Qt::WindowShortcut);
+        acao->setToolTip(texto + QStringLiteral(" (") + tecla.toString(QKeySequence::NativeText) +
+                         QStringLiteral(")"));
+        return acao;
+    };
+    connect(botao(QStringLiteral("Voltar"), QKeySequence(QKeySequence::Back)), &QAction::triggered,
+            navegador_, &QTextBrowser::backward);
+    connect(botao(QStringLiteral("Avançar"), QKeySequence(QKeySequence::Forward)),
+            &QAction::triggered, navegador_, &QTextBrowser::forward);
+    connect(botao(QStringLiteral("Início"), QKeySequence(Qt::ALT | Qt::Key_Home)),
+            &QAction::triggered, this, &GuiJanelaAjuda::MostraInicio);
 
     sumario_->setHeaderLabel(QStringLiteral("Conteúdo"));
     sumario_->header()->setStretchLastSection(true);

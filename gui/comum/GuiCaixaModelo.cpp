@@ -25,9 +25,14 @@ GuiCaixaModelo::GuiCaixaModelo(QComboBox* caixa)
     }
 }
 
-const ModeloCampo* GuiCaixaModelo::Escolhido() const {
+const ModeloDaLista* GuiCaixaModelo::ItemEscolhido() const {
     const int indice = caixa_->currentIndex();
-    return indice > 0 ? &modelos_[static_cast<std::size_t>(indice - 1)].Modelo() : nullptr;
+    return indice > 0 ? &modelos_[static_cast<std::size_t>(indice - 1)] : nullptr;
+}
+
+const ModeloCampo* GuiCaixaModelo::Escolhido() const {
+    const ModeloDaLista* item = ItemEscolhido();
+    return item ? &item->Modelo() : nullptr;
 }
 
 const ModeloCampo& GuiCaixaModelo::ModeloDoAno(double ano) const {
@@ -36,18 +41,14 @@ const ModeloCampo& GuiCaixaModelo::ModeloDoAno(double ano) const {
 }
 
 void GuiCaixaModelo::GuardaEscolha() const {
-    const int indice = caixa_->currentIndex();
-    pexal::SalvaEscolha(
-        indice > 0 ? QString::fromStdString(modelos_[static_cast<std::size_t>(indice - 1)].Nome)
-                   : QString::fromUtf8(NomeAutomatico.data(), NomeAutomatico.size()));
+    const ModeloDaLista* item = ItemEscolhido();
+    pexal::SalvaEscolha(item ? QString::fromStdString(item->Nome)
+                             : QString::fromUtf8(NomeAutomatico.data(), NomeAutomatico.size()));
 }
 
 QString GuiCaixaModelo::Periodo() const {
-    const int indice = caixa_->currentIndex();
-    if (indice > 0) {
-        const ModeloDaLista& escolhido = modelos_[static_cast<std::size_t>(indice - 1)];
-        return QString::fromStdString(TextoPeriodo(FormatoJanela(), escolhido.Inicio, escolhido.Fim));
-    }
+    if (const ModeloDaLista* item = ItemEscolhido())
+        return QString::fromStdString(TextoPeriodo(FormatoJanela(), item->Inicio, item->Fim));
     double inicio = modelos_.empty() ? 0 : modelos_.front().Inicio; // decimal years
     double fim = modelos_.empty() ? 0 : modelos_.front().Fim;
     for (const ModeloDaLista& modelo : modelos_) {

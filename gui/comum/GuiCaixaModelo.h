@@ -32,6 +32,9 @@ public:
     QString ArquivosIgnorados() const;
 
 private:
+    // The chosen item of the list; none for "Automático".
+    const pexal::ModeloDaLista* ItemEscolhido() const;
+
     QComboBox* caixa_;
     pexal::CatalogoModelos catalogo_;                // model files of the model folders
     std::vector<pexal::ModeloDaLista> modelos_; // the box's items after "Automático"

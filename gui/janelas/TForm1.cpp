@@ -83,23 +83,11 @@ void SalvaDatum(DatumGeodesico datum) {
     Configuracoes().setValue(ChaveDatum, static_cast<int>(datum));
 }
 
-QFont Fonte(const QString& familia, int pixels) {
-    QFont fonte;
-    // Liberation Sans keeps Arial's widths where these families are missing.
-    fonte.setFamilies({familia, QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    fonte.setPixelSize(pixels);
-    return fonte;
-}
-
-// The window's own font, which the calendar and the menus take.
-QFont FonteJanela() {
-    return Fonte(QStringLiteral("MS Sans Serif"), 11);
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
-    setFont(FonteJanela()); // before the controls exist: they inherit it, not re-resolve it
+    // Before the controls exist: they inherit it instead of resolving it again.
+    setFont(FonteMsSansSerif(11));
     ui->setupUi(this);
     AplicaAtalhos(); // before the labels are widened: a label with a buddy hides its "&"
     RelataErro = [this](const QString& mensagem) { MostraErro(this, mensagem); };
@@ -226,21 +214,21 @@ TForm4* TForm1::Carta() {
     return janela;
 }
 
-// Window and calendar (FonteJanela, set first): MS Sans Serif 11, the memo 10 (its header line fits
-// unwrapped in Liberation Sans); boxes, labels and the page control: Arial 13;
-// the six large buttons: MS Sans Serif 16.
+// Window and calendar: MS Sans Serif 11 (set in the constructor), the memo 10
+// (its header line fits unwrapped in Liberation Sans); boxes, labels and the
+// page control: Arial 13; the six large buttons: MS Sans Serif 16.
 void TForm1::AplicaFontes() {
-    const QFont arial = Fonte(QStringLiteral("Arial"), 13);
+    const QFont arial = FonteArial(13);
     for (QWidget* controle : std::initializer_list<QWidget*>{
              ui->Label1, ui->ComboBox1, ui->Label2, ui->MaskEdit1, ui->Label9, ui->ComboBox2,
              ui->Label10, ui->Edit1, ui->Label4, ui->ComboBox4, ui->PageControl1, ui->Label5,
              ui->ComboBox5})
         controle->setFont(arial);
-    const QFont botoes = Fonte(QStringLiteral("MS Sans Serif"), 16);
+    const QFont botoes = FonteMsSansSerif(16);
     for (QWidget* botao : std::initializer_list<QWidget*>{ui->Button1, ui->Button2, ui->Button3,
                                                           ui->Button6, ui->Button4, ui->Button5})
         botao->setFont(botoes);
-    ui->Memo1->setFont(Fonte(QStringLiteral("MS Sans Serif"), 10));
+    ui->Memo1->setFont(FonteMsSansSerif(10));
     ui->StatusBar1->setFixedHeight(20);
 }
 
