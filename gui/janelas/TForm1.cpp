@@ -86,8 +86,10 @@ void SalvaDatum(DatumGeodesico datum) {
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
-    // Before the controls exist: they inherit it instead of resolving it again.
-    setFont(FonteMsSansSerif(11));
+    // Most controls are boxes and labels: they are made in their font and the
+    // few others change afterwards (a font change makes a combo box build its
+    // list and a box lay out its text again).
+    setFont(FonteArial(13));
     ui->setupUi(this);
     AplicaAtalhos(); // before the labels are widened: a label with a buddy hides its "&"
     RelataErro = [this](const QString& mensagem) { MostraErro(this, mensagem); };
@@ -166,6 +168,7 @@ void TForm1::AplicaAtalhos() {
 }
 
 void TForm1::CriaMenus() {
+    menuBar()->setFont(FonteMsSansSerif(11));
     QMenu* arquivo = menuBar()->addMenu(QStringLiteral("&Arquivo"));
     arquivo->addAction(QStringLiteral("&Calcular"), this, &TForm1::Button1Click);
     arquivo->addSeparator();
@@ -214,16 +217,14 @@ TForm4* TForm1::Carta() {
     return janela;
 }
 
-// Window and calendar: MS Sans Serif 11 (set in the constructor), the memo 10
-// (its header line fits unwrapped in Liberation Sans); boxes, labels and the
-// page control: Arial 13; the six large buttons: MS Sans Serif 16.
+// Boxes, labels and the page control: Arial 13 (set in the constructor); the
+// window's own parts (the calendar button, the bars, the calendar): MS Sans
+// Serif 11; the memo 10 (its header line fits unwrapped in Liberation Sans);
+// the six large buttons: MS Sans Serif 16.
 void TForm1::AplicaFontes() {
-    const QFont arial = FonteArial(13);
-    for (QWidget* controle : std::initializer_list<QWidget*>{
-             ui->Label1, ui->ComboBox1, ui->Label2, ui->MaskEdit1, ui->Label9, ui->ComboBox2,
-             ui->Label10, ui->Edit1, ui->Label4, ui->ComboBox4, ui->PageControl1, ui->Label5,
-             ui->ComboBox5})
-        controle->setFont(arial);
+    const QFont janela = FonteMsSansSerif(11);
+    for (QWidget* controle : std::initializer_list<QWidget*>{ui->BtCalendar, ui->StatusBar1})
+        controle->setFont(janela);
     const QFont botoes = FonteMsSansSerif(16);
     for (QWidget* botao : std::initializer_list<QWidget*>{ui->Button1, ui->Button2, ui->Button3,
                                                           ui->Button6, ui->Button4, ui->Button5})

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/principal/GuiCaixaData.h"
 
+#include "gui/comum/GuiFontes.h"
 #include "gui/comum/GuiFormato.h"
 #include "text/Datas.h"
 
@@ -29,6 +30,20 @@ std::chrono::year_month_day ParaData(QDate data) {
     return std::chrono::year{data.year()} /
            std::chrono::month{static_cast<unsigned>(data.month())} /
            std::chrono::day{static_cast<unsigned>(data.day())};
+}
+
+// A font change passes over the parts that set their own font when the widget
+// was made (a calendar's bold month and year): they take it here, keeping
+// their weight.
+void DefineFonteComPartes(QWidget* controle, const QFont& fonte) {
+    controle->setFont(fonte);
+    for (QWidget* parte : controle->findChildren<QWidget*>()) {
+        if (!parte->testAttribute(Qt::WA_SetFont))
+            continue;
+        QFont propria = fonte;
+        propria.setBold(parte->font().bold());
+        parte->setFont(propria);
+    }
 }
 
 } // namespace
@@ -100,6 +115,7 @@ QCalendarWidget* GuiCaixaData::Calendario() {
         return calendario_;
     calendario_ = new QCalendarWidget(area_);
     calendario_->setObjectName(QStringLiteral("MonthCalendar1"));
+    DefineFonteComPartes(calendario_, FonteMsSansSerif(11)); // the window's, not the boxes'
     calendario_->hide();
     calendario_->setGeometry(434, 1, 197, 163);
     calendario_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);

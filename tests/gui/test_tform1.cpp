@@ -531,6 +531,46 @@ private slots:
                          qPrintable(filho->objectName()));
     }
 
+    // The design's fonts, control by control: the boxes and labels Arial 13 px,
+    // the large buttons MS Sans Serif 16 px, the list 10 px, the rest the
+    // window's MS Sans Serif 11 px (the calendar once opened, the bars).
+    void FontesDoDesenho() {
+        QTest::mouseClick(Controle<QPushButton>("BtCalendar"), Qt::LeftButton);
+        QList<QWidget*> arial;
+        for (const char* nome : {"Label1", "ComboBox1", "Label2", "MaskEdit1", "Label9",
+                                 "ComboBox2", "Label10", "Edit1", "Label4", "ComboBox4",
+                                 "PageControl1", "Label5", "ComboBox5"})
+            arial << Controle<QWidget>(nome);
+        arial << Controle<QWidget>("PageControl1")->findChildren<QWidget*>();
+        QList<QWidget*> janela{Controle<QWidget>("BtCalendar"), Controle<QWidget>("MonthCalendar1"),
+                               form->statusBar(), form->menuBar()};
+        for (QWidget* parte : Controle<QWidget>("MonthCalendar1")->findChildren<QWidget*>())
+            if (parte->testAttribute(Qt::WA_SetFont)) // the bold month and year
+                janela << parte;
+        QList<QWidget*> botoes;
+        for (const char* nome : {"Button1", "Button2", "Button3", "Button6", "Button4", "Button5"})
+            botoes << Controle<QWidget>(nome);
+        const struct {
+            QList<QWidget*> controles;
+            QString familia;
+            int pixels;
+        } grupos[] = {{arial, QStringLiteral("Arial"), 13},
+                      {janela, QStringLiteral("MS Sans Serif"), 11},
+                      {botoes, QStringLiteral("MS Sans Serif"), 16},
+                      {{Controle<QWidget>("Memo1")}, QStringLiteral("MS Sans Serif"), 10}};
+        for (const auto& grupo : grupos)
+            for (const QWidget* controle : grupo.controles) {
+                const QFont fonte = controle->font();
+                const QString onde = controle->objectName() + QLatin1Char(' ') +
+                                     fonte.families().join(QLatin1Char(',')) + QLatin1Char(' ') +
+                                     QString::number(fonte.pixelSize());
+                QVERIFY2(fonte.families().value(0) == grupo.familia, qPrintable(onde));
+                QVERIFY2(fonte.families().value(1) == QLatin1String("Liberation Sans"),
+                         qPrintable(onde));
+                QVERIFY2(fonte.pixelSize() == grupo.pixels, qPrintable(onde));
+            }
+    }
+
     // The memo starts with the header line; a click focuses it and selects
     // its whole text, which Ctrl+C copies. (Tab reaches it too, Enter and the
     // arrows pass it over: the tests of the stops.)
