@@ -4,6 +4,7 @@
 
 #include "Versao.h"
 #include "gui/comum/GuiErros.h"
+#include "gui/comum/GuiEstilo.h"
 #include "gui/comum/GuiFormato.h"
 #include "gui/janelas/GuiJanelas.h"
 #include "gui/comum/GuiTraducao.h"
@@ -150,6 +151,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     AplicacaoPexal aplicacao(argc, argv);
+    pexal::InstalaEstilo();
 #ifdef Q_OS_WIN
     // Settings in %APPDATA%\PEXAL\PEXAL.ini, beside the model folder, not in the registry.
     QSettings::setDefaultFormat(QSettings::IniFormat);

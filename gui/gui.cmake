@@ -11,6 +11,7 @@ add_library(pexal_gui STATIC
     gui/comum/GuiComportamentoJanelas.cpp
     gui/comum/GuiDisposicao.cpp
     gui/comum/GuiErros.cpp
+    gui/comum/GuiEstilo.cpp
     gui/comum/GuiFontes.cpp
     gui/comum/GuiFormato.cpp
     gui/comum/GuiMemoLinhas.cpp

@@ -77,7 +77,7 @@ if(TARGET pexal_gui)
         "XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/tests/desenho/dados"
         "PEXAL_MODELOS="
         "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/tests/lsan.supp")
-    set(_suites test_azimutes test_disposicao test_janela_e_cli test_mapa test_memo_linhas test_tform1
+    set(_suites test_azimutes test_disposicao test_estilo test_janela_e_cli test_mapa test_memo_linhas test_tform1
         test_tform1_janelas test_tform1_leitura test_tform1_lote test_tform1_mensagens test_tform1_modelos
         test_poligonal test_tform3 test_tform4 test_tform5 test_tres_nortes)
     # The program's own help window (chmlib) is not built for Windows.
