@@ -8,6 +8,7 @@
 #include "ControlesDeTeste.h"
 #include "gui/comum/GuiFormato.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QClipboard>
@@ -533,7 +534,8 @@ private slots:
 
     // The design's fonts, control by control: the boxes and labels Arial 13 px,
     // the large buttons MS Sans Serif 16 px, the list 10 px, the rest the
-    // window's MS Sans Serif 11 px (the calendar once opened, the bars).
+    // window's MS Sans Serif 11 px (the calendar once opened, the bars). The
+    // combo boxes' lists, made when first opened, take their box's font.
     void FontesDoDesenho() {
         QTest::mouseClick(Controle<QPushButton>("BtCalendar"), Qt::LeftButton);
         QList<QWidget*> arial;
@@ -542,6 +544,11 @@ private slots:
                                  "PageControl1", "Label5", "ComboBox5"})
             arial << Controle<QWidget>(nome);
         arial << Controle<QWidget>("PageControl1")->findChildren<QWidget*>();
+        for (QComboBox* caixa : form->findChildren<QComboBox*>()) { // and their lists
+            caixa->showPopup();
+            arial << caixa->view();
+            caixa->hidePopup();
+        }
         QList<QWidget*> janela{Controle<QWidget>("BtCalendar"), Controle<QWidget>("MonthCalendar1"),
                                form->statusBar(), form->menuBar()};
         for (QWidget* parte : Controle<QWidget>("MonthCalendar1")->findChildren<QWidget*>())
