@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string_view>
 #ifdef Q_OS_LINUX
 #include <ctime>
@@ -114,29 +115,29 @@ double MilissegundosDesdeOInicio() {
 #endif
 }
 
-// PEXAL_SAIR_APOS_PINTAR=1, for the start-up benchmark: once the main window
-// has been painted the first time, prints the milliseconds since the process
-// started on stdout and quits.
-class SaidaAposPintar : public QObject {
+// Runs `acao` from the event loop once the window has been painted the first
+// time, its controls too.
+class AposPrimeiraPintura : public QObject {
 public:
-    explicit SaidaAposPintar(QWidget* janela) : QObject(janela) { janela->installEventFilter(this); }
+    AposPrimeiraPintura(QWidget* janela, std::function<void()> acao)
+        : QObject(janela), acao_(std::move(acao)) {
+        janela->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (evento->type() == QEvent::Paint && !pintou) {
-            pintou = true;
-            // After the whole window (its controls too) is painted.
-            QTimer::singleShot(0, this, [] {
-                std::printf("%.1f\n", MilissegundosDesdeOInicio());
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
+        if (evento->type() == QEvent::Paint) {
+            objeto->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                acao_();
+                deleteLater();
             });
         }
-        return QObject::eventFilter(objeto, evento);
+        return false;
     }
 
 private:
-    bool pintou = false;
+    std::function<void()> acao_;
 };
 
 } // namespace
@@ -159,7 +160,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("PEXAL"));
     QApplication::setApplicationVersion(QStringLiteral(PEXAL_VERSAO));
     QGuiApplication::setDesktopFileName(QStringLiteral("pexal"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("pexal"))); // installed hicolor icon
     pexal::DefineTituloAplicacao(QStringLiteral("PEXAL - Cálculo da declinação magnética"));
     QApplication::setOrganizationName(QStringLiteral("PEXAL"));
     pexal::InstalaTraducaoQt(aplicacao);
@@ -167,8 +167,19 @@ int main(int argc, char* argv[]) {
         pexal::FormatoInicial(pexal::SeparadoresDoSistema(), QLocale::system()));
 
     JanelasPexal janelas;
+    // PEXAL_SAIR_APOS_PINTAR=1, for the start-up benchmarks: at the first
+    // paint, prints the milliseconds since the process started and quits.
     if (qEnvironmentVariableIntValue("PEXAL_SAIR_APOS_PINTAR") == 1)
-        new SaidaAposPintar(&janelas.Form1);
+        new AposPrimeiraPintura(&janelas.Form1, [] {
+            std::printf("%.1f\n", MilissegundosDesdeOInicio());
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        });
+    // The installed hicolor icon. Finding it reads the icon themes' folders
+    // (over a thousand on X11 and Wayland, some 15 ms): after the window shows.
+    new AposPrimeiraPintura(&janelas.Form1, [] {
+        QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("pexal")));
+    });
     janelas.Form1.show();
     return QApplication::exec();
 }
