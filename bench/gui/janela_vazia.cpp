@@ -31,7 +31,7 @@ private:
 int main(int argc, char* argv[]) {
     QApplication aplicacao(argc, argv);
     QWidget janela;
-    janela.resize(640, 480);
+    janela.resize(634, 590); // the main window with its menu bar, in pixels
     new SaiAposPintar(&janela);
     janela.show();
     return QApplication::exec();
