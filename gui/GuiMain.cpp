@@ -175,8 +175,9 @@ int main(int argc, char* argv[]) {
             std::fflush(stdout);
             QCoreApplication::exit(0);
         });
-    // The installed hicolor icon. Finding it reads the icon themes' folders
-    // (over a thousand on X11 and Wayland, some 15 ms): after the window shows.
+    // The installed hicolor icon, after the window shows: on X11 and Wayland
+    // finding it reads the icon themes' folders (over a thousand paths where
+    // the user's icon folder has no cache).
     new AposPrimeiraPintura(&janelas.Form1, [] {
         QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("pexal")));
     });
