@@ -14,6 +14,7 @@ add_library(pexal_gui STATIC
     gui/comum/GuiEstilo.cpp
     gui/comum/GuiFontes.cpp
     gui/comum/GuiFormato.cpp
+    gui/comum/GuiMarcaInvalida.cpp
     gui/comum/GuiMemoLinhas.cpp
     gui/comum/GuiModelos.cpp
     gui/comum/GuiTextoSobre.cpp

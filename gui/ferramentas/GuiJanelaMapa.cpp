@@ -10,6 +10,7 @@
 #include "gui/comum/GuiDisposicao.h"
 #include "gui/comum/GuiErros.h"
 #include "gui/comum/GuiFormato.h"
+#include "gui/comum/GuiMarcaInvalida.h"
 #include "gui/janelas/TForm1.h"
 #include "text/Datas.h"
 #include "text/FormatoRegional.h"
@@ -184,11 +185,11 @@ void GuiJanelaMapa::Desenha() {
     try {
         data = TextoParaData(FormatoJanela(), texto.toStdString());
     } catch (const std::exception& erro) {
-        CaixaData->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #d00000; }"));
+        MarcaInvalida(CaixaData, true);
         Barra->showMessage(Texto(erro.what()));
         return;
     }
-    CaixaData->setStyleSheet(QString());
+    MarcaInvalida(CaixaData, false);
     const std::chrono::year_month_day anterior = data_;
     data_ = data;
     const double ano = AnoDaData(data_);

@@ -9,6 +9,7 @@
 #include "gui/comum/GuiErros.h"
 #include "gui/comum/GuiFontes.h"
 #include "gui/comum/GuiFormato.h"
+#include "gui/comum/GuiMarcaInvalida.h"
 #include "gui/ferramentas/GuiCalculoPoligonal.h"
 #include "gui/ferramentas/GuiDialogoExportar.h"
 #include "gui/ferramentas/GuiTabelaLados.h"
@@ -599,10 +600,10 @@ PedidoPoligonal GuiJanelaPoligonal::Pedido() const {
 
 void GuiJanelaPoligonal::Marca(QWidget* caixa) {
     if (marcada_)
-        marcada_->setStyleSheet(QString());
+        MarcaInvalida(marcada_, false);
     marcada_ = caixa;
     if (caixa && caixa != TabelaLados)
-        caixa->setStyleSheet(QStringLiteral("border: 2px solid #d00000;"));
+        MarcaInvalida(caixa, true);
 }
 
 void GuiJanelaPoligonal::Calcula() {

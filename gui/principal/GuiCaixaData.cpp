@@ -3,6 +3,7 @@
 
 #include "gui/comum/GuiFontes.h"
 #include "gui/comum/GuiFormato.h"
+#include "gui/comum/GuiMarcaInvalida.h"
 #include "text/Datas.h"
 
 #include <QCalendarWidget>
@@ -90,8 +91,7 @@ void GuiCaixaData::Altera() {
     const bool invalida = !motivo.isEmpty();
     if (caixa_->property("invalida").toBool() != invalida) {
         caixa_->setProperty("invalida", invalida);
-        caixa_->setStyleSheet(invalida ? QStringLiteral("QLineEdit { border: 2px solid #d00000; }")
-                                       : QString());
+        MarcaInvalida(caixa_, invalida);
     }
     if (invalida)
         barra_->showMessage(motivo);

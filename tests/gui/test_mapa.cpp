@@ -385,13 +385,19 @@ private slots:
         QVERIFY(ConfereLinhas(janela->Desenho(), Data(1990, 7, 1), campo1990, 0.02) > 200);
         QCOMPARE(ConfereLinhas(antes, Data(1990, 7, 1), campo1990, 0.02), -1); // 2025's are not
 
-        // An invalid date is named and the map stays.
+        // An invalid date is named and the map stays; the box is framed in
+        // red until the date is valid, in its font both ways.
         const std::size_t linhas = janela->Desenho().Isogonas.size();
+        const QFont fonte = janela->CaixaData->font();
         Substitui(janela->CaixaData, QStringLiteral("31022025"));
         QVERIFY(janela->Data() == Data(1990, 7, 1));
         QVERIFY(janela->Barra->currentMessage().contains(QStringLiteral("31/02/2025")));
         QCOMPARE(janela->Desenho().Isogonas.size(), linhas);
+        QVERIFY(!janela->CaixaData->styleSheet().isEmpty());
+        QCOMPARE(janela->CaixaData->font(), fonte);
         Substitui(janela->CaixaData, QStringLiteral("15062010"));
+        QVERIFY(janela->CaixaData->styleSheet().isEmpty());
+        QCOMPARE(janela->CaixaData->font(), fonte);
 
         // A model chosen by name.
         const std::vector<const ModeloCampo*> modelos = ModelosDisponiveis(catalogo);

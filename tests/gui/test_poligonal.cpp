@@ -413,6 +413,29 @@ private slots:
         QVERIFY(!janela->BotaoExportar->isEnabled());
     }
 
+    // A refused box is framed in red until a Calcular reads it well, and keeps
+    // the window's font both ways.
+    void CaixaRecusadaMarcadaAteSerCorrigida() {
+        janela->TabelaLados->DefineLados(Escritura.mid(0, 4));
+        Digita(janela->CaixaY, QStringLiteral("7530000"));
+        Digita(janela->CaixaX, QStringLiteral("695000"));
+        QLineEdit* data = janela->CaixaDataEscritura;
+        const QFont fonte = data->font();
+        Digita(data, QStringLiteral("31021958"));
+        QTest::mouseClick(janela->BotaoCalcular, Qt::LeftButton);
+        QVERIFY2(janela->Barra->currentMessage().contains(QStringLiteral("31/02/1958")),
+                 qPrintable(janela->Barra->currentMessage()));
+        QVERIFY(!data->styleSheet().isEmpty());
+        QCOMPARE(data->font(), fonte);
+
+        QSignalSpy calculado(janela.get(), &GuiJanelaPoligonal::Calculado);
+        Digita(data, QStringLiteral("12051958"));
+        QTest::mouseClick(janela->BotaoCalcular, Qt::LeftButton);
+        QVERIFY(data->styleSheet().isEmpty());
+        QCOMPARE(data->font(), fonte);
+        QTRY_COMPARE(calculado.count(), 1);
+    }
+
     void ExportaOsArquivosDaLinhaDeComando_data() {
         QTest::addColumn<QString>("filtro");
         QTest::addColumn<QString>("arquivo");

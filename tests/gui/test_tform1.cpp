@@ -535,8 +535,14 @@ private slots:
     // The design's fonts, control by control: the boxes and labels Arial 13 px,
     // the large buttons MS Sans Serif 16 px, the list 10 px, the rest the
     // window's MS Sans Serif 11 px (the calendar once opened, the bars). The
-    // combo boxes' lists, made when first opened, take their box's font.
+    // combo boxes' lists, made when first opened, take their box's font; the
+    // date box keeps its font through its red frame for an invalid date.
     void FontesDoDesenho() {
+        // A date typed wrong and then right: the box's red frame comes and goes.
+        Digita(Caixa("MaskEdit1"), QStringLiteral("31022006"));
+        QVERIFY(!Caixa("MaskEdit1")->styleSheet().isEmpty());
+        DigitaEnter(Caixa("MaskEdit1"), QStringLiteral("01012010"));
+        QVERIFY(Caixa("MaskEdit1")->styleSheet().isEmpty());
         QTest::mouseClick(Controle<QPushButton>("BtCalendar"), Qt::LeftButton);
         QList<QWidget*> arial;
         for (const char* nome : {"Label1", "ComboBox1", "Label2", "MaskEdit1", "Label9",
