@@ -119,6 +119,8 @@ if(TARGET pexal_gui)
         set_tests_properties(gui_test_disposicao_escala${_nome} PROPERTIES ENVIRONMENT
             "${_ambiente};QT_SCALE_FACTOR=${_escala};QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_BINARY_DIR}/tests/gui/tela-${_tela}.json")
     endforeach()
+    # The style's icons at twice the size (device pixels against logical ones).
+    add_test(NAME gui_test_estilo_escala2 COMMAND gui_test_estilo)
     # The main window's captions at one and a half times the size.
     add_test(NAME gui_test_tform1_escala15
              COMMAND gui_test_tform1 NenhumTextoCortado)
@@ -126,6 +128,8 @@ if(TARGET pexal_gui)
              COMMAND gui_test_tform1_modelos ControlesNovosNaoCortadosNemSobrepostos)
     set_tests_properties(gui_test_tform1_escala15 gui_test_tform1_modelos_escala15
                          PROPERTIES ENVIRONMENT "${PEXAL_GUI_AMBIENTE};QT_SCALE_FACTOR=1.5")
+    set_tests_properties(gui_test_estilo_escala2
+                         PROPERTIES ENVIRONMENT "${PEXAL_GUI_AMBIENTE};QT_SCALE_FACTOR=2")
     get_directory_property(_testes TESTS)
     foreach(teste ${_testes})
         if(teste MATCHES "^gui_test_")

@@ -12,6 +12,8 @@ namespace pexal {
 namespace {
 
 // An icon made on its first use: sizes, pixmaps and painting all go to it.
+// An engine is asked in device pixels; the icon's own two-argument calls
+// would scale by the application's pixel ratio again, so it is given 1.
 class IconeAdiado : public QIconEngine {
 public:
     explicit IconeAdiado(std::function<QIcon()> cria) : cria_(std::move(cria)) {}
@@ -21,10 +23,14 @@ public:
         Icone().paint(pintor, area, Qt::AlignCenter, modo, estado);
     }
     QPixmap pixmap(const QSize& tamanho, QIcon::Mode modo, QIcon::State estado) override {
-        return Icone().pixmap(tamanho, modo, estado);
+        return Icone().pixmap(tamanho, 1.0, modo, estado);
+    }
+    QPixmap scaledPixmap(const QSize& tamanho, QIcon::Mode modo, QIcon::State estado,
+                         qreal escala) override {
+        return Icone().pixmap(tamanho / escala, escala, modo, estado);
     }
     QSize actualSize(const QSize& tamanho, QIcon::Mode modo, QIcon::State estado) override {
-        return Icone().actualSize(tamanho, modo, estado);
+        return pixmap(tamanho, modo, estado).size();
     }
     QList<QSize> availableSizes(QIcon::Mode modo, QIcon::State estado) override {
         return Icone().availableSizes(modo, estado);

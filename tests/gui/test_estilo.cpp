@@ -47,8 +47,10 @@ private slots:
         const QImage imagem = Imagem(nosso, lado, escala);
         QVERIFY(!imagem.isNull());
         QCOMPARE(imagem, Imagem(esperado, lado, escala));
-        // A copy of the icon (as a button keeps) draws the same.
-        QCOMPARE(Imagem(QIcon(nosso), lado, escala), imagem);
+        // A detached copy (a clone of the engine) draws the same.
+        QIcon copia(nosso);
+        copia.detach();
+        QCOMPARE(Imagem(copia, lado, escala), imagem);
     }
 
     void JanelaEstreitaMostraOExcessoDoMenu() {
