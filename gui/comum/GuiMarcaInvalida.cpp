@@ -8,7 +8,12 @@ namespace pexal {
 
 void MarcaInvalida(QWidget* caixa, bool invalida) {
     const QFont fonte = caixa->font();
-    caixa->setStyleSheet(invalida ? QStringLiteral("border: 2px solid #d00000;") : QString());
+    // The selector keeps the frame off the box's children (its context
+    // menu, a combo box's list).
+    caixa->setProperty("invalida", invalida);
+    caixa->setStyleSheet(invalida
+                             ? QStringLiteral("*[invalida=\"true\"] { border: 2px solid #d00000; }")
+                             : QString());
     caixa->setFont(fonte);
 }
 

@@ -89,10 +89,8 @@ void GuiCaixaData::Altera() {
         motivo = QString::fromUtf8(erro.what());
     }
     const bool invalida = !motivo.isEmpty();
-    if (caixa_->property("invalida").toBool() != invalida) {
-        caixa_->setProperty("invalida", invalida);
+    if (caixa_->property("invalida").toBool() != invalida)
         MarcaInvalida(caixa_, invalida);
-    }
     if (invalida)
         barra_->showMessage(motivo);
     else if (barra_->currentMessage().startsWith(QStringLiteral("A data ")))

@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
@@ -530,6 +531,26 @@ private slots:
             for (const QWidget* filho : pagina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 QVERIFY2(pagina->rect().contains(filho->geometry()),
                          qPrintable(filho->objectName()));
+    }
+
+    // An invalid date frames the box in red, and only the box: its context
+    // menu keeps its size.
+    void MolduraVermelhaSoNaCaixa() {
+        QLineEdit* data = Caixa("MaskEdit1");
+        const auto tamanhoDoMenu = [data] {
+            const std::unique_ptr<QMenu> menu(data->createStandardContextMenu());
+            menu->popup(data->mapToGlobal(QPoint(0, 0)));
+            if (!QTest::qWaitForWindowExposed(menu.get()))
+                return QSize();
+            return menu->size();
+        };
+        const QImage semMoldura = data->grab().toImage();
+        const QSize menuSemMoldura = tamanhoDoMenu();
+        QVERIFY(menuSemMoldura.isValid());
+        Digita(data, QStringLiteral("31022006"));
+        QVERIFY(data->property("invalida").toBool());
+        QVERIFY(data->grab().toImage() != semMoldura);
+        QCOMPARE(tamanhoDoMenu(), menuSemMoldura);
     }
 
     // The design's fonts, control by control: the boxes and labels Arial 13 px,
