@@ -23,6 +23,14 @@ QFont FonteArial(int pixels) {
     return Fonte({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, pixels);
 }
 
+QFont FonteJanela() {
+    return FonteMsSansSerif(11);
+}
+
+QFont FonteCaixas() {
+    return FonteArial(13);
+}
+
 QFont FonteFixa(int pixels) {
     QFont fonte = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fonte.setPixelSize(pixels);
@@ -30,11 +38,11 @@ QFont FonteFixa(int pixels) {
 }
 
 void AplicaFontesJanelaFerramenta(QWidget* janela) {
-    janela->setFont(FonteArial(13));
+    janela->setFont(FonteCaixas());
 }
 
 void AplicaFontesJanelaLateral(QWidget* janela, QWidget* barraDeEstado) {
-    janela->setFont(FonteMsSansSerif(11));
+    janela->setFont(FonteJanela());
     const QFont fonte = FonteMsSansSerif(16);
     for (QWidget* controle : janela->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (controle != barraDeEstado)

@@ -13,6 +13,11 @@ QFont FonteMsSansSerif(int pixels);
 // "Arial"; on Linux its metric twin Liberation Sans.
 QFont FonteArial(int pixels);
 
+// The design's two fonts in use everywhere: a window's own (its bars, small
+// buttons, the calendar), MS Sans Serif 11; the boxes' and labels', Arial 13.
+QFont FonteJanela();
+QFont FonteCaixas();
+
 // Labels size themselves to their text: widens every label of the window
 // whose text does not fit, keeping its place and height.
 void AlargaRotulos(QWidget* janela);

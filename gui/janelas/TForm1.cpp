@@ -89,7 +89,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     // Most controls are boxes and labels: they are made in their font and the
     // few others change afterwards (a font change makes a combo box build its
     // list and a box lay out its text again).
-    setFont(FonteArial(13));
+    setFont(FonteCaixas());
     ui->setupUi(this);
     AplicaAtalhos(); // before the labels are widened: a label with a buddy hides its "&"
     RelataErro = [this](const QString& mensagem) { MostraErro(this, mensagem); };
@@ -168,7 +168,7 @@ void TForm1::AplicaAtalhos() {
 }
 
 void TForm1::CriaMenus() {
-    menuBar()->setFont(FonteMsSansSerif(11));
+    menuBar()->setFont(FonteJanela());
     QMenu* arquivo = menuBar()->addMenu(QStringLiteral("&Arquivo"));
     arquivo->addAction(QStringLiteral("&Calcular"), this, &TForm1::Button1Click);
     arquivo->addSeparator();
@@ -222,9 +222,8 @@ TForm4* TForm1::Carta() {
 // Serif 11; the memo 10 (its header line fits unwrapped in Liberation Sans);
 // the six large buttons: MS Sans Serif 16.
 void TForm1::AplicaFontes() {
-    const QFont janela = FonteMsSansSerif(11);
     for (QWidget* controle : std::initializer_list<QWidget*>{ui->BtCalendar, ui->StatusBar1})
-        controle->setFont(janela);
+        controle->setFont(FonteJanela());
     const QFont botoes = FonteMsSansSerif(16);
     for (QWidget* botao : std::initializer_list<QWidget*>{ui->Button1, ui->Button2, ui->Button3,
                                                           ui->Button6, ui->Button4, ui->Button5})

@@ -10,8 +10,8 @@
 
 TForm5::TForm5(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm5>()) {
     ui->setupUi(this);
-    setFont(FonteMsSansSerif(11));
-    ui->Memo1->setFont(FonteArial(13));
+    setFont(FonteJanela());
+    ui->Memo1->setFont(FonteCaixas());
     ui->Button1->setFont(FonteMsSansSerif(16));
     ui->Memo1->setPlainText(LinhasDoSobre().join(u'\n'));
     ui->Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -113,7 +113,7 @@ QCalendarWidget* GuiCaixaData::Calendario() {
         return calendario_;
     calendario_ = new QCalendarWidget(area_);
     calendario_->setObjectName(QStringLiteral("MonthCalendar1"));
-    DefineFonteComPartes(calendario_, FonteMsSansSerif(11)); // the window's, not the boxes'
+    DefineFonteComPartes(calendario_, FonteJanela()); // not the boxes'
     calendario_->hide();
     calendario_->setGeometry(434, 1, 197, 163);
     calendario_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
